@@ -3,7 +3,6 @@
 # every file can also be read, diffed and run in psql as it stands.
 function(zepra_embed_sql target prefix)
   set(files ${ARGN})
-  set(aliases)
   foreach(f IN LISTS files)
     get_filename_component(name ${f} NAME)
     set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${name})

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlResource.h"
 
 #include "TestDatabase.h"
 
@@ -148,6 +149,20 @@ TEST_F(QueryTest, ChangingTheTextClosesAndKeepsValues)
     EXPECT_FALSE(q.isActive());
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("b")).asInteger(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueryTest, StatementsComeFromEmbeddedFiles)
+{
+    Query q;
+    q.setSql(zepra::db::sqlResourceLines(QStringLiteral("platform_db_test/doubled.sql")));
+    q.setNumeric(QStringLiteral("v"), QStringLiteral("1.25"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("doubled")).decimalText(), QStringLiteral("2.50"));
+    EXPECT_THROW(zepra::db::sqlResource(QStringLiteral("nowhere/none.sql")), DbError);
 }
 
 } // namespace

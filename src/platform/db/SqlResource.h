@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zepra::db {
+
+// The text of a statement compiled into the binary from a .sql file (see
+// zepra_embed_sql in cmake/ZepraSql.cmake): sqlResource("balance_sheet/bancos.sql")
+// reads ":/sql/balance_sheet/bancos.sql". A missing resource is a build
+// fault and throws DbError naming it.
+QString sqlResource(const QString& name);
+
+// The same text as the list of lines a Query takes.
+QStringList sqlResourceLines(const QString& name);
+
+} // namespace zepra::db
