@@ -1,0 +1,1 @@
+delete from zepra.zepra_session where name like '*BDE*%'

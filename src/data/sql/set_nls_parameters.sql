@@ -1,0 +1,1 @@
+CALL zepra.set_nls_parameters()

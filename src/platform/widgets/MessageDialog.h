@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace zepra::widgets {
+
+enum class MessageType { Warning, Error, Information, Confirmation };
+
+// The library's standard message dialog: a title and button captions that
+// follow the interface language. Returns the button pressed.
+QMessageBox::StandardButton messageDlg(const QString& text, MessageType type,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                       QWidget* parent = nullptr);
+
+// The title of a message of that type in the current language.
+QString messageTitle(MessageType type);
+
+} // namespace zepra::widgets

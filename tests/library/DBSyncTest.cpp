@@ -1,0 +1,97 @@
+#include "InstallationFixture.h"
+#include "LibraryFixture.h"
+
+#include "platform/db/Query.h"
+
+using namespace zepra;
+using zepra::data::DataModule_Library;
+
+namespace {
+
+class DBSyncTest : public test::LibraryFixture {};
+
+TEST_F(DBSyncTest, HandOverRowsBecomeTheParameterList)
+{
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 2);
+    handOver(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 1);
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 3);
+    handOver(QStringLiteral("OTHER"), QStringLiteral("x"), 0);
+
+    library::dbSync(m_host);
+
+    EXPECT_EQ(DataModule_Library->Database1.params(),
+              (QStringList{QStringLiteral("DEFAULT COMPANY=7"), QStringLiteral("LANGUAGE=3"),
+                           QStringLiteral("LANGUAGE=2")}));
+    EXPECT_EQ(m_testDb->scalar(QStringLiteral(
+                  "select count(*) from zepra.zepra_session where name like '*BDE*%'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+              QStringLiteral("1"));
+    // The first LANGUAGE entry counts.
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
+    EXPECT_TRUE(DataModule_Library->Database1.isAdopted());
+}
+
+TEST_F(DBSyncTest, LanguageFromTheHandOver)
+{
+    struct Case {
+        const char* value; // nullptr: no row at all
+        int expected;
+    };
+    const Case cases[] = {{"3", 3}, {"2", 2}, {"", 1}, {"x", 1}, {"4", 4}, {"0", 0}, {nullptr, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "no row");
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+        if (c.value)
+            handOver(QStringLiteral("*BDE*LANGUAGE"), QString::fromUtf8(c.value), 1);
+        library::dbSync(m_host);
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), c.expected);
+    }
+}
+
+TEST_F(DBSyncTest, QueriesRunInTheHostsSession)
+{
+    test::execOn(m_host, QStringLiteral("call zepra.pkg_zepra_set_empresa(5)"));
+    library::dbSync(m_host);
+    db::Query q;
+    q.setSql(QStringLiteral("select zepra.pkg_zepra_get_empresa() as e"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("e")).asInteger(), 5);
+}
+
+TEST_F(DBSyncTest, ClosesOpenDatasetsAndNeverTheHostsConnection)
+{
+    library::dbSync(m_host);
+    db::Query open;
+    open.setSql(QStringLiteral("select 1"));
+    open.open();
+    library::dbSync(m_host);
+    EXPECT_FALSE(open.isActive());
+    library::exitLibrary();
+    EXPECT_EQ(test::scalarOn(m_host, QStringLiteral("select 'alive'")), QStringLiteral("alive"));
+}
+
+TEST_F(DBSyncTest, NullHandleLogsInByItselfAndOutAgain)
+{
+    m_testDb->exec(QStringLiteral("call zepra.define_senha_papel('zepra_user', 'pw')"));
+    test::InstallationFixture installation(QStringLiteral("pw"));
+    DataModule_Library->Database1.setParams(
+        {QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
+    handOver(QStringLiteral("*BDE*SERVER NAME"), m_testDb->conninfo(), 1);
+    handOver(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("4"), 2);
+
+    library::dbSync(nullptr);
+
+    auto& database = DataModule_Library->Database1;
+    EXPECT_FALSE(database.isConnected());
+    EXPECT_EQ(database.param(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("4"));
+    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+              QStringLiteral("0"));
+    // The next query opens the connection with the new parameters.
+    db::Query q;
+    q.setSql(QStringLiteral("select zepra.pkg_zepra_get_empresa() as e"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("e")).asInteger(), 4);
+}
+
+} // namespace

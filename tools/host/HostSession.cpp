@@ -1,0 +1,80 @@
+#include "HostSession.h"
+
+#include <libpq-fe.h>
+
+#include <QFile>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QByteArray statement(const char* resource)
+{
+    QFile f(QStringLiteral(":/sql/host/") + QLatin1String(resource));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("missing statement ") + resource);
+    return f.readAll();
+}
+
+} // namespace
+
+void HostSession::Finish::operator()(pg_conn* c) const
+{
+    PQfinish(c);
+}
+
+HostSession::HostSession(const Settings& settings)
+    : m_settings(settings)
+{
+    std::vector<QByteArray> keys, values;
+    auto add = [&](const char* k, const QString& v) {
+        if (!v.isEmpty()) {
+            keys.emplace_back(k);
+            values.push_back(v.toUtf8());
+        }
+    };
+    add(settings.server.contains(QLatin1Char('=')) ? "dbname" : "service", settings.server);
+    add("user", settings.user);
+    add("application_name", QStringLiteral("zepra-host"));
+    std::vector<const char*> k, v;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    m_conn.reset(PQconnectdbParams(k.data(), v.data(), 1));
+    if (PQstatus(m_conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("Cannot log in: ") + PQerrorMessage(m_conn.get()));
+
+    exec("enable_role.sql", {settings.rolePassword});
+    exec("nls.sql", {});
+    exec("set_company.sql", {settings.company});
+}
+
+HostSession::~HostSession() = default;
+
+void HostSession::writeHandOver()
+{
+    exec("hand_over.sql", {m_settings.language, m_settings.company, m_settings.server,
+                           m_settings.user});
+}
+
+void HostSession::exec(const char* resource, std::initializer_list<QString> params)
+{
+    std::vector<QByteArray> text;
+    std::vector<const char*> values;
+    for (const QString& p : params)
+        text.push_back(p.toUtf8());
+    for (const QByteArray& t : text)
+        values.push_back(t.constData());
+    const QByteArray sql = statement(resource);
+    PGresult* res = PQexecParams(m_conn.get(), sql.constData(), int(values.size()), nullptr,
+                                 values.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+    const std::string message = ok ? std::string() : PQresultErrorMessage(res);
+    PQclear(res);
+    if (!ok)
+        throw std::runtime_error(message);
+}

@@ -1,0 +1,40 @@
+#include "LibraryHandle.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+template <class F>
+void resolve(void* handle, const char* name, F& target)
+{
+    void* symbol = dlsym(handle, name);
+    if (!symbol)
+        throw std::runtime_error(std::string("The library has no entry point ") + name);
+    target = reinterpret_cast<F>(symbol);
+}
+
+} // namespace
+
+LibraryHandle::LibraryHandle(const QString& path)
+{
+    m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle)
+        throw std::runtime_error(std::string("Cannot load the report library: ") + dlerror());
+    try {
+        resolve(m_handle, "Ex_F_RDemonstrativoResultadoExercicio", Ex_F_RDemonstrativoResultadoExercicio);
+        resolve(m_handle, "Ex_F_RBalancoPatrimonialFinanceiro", Ex_F_RBalancoPatrimonialFinanceiro);
+        resolve(m_handle, "DBSync", DBSync);
+        resolve(m_handle, "LibExit", LibExit);
+    } catch (...) {
+        dlclose(m_handle);
+        throw;
+    }
+}
+
+LibraryHandle::~LibraryHandle()
+{
+    dlclose(m_handle);
+}

@@ -1,0 +1,1 @@
+CALL zepra.set_role_zepra_user($1)
