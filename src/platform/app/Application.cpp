@@ -8,24 +8,22 @@
 namespace zepra::app {
 
 namespace {
-std::unique_ptr<Application>& holder()
-{
-    static std::unique_ptr<Application> app;
-    return app;
-}
+// A plain pointer on purpose: a static object would be destroyed by the C++
+// run time at process exit, before the library's unload hook runs shutdown().
+Application* s_instance = nullptr;
 } // namespace
 
 Application& Application::instance()
 {
-    auto& app = holder();
-    if (!app)
-        app.reset(new Application());
-    return *app;
+    if (!s_instance)
+        s_instance = new Application();
+    return *s_instance;
 }
 
 void Application::shutdown()
 {
-    holder().reset();
+    delete s_instance;
+    s_instance = nullptr;
     if (s_ownGuiApp) {
         delete s_ownGuiApp;
         s_ownGuiApp = nullptr;

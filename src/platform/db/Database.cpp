@@ -12,10 +12,12 @@ namespace zepra::db {
 
 namespace {
 
+// Never destroyed: databases owned by the library may outlive the C++ run
+// time's static destructors when the library is unloaded at process exit.
 QHash<QString, Database*>& registry()
 {
-    static QHash<QString, Database*> databases;
-    return databases;
+    static auto* databases = new QHash<QString, Database*>();
+    return *databases;
 }
 
 QString key(const QString& alias)
