@@ -1,0 +1,128 @@
+#include "IncomeStatementChain.h"
+
+#include "IncomeStatementStatements.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace zepra::income_statement {
+
+namespace {
+
+// The value one statement hands to the next: the named column of its first
+// row as the server wrote it, so that no figure goes through binary floating
+// point on the way; a null or an empty result passes 0.
+QString firstRowValue(const db::Query& query, const QString& column)
+{
+    if (query.eof())
+        return QStringLiteral("0");
+    const db::Field field = query.field(column);
+    return field.isNull() ? QStringLiteral("0") : field.decimalText();
+}
+
+QString invalidRequestMessage(InvalidIncomeStatementRequest::Reason reason)
+{
+    using Reason = InvalidIncomeStatementRequest::Reason;
+    switch (reason) {
+    case Reason::NoCompany:
+        return QCoreApplication::translate("IncomeStatementChain", "Selecione a empresa.");
+    case Reason::InvalidStartDate:
+        return QCoreApplication::translate("IncomeStatementChain",
+                                           "Informe uma data inicial válida para o período.");
+    case Reason::InvalidEndDate:
+        return QCoreApplication::translate("IncomeStatementChain",
+                                           "Informe uma data final válida para o período.");
+    }
+    return {};
+}
+
+void validate(const IncomeStatementRequest& request)
+{
+    using Reason = InvalidIncomeStatementRequest::Reason;
+    if (!request.codigoEmpresa || !std::isfinite(*request.codigoEmpresa))
+        throw InvalidIncomeStatementRequest(Reason::NoCompany);
+    if (!request.dataInicial.isValid())
+        throw InvalidIncomeStatementRequest(Reason::InvalidStartDate);
+    if (!request.dataFinal.isValid())
+        throw InvalidIncomeStatementRequest(Reason::InvalidEndDate);
+}
+
+} // namespace
+
+InvalidIncomeStatementRequest::InvalidIncomeStatementRequest(Reason reason)
+    : InvalidIncomeStatementRequest(reason, invalidRequestMessage(reason))
+{
+}
+
+InvalidIncomeStatementRequest::InvalidIncomeStatementRequest(Reason reason, const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_reason(reason)
+    , m_message(message)
+{
+}
+
+IncomeStatementChain::IncomeStatementChain(const QString& databaseAlias)
+    : m_relatorio(databaseAlias)
+    , m_despesaContabil(databaseAlias)
+    , m_lucroBrutoAtualizado(databaseAlias)
+    , m_lucroLiquido(databaseAlias)
+{
+    m_relatorio.setSql(statements::relatorio());
+    m_despesaContabil.setSql(statements::despesaContabil());
+    m_lucroBrutoAtualizado.setSql(statements::lucroBrutoAtualizado());
+    m_lucroLiquido.setSql(statements::lucroLiquido());
+}
+
+QString IncomeStatementChain::noDataMessage()
+{
+    return QCoreApplication::translate(
+        "IncomeStatementChain",
+        "Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.");
+}
+
+void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
+                                               const IncomeStatementRequest& request)
+{
+    query.setFloat(QStringLiteral("CODIGO_EMPRESA"), *request.codigoEmpresa);
+    query.setDate(QStringLiteral("DATA_INICIAL"), request.dataInicial);
+    query.setDate(QStringLiteral("DATA_FINAL"), request.dataFinal);
+}
+
+IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request)
+{
+    validate(request);
+
+    m_relatorio.close();
+    setPeriodAndCompany(m_relatorio, request);
+    m_relatorio.open();
+    if (m_relatorio.eof())
+        return Outcome::NoData;
+
+    m_despesaContabil.close();
+    setPeriodAndCompany(m_despesaContabil, request);
+    m_despesaContabil.setInteger(QStringLiteral("listar_objeto_custo"),
+                                 request.quebrarObjetoCusto ? 1 : 0);
+    m_despesaContabil.open();
+
+    m_lucroBrutoAtualizado.close();
+    setPeriodAndCompany(m_lucroBrutoAtualizado, request);
+    for (const QString& total : {QStringLiteral("RECEITAS_VENDAS"), QStringLiteral("ESTOQUE_INICIAL"),
+                                 QStringLiteral("COMPRAS"), QStringLiteral("ESTOQUE_FINAL")})
+        m_lucroBrutoAtualizado.setNumeric(total, firstRowValue(m_relatorio, total));
+    m_lucroBrutoAtualizado.open();
+
+    m_lucroLiquido.close();
+    m_lucroLiquido.setNumeric(QStringLiteral("LUCRO_BRUTO"),
+                              firstRowValue(m_lucroBrutoAtualizado,
+                                            QStringLiteral("LUCRO_BRUTO_ATUALIZADO")));
+    m_lucroLiquido.setNumeric(QStringLiteral("TOTAL_DESPESAS"),
+                              firstRowValue(m_despesaContabil, QStringLiteral("VALOR_TOTAL")));
+    m_lucroLiquido.setNumeric(QStringLiteral("VALOR_VENDA"),
+                              firstRowValue(m_relatorio, QStringLiteral("RECEITAS_VENDAS")));
+    m_lucroLiquido.open();
+
+    return Outcome::Ready;
+}
+
+} // namespace zepra::income_statement

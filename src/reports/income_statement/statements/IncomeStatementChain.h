@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/db/Query.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace zepra::income_statement {
+
+// What the user asked for: one company, a period with both ends included, and
+// whether the expenses are broken down by cost object.
+struct IncomeStatementRequest {
+    std::optional<double> codigoEmpresa{}; // empty: no company chosen
+    QDate dataInicial{};                   // invalid: the box is empty or unreadable
+    QDate dataFinal{};
+    bool quebrarObjetoCusto = false;
+};
+
+// A request that cannot run: no statement has been sent. message() is the
+// text to show the user.
+class InvalidIncomeStatementRequest : public std::runtime_error {
+public:
+    enum class Reason { NoCompany, InvalidStartDate, InvalidEndDate };
+
+    explicit InvalidIncomeStatementRequest(Reason reason);
+
+    Reason reason() const { return m_reason; }
+    const QString& message() const { return m_message; }
+
+private:
+    InvalidIncomeStatementRequest(Reason reason, const QString& message);
+
+    Reason m_reason;
+    QString m_message;
+};
+
+// The four statements of the income statement, run as a chain on one database
+// alias: the movements by family and group, the expenses by ledger account,
+// the gross profit (which takes four totals of the movements) and the net
+// profit (which takes the updated gross profit, the expense total and the
+// gross sales). Values pass from one statement to the next as the server
+// wrote them in the first row; a null or a missing row passes 0.
+//
+// The queries belong to the chain and stay open after a run, so the report's
+// pipelines can read their rows; the next run closes and reopens them. When a
+// statement fails, the ones before it stay open with the new parameters, the
+// failing one stays closed and the ones after it keep their previous rows.
+class IncomeStatementChain {
+public:
+    enum class Outcome {
+        Ready,  // all four statements are open
+        NoData, // the movement statement found no row; the others were not touched
+    };
+
+    explicit IncomeStatementChain(const QString& databaseAlias = QStringLiteral("Data_Base"));
+
+    IncomeStatementChain(const IncomeStatementChain&) = delete;
+    IncomeStatementChain& operator=(const IncomeStatementChain&) = delete;
+
+    // Runs the chain. Throws InvalidIncomeStatementRequest before sending
+    // anything when the request lacks a company or a valid date, and DbError
+    // when a statement fails.
+    [[nodiscard]] Outcome run(const IncomeStatementRequest& request);
+
+    // The message for Outcome::NoData.
+    static QString noDataMessage();
+
+    // Movements by family and group: one row per group, the four totals on
+    // every row.
+    db::Query& Qr_Relatorio() { return m_relatorio; }
+    // Expenses by ledger account (and cost object), with the signed total.
+    db::Query& Qr_DespesaContabil() { return m_despesaContabil; }
+    // One row: revenue, cost of goods sold, gross profit, adjustments and the
+    // updated gross profit.
+    db::Query& Qr_LucroBrutoAtualizado() { return m_lucroBrutoAtualizado; }
+    // One row: net profit and its share of gross sales.
+    db::Query& Qr_LucroLiquido() { return m_lucroLiquido; }
+
+    const db::Query& Qr_Relatorio() const { return m_relatorio; }
+    const db::Query& Qr_DespesaContabil() const { return m_despesaContabil; }
+    const db::Query& Qr_LucroBrutoAtualizado() const { return m_lucroBrutoAtualizado; }
+    const db::Query& Qr_LucroLiquido() const { return m_lucroLiquido; }
+
+private:
+    void setPeriodAndCompany(db::Query& query, const IncomeStatementRequest& request);
+
+    db::Query m_relatorio;
+    db::Query m_despesaContabil;
+    db::Query m_lucroBrutoAtualizado;
+    db::Query m_lucroLiquido;
+};
+
+} // namespace zepra::income_statement

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+// The income statement's statements, composed from their embedded .sql files,
+// as the lines a Query takes. Named parameters (bind company codes and amounts
+// as numeric, dates as date):
+namespace zepra::income_statement::statements {
+
+// Movements by family and group: CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL.
+QStringList relatorio();
+
+// Expenses by ledger account: CODIGO_EMPRESA (0: every company), DATA_INICIAL,
+// DATA_FINAL, LISTAR_OBJETO_CUSTO (1 splits by cost object).
+QStringList despesaContabil();
+
+// Gross profit and its adjustments: CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL,
+// RECEITAS_VENDAS, ESTOQUE_INICIAL, COMPRAS, ESTOQUE_FINAL.
+QStringList lucroBrutoAtualizado();
+
+// Net profit: LUCRO_BRUTO, TOTAL_DESPESAS, VALOR_VENDA.
+QStringList lucroLiquido();
+
+} // namespace zepra::income_statement::statements

@@ -1,0 +1,43 @@
+-- "ABATIMENTOS - FORNECEDORES": rebates on the company's payable titles
+-- recorded in the period by the rebate occurrence (5), the complement read as
+-- a number (an empty one is no amount), apportioned to the cost line and
+-- rounded to the cent per line.
+--
+-- Payable titles (advances 'A' left out) are read with their supplier and
+-- their cost lines on the suppliers account (57): a title counts once per
+-- such line, and apportioned amounts go by the line's share of the title.
+select cast(null as numeric) as receitas_vendas,
+       cast(null as numeric) as devolucao_vendas,
+       cast(null as numeric) as estoque_inicial,
+       cast(null as numeric) as compras,
+       cast(null as numeric) as devolucao_compras,
+       cast(null as numeric) as estoque_final,
+       cast(null as numeric) as descontos_concedidos,
+       cast(null as numeric) as juros_cobrados,
+       cast(null as numeric) as abatimento_concedido,
+       cast(null as numeric) as abatimento_acordo,
+       cast(null as numeric) as baixa_cancelamento,
+       cast(null as numeric) as baixa_cancelamento_pagar,
+       sum(round(cast(nullif(h.complemento, '') as numeric) * (ctp.valor / t.valor), 2)) as descontos_obtidos,
+       cast(null as numeric) as juros_pagos,
+       cast(null as numeric) as receitas_diversas,
+       cast(null as numeric) as ajustes_cc
+  from zepra_fin.titulo_pagar t
+  join zepra_fin.custo_titulo_pagar ctp
+    on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+   and ctp.codigo_empenho = 57
+  join zepra_fis.conta_contabil c
+    on c.conta = ctp.codigo_empenho
+  join zepra_mat.fornecedor f
+    on f.codigo_fornecedor = t.codigo_fornecedor
+  join zepra_fin.historico_ocorrencia h
+    on h.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+  join zepra_fin.ocorrencia_pagar o
+    on o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+ where t.origem <> 'A'
+   and t.codigo_empresa = :codigo_empresa
+   and o.id_ocorrencia_pagar = 5
+   and o.atualiza_titulo = 1
+   and o.campo_modificacao = 'A'
+   and o.tipo_modificacao = 'S'
+   and h.data between :data_inicial and :data_final

@@ -1,0 +1,25 @@
+-- "DEVOLUCAO COMPRAS": issued outgoing notes of the period that return goods
+-- to suppliers, once per return record, for every company.
+select cast(null as numeric) as receitas_vendas,
+       cast(null as numeric) as devolucao_vendas,
+       cast(null as numeric) as estoque_inicial,
+       cast(null as numeric) as compras,
+       sum(ns.valor_total) as devolucao_compras,
+       cast(null as numeric) as estoque_final,
+       cast(null as numeric) as descontos_concedidos,
+       cast(null as numeric) as juros_cobrados,
+       cast(null as numeric) as abatimento_concedido,
+       cast(null as numeric) as abatimento_acordo,
+       cast(null as numeric) as baixa_cancelamento,
+       cast(null as numeric) as baixa_cancelamento_pagar,
+       cast(null as numeric) as descontos_obtidos,
+       cast(null as numeric) as juros_pagos,
+       cast(null as numeric) as receitas_diversas,
+       cast(null as numeric) as ajustes_cc
+  from zepra_mat.nota_devolucao d
+  join zepra_mat.nota_saida ns
+    on ns.sequencial_nota_saida = d.sequencial_nota_saida
+  left join zepra_mat.fornecedor f
+    on f.codigo_fornecedor = ns.codigo_fornecedor
+ where ns.situacao = 'I'
+   and ns.data_emissao between :data_inicial and :data_final
