@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace zepra::cli {
+
+// Exit statuses of ctb-report.
+enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3 };
+
+// A mistake in the command line; the message says which.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The options after the command name: "--name value" pairs and "--flag"
+// switches, each allowed once and only when the command knows it.
+class CommandLine {
+public:
+    CommandLine(const QStringList& args, const QStringList& valueOptions,
+                const QStringList& switches); // throws UsageError
+
+    bool has(const QString& name) const { return m_values.contains(name); }
+    QString value(const QString& name) const { return m_values.value(name); }
+    QString required(const QString& name) const;     // throws UsageError
+    double company() const;                          // --empresa, throws UsageError
+    QDate date(const QString& name) const;           // DD/MM/AAAA, throws UsageError
+
+private:
+    QMap<QString, QString> m_values;
+};
+
+// Writes the file whole or not at all (a temporary file renamed into place).
+void writeFileAtomically(const QString& path, const QByteArray& content); // throws runtime_error
+
+} // namespace zepra::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zepra::db {
+class Query;
+}
+
+namespace zepra::cli {
+
+// JSON text built by hand, because numbers must appear exactly as the
+// database wrote them ("1234.50"), never through a binary double.
+class JsonText {
+public:
+    static QByteArray string(const QString& text);
+
+    // One row of the query (its current row) as an object keyed by the
+    // upper-case column names; numbers verbatim, dates "yyyy-MM-dd", nulls null.
+    static QByteArray row(const zepra::db::Query& query);
+    // Every row of an open query, as an array, in the query's order.
+    static QByteArray rows(zepra::db::Query& query);
+};
+
+} // namespace zepra::cli

@@ -1,0 +1,79 @@
+// ctb-report: the library's two reports without a window.
+//
+//   ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]
+//                  [--pdf FILE] [--json FILE]
+//   ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]
+//
+// It logs in like the ERP host: the installation settings ($ZEPRA_SETTINGS),
+// libpq's environment for what they leave out, the ERP role enabled and the
+// company asked for made current. Exit status: 0 done, 1 failure, 2 usage,
+// 3 no data for the period (nothing written).
+
+#include "Command.h"
+#include "IncomeStatementCommand.h"
+
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char* kUsage =
+    "usage: ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]\n"
+    "                      [--pdf FILE] [--json FILE]\n"
+    "       ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]\n";
+
+struct CommandSpec {
+    const char* name;
+    QStringList valueOptions;
+    QStringList switches;
+    std::function<int(const zepra::cli::CommandLine&)> run;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Reports are laid out with real fonts; without a display, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments().mid(1);
+
+    const CommandSpec commands[] = {
+        {"dre",
+         {QStringLiteral("empresa"), QStringLiteral("de"), QStringLiteral("ate"),
+          QStringLiteral("pdf"), QStringLiteral("json")},
+         {QStringLiteral("objeto-custo")},
+         zepra::cli::runIncomeStatement},
+    };
+
+    if (args.isEmpty() || args.first() == QLatin1String("--help")) {
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? zepra::cli::Usage : zepra::cli::Ok;
+    }
+    const QString name = args.takeFirst();
+    for (const CommandSpec& command : commands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        try {
+            const zepra::cli::CommandLine line(args, command.valueOptions, command.switches);
+            return command.run(line);
+        } catch (const zepra::cli::UsageError& e) {
+            std::fprintf(stderr, "ctb-report: %s\n%s", e.what(), kUsage);
+            return zepra::cli::Usage;
+        } catch (const zepra::db::DbError& e) {
+            std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+            return zepra::cli::Failed;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ctb-report: %s\n", e.what());
+            return zepra::cli::Failed;
+        }
+    }
+    std::fprintf(stderr, "ctb-report: unknown command '%s'\n%s", qPrintable(name), kUsage);
+    return zepra::cli::Usage;
+}
