@@ -17,9 +17,13 @@ std::optional<DeviceType> deviceTypeFromName(QStringView name);
 
 struct DeviceSettings {
     DeviceType type = DeviceType::Screen;
-    // The file a PDFFile device writes; for a printer, a file to print into
-    // instead of the printer (a PDF), used when no print dialog is shown.
+    // The file the PDFFile device writes.
     QString outputFileName;
+    // The Printer device prints into this file (as PDF) instead of a
+    // printer; tests print this way, with the dialog off.
+    QString printToFileName;
+    // The Printer device asks for printer and page range first; the PDFFile
+    // device writes without asking either way.
     bool showPrintDialog = true;
     // Offers "print to file" in the print dialog.
     bool allowPrintToFile = false;

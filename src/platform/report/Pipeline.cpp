@@ -40,7 +40,11 @@ void MemoryPipeline::setPosition(int row)
 
 int MemoryPipeline::column(const QString& field) const
 {
-    return int(m_fields.indexOf(field, 0, Qt::CaseInsensitive));
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
 }
 
 QVariant MemoryPipeline::value(const QString& field) const

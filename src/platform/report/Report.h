@@ -62,6 +62,8 @@ public:
     DeviceType deviceType() const { return m_device.type; }
     void setDeviceType(DeviceType type) { m_device.type = type; }
 
+    // Separators and default formats; a sub-report prints with those of
+    // its main report.
     const FormatSettings& formatSettings() const { return m_format; }
     void setFormatSettings(const FormatSettings& settings) { m_format = settings; }
 

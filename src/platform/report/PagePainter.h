@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PageModel.h"
+
+#include <QPageLayout>
+
+class QPainter;
+
+namespace zepra::report {
+
+// Draws one page of the model with the painter, the paper's top left corner
+// at the painter's origin, millimetres converted with the resolution of the
+// painter's device. Screen, printer and PDF all paint through here; a
+// viewer that zooms scales the painter first.
+void paintPage(const Page& page, QPainter& painter);
+
+// The page as a printer or PDF writer should set it up: the page's size and
+// orientation, no device margins.
+QPageLayout pageLayoutFor(const Page& page);
+
+} // namespace zepra::report

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Device.h"
+#include "PageModel.h"
+#include "ReportGenerator.h"
+
+class QWidget;
+
+namespace zepra::report {
+
+class Report;
+
+// Writes the pages as a PDF: text stays text (selectable, fonts embedded as
+// subsets), one PDF page per page. Throws ReportError when the file cannot
+// be written.
+void writePdf(const PageModel& pages, const QString& fileName, const QString& title);
+
+struct PrintJob {
+    QWidget* dialogParent = nullptr;
+    // The page on display, offered as "current page" in the print dialog
+    // (0: none).
+    int currentPage = 0;
+};
+
+// Sends the pages to a printer, through the print dialog when the settings
+// ask for it (page range selectable), or into the settings' print-to-file
+// name as PDF. Returns false when the user cancels the dialog; throws
+// ReportError when the printer cannot be opened.
+bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job = {});
+
+// Generates the report and sends it to the device of its settings: a
+// printer or a PDF file (the output file name). The screen is the
+// preview's viewer (ReportViewer::generate), not a device this function
+// can reach: for it, it throws ReportError. Returns false when the user
+// cancelled the print dialog.
+bool printReport(Report& report, const PrintJob& job = {}, const ReportGenerator& generator = ReportGenerator());
+
+} // namespace zepra::report
