@@ -1,0 +1,92 @@
+#include "U_PesquisaGlobal5.h"
+
+#include "LookupStatement.h"
+#include "WaitCursor.h"
+#include "platform/widgets/QueryTableModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zepra::lookup {
+
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
+    : ColumnSearchDialog(QStringLiteral("DBGrid1"), operatorsStartingWithIniciado(), parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    resize(540, 438);
+
+    B_Localiza = addToolbarButton(QStringLiteral("B_Localiza"));
+    connect(B_Localiza, &QToolButton::clicked, this, guarded([this] { B_LocalizaClick(); }));
+    setSearchButton(B_Localiza);
+    enableSearchOnlyWithText();
+
+    Panel1->setFixedHeight(54);
+    auto* panel = new QGridLayout(Panel1);
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setVerticalSpacing(0);
+    panel->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(RadioMaiuscula, 0, 3);
+    panel->addWidget(RadioMinuscula, 1, 3);
+    panel->addWidget(RadioIdentico, 2, 3);
+    panel->setColumnStretch(2, 1);
+
+    bodyLayout()->addWidget(Panel1);
+    bodyLayout()->addWidget(grid(), 1);
+    enableTitleClicks();
+
+    retranslateUi();
+}
+
+void TF_PesquisaGlobal5::retranslateUi()
+{
+    ColumnSearchDialog::retranslateUi();
+    setWindowTitle(tr("Pesquisa "));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    Pesquisar1->setText(tr("&Localizar"));
+    Localizar1->setText(tr("Localizar"));
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField)
+{
+    return openWrapped(wrappedQuery(SQL, OrderField), ResultField, DefaultField, DefaultOperator,
+                       Style, /*hideRowid=*/true);
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen()
+{
+    const QStringList names = rows()->fieldNames();
+    for (int column = 0; column < names.size(); ++column)
+        grid()->setColumnHidden(column, names.at(column).toUpper() == QLatin1String("ROWID"));
+}
+
+void TF_PesquisaGlobal5::FormShow()
+{
+    if (isWordSearchMode()) {
+        focusWithTextSelected(Word_Search);
+    } else {
+        grid()->setFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick()
+{
+    WaitCursor wait;
+    applyPanelCondition();
+    openQuery();
+    acceptSingleMatch();
+}
+
+} // namespace zepra::lookup

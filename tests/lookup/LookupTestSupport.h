@@ -1,0 +1,186 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "TestDatabase.h"
+#include "platform/app/Application.h"
+#include "platform/db/Database.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zepra::test {
+
+// A database of the test's own with a small catalogue to search, reached by
+// the lookups' connection "Data_Base". Errors that reach the application
+// object are kept in `errors` instead of being shown. Numbers and dates
+// become text in Brazilian Portuguese, as the library sets at load.
+class LookupFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZEPRA_REQUIRE_SERVER();
+        m_testDb = std::make_unique<TestDatabase>();
+        m_testDb->exec(QStringLiteral(R"sql(
+            create table produto (
+                codigo integer primary key,
+                nome varchar(60),
+                ativo integer not null,
+                preco numeric(12, 2),
+                cadastro date,
+                sel integer not null default 0);
+            insert into produto (codigo, nome, ativo, preco, cadastro) values
+                (1, 'Parafuso', 1, 1.50, date '2024-01-31'),
+                (2, 'Porca', 1, 0.25, null),
+                (3, 'Arruela Lisa', 0, 0.10, date '2023-12-01'),
+                (4, 'O''Brien Ferragens', 1, 12.00, null),
+                (5, '''; drop table x; --', 1, null, null),
+                (6, 'açúcar', 1, 3.99, null),
+                (7, 'PARAFUSO SEXTAVADO', 0, 2.75, null),
+                (8, 'C:\temp\a', 1, null, null);
+            create table x (id integer);
+        )sql"));
+        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+        m_database->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
+        app::Application::instance().setExceptionHandler(
+            [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+        m_previousLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+
+    void TearDown() override
+    {
+        app::Application::instance().setExceptionHandler({});
+        QLocale::setDefault(m_previousLocale);
+    }
+
+    QString scalar(const QString& sql) const { return m_testDb->scalar(sql); }
+    void exec(const QString& sql) const { m_testDb->exec(sql); }
+
+    QStringList errors;
+
+private:
+    std::unique_ptr<TestDatabase> m_testDb;
+    std::unique_ptr<db::Database> m_database;
+    QLocale m_previousLocale;
+};
+
+// Acts on a modal dialog from inside its event loop: once the dialog is the
+// active modal window, runs the step (which usually ends by closing it). A
+// dialog still open after ten seconds fails the test and is cancelled, so a
+// fault never hangs the run.
+class ModalDriver {
+public:
+    ModalDriver(QDialog& dialog, std::function<void()> step)
+        : m_dialog(dialog)
+        , m_step(std::move(step))
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (m_dialog.isVisible() && QApplication::activeModalWidget() == &m_dialog) {
+                m_poll.stop();
+                m_ran = true;
+                // The offscreen platform does not activate windows by itself;
+                // keys and focus need an active one.
+                m_dialog.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+                m_step();
+            }
+        });
+        m_poll.start();
+        m_watchdog.setSingleShot(true);
+        m_watchdog.setInterval(10000);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            if (m_dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                m_dialog.reject();
+            }
+        });
+        m_watchdog.start();
+    }
+
+    // Whether the dialog was ever shown to the step.
+    bool ran() const { return m_ran; }
+
+private:
+    QDialog& m_dialog;
+    std::function<void()> m_step;
+    QTimer m_poll;
+    QTimer m_watchdog;
+    bool m_ran = false;
+};
+
+// Closes every message box that opens while it lives, as the user would with
+// OK, and keeps what they said.
+class MessageCatcher {
+public:
+    struct Message {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    MessageCatcher()
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.append({box->text(), box->icon()});
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+            }
+        });
+        m_poll.start();
+    }
+
+    QList<Message> messages;
+
+private:
+    QTimer m_poll;
+};
+
+// A widget, action or menu of a dialog by its component name.
+template <class T> T* find(const QObject& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The values of one column of the grid, top to bottom.
+inline QVariantList columnValues(const QTableView& grid, int column)
+{
+    QVariantList values;
+    const QAbstractItemModel* model = grid.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->data(model->index(row, column), Qt::EditRole);
+    return values;
+}
+
+// The codes (an integer column) the grid lists, top to bottom.
+inline QList<int> listedCodes(const QTableView& grid, int column = 0)
+{
+    QList<int> codes;
+    for (const QVariant& v : columnValues(grid, column))
+        codes << v.toInt();
+    return codes;
+}
+
+// A click on a column title, as the user makes it.
+inline void clickTitle(QTableView& grid, int column)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace zepra::test
