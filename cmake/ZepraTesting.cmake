@@ -11,13 +11,17 @@ function(zepra_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zepra_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE ZEPRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # One value per property: a list here would be split into further
+  # property names by gtest_discover_tests. A test that hangs on a modal
+  # window fails after the timeout instead of stalling the run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30
     PROPERTIES
       LABELS ${T_LABEL}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEPRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      TIMEOUT 300)
+      TIMEOUT 120
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # zepra_add_script_test(<name> LABEL <subsystem> COMMAND ...)

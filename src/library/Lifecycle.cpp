@@ -3,6 +3,11 @@
 #include "ReportWindows.h"
 
 #include "data/DataModule_Library.h"
+#include "errors/U_Erro.h"
+#include "lookup/U_PesquisaGlobal.h"
+#include "lookup/U_PesquisaGlobal2.h"
+#include "lookup/U_PesquisaGlobal5.h"
+#include "lookup/U_PesquisaGlobal5Report.h"
 #include "data/SessionQueries.h"
 #include "platform/app/Application.h"
 #include "platform/widgets/MessageDialog.h"
@@ -45,6 +50,11 @@ void loadLibrary()
 {
     app::Application::ensureGuiApplication();
     app::Application& application = app::Application::instance();
+    lookup::F_PesquisaGlobal = application.own(new lookup::TF_PesquisaGlobal());
+    lookup::F_PesquisaGlobal2 = application.own(new lookup::TF_PesquisaGlobal2());
+    lookup::F_PesquisaGlobal5 = application.own(new lookup::TF_PesquisaGlobal5());
+    lookup::F_PesquisaGlobal5Report = application.own(new lookup::TF_PesquisaGlobal5Report());
+    errors::F_Erro = application.own(new errors::TF_Erro());
     data::DataModule_Library = application.own(new data::TDataModule_Library());
     // Dates the library shows or reads without an explicit format are
     // dd/mm/yyyy whatever the workstation's regional settings say.
@@ -53,6 +63,11 @@ void loadLibrary()
 
 void exitLibrary()
 {
+    destroyInstance(lookup::F_PesquisaGlobal);
+    destroyInstance(lookup::F_PesquisaGlobal2);
+    destroyInstance(lookup::F_PesquisaGlobal5);
+    destroyInstance(lookup::F_PesquisaGlobal5Report);
+    destroyInstance(errors::F_Erro);
     destroyInstance(data::DataModule_Library);
 }
 
@@ -102,7 +117,14 @@ void dbSync(pg_conn* hostConnection)
     // 1. The application object exists from load on; a process without a
     //    Qt application gets one now.
     app::Application::ensureGuiApplication();
-    // 2. The error dialog becomes the handler of every failure (when built).
+    // 2. The error dialog becomes the handler of every failure. After LibExit
+    //    there is no dialog left; the application object then reports the
+    //    failure of the handler itself.
+    app::Application::instance().setExceptionHandler([](const std::exception& e) {
+        if (!errors::F_Erro)
+            throw std::runtime_error(e.what());
+        errors::F_Erro->Translate(e);
+    });
 
     db::Database& database = DataModule_Library->Database1;
     // 3, 4. Nothing keeps rows of the previous session, and the previous

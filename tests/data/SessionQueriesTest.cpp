@@ -120,14 +120,14 @@ TEST_F(SessionQueriesTest, DataServidorCarriesTheTimeOfDay)
 
 TEST_F(SessionQueriesTest, ParametrosSessaoReadsInOrderAndDeletes)
 {
-    m_testDb->exec(QStringLiteral(
+    session(QStringLiteral(
         "insert into zepra.zepra_session (name, c_value, n_value) values "
         "('*BDE*LANGUAGE', '3', 2), ('*BDE*DEFAULT COMPANY', '7', 1), "
         "('*BDE*X*BDE*Y', 'v', 3), ('*BDE*EMPTY', null, 4), ('OTHER', 'kept', 0), "
         "('x*BDE*', 'kept too', 5)"));
     const QString text = ParametrosSessao();
     EXPECT_EQ(text, QStringLiteral("DEFAULT COMPANY=7\r\nLANGUAGE=3\r\nXY=v\r\nEMPTY=\r\n"));
-    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+    EXPECT_EQ(zepra::test::scalarOn(m_conn, QStringLiteral("select count(*) from zepra.zepra_session")),
               QStringLiteral("2"));
     EXPECT_EQ(ParametrosSessao(), QString());
 }

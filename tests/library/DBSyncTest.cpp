@@ -22,10 +22,10 @@ TEST_F(DBSyncTest, HandOverRowsBecomeTheParameterList)
     EXPECT_EQ(DataModule_Library->Database1.params(),
               (QStringList{QStringLiteral("DEFAULT COMPANY=7"), QStringLiteral("LANGUAGE=3"),
                            QStringLiteral("LANGUAGE=2")}));
-    EXPECT_EQ(m_testDb->scalar(QStringLiteral(
+    EXPECT_EQ(hostScalar(QStringLiteral(
                   "select count(*) from zepra.zepra_session where name like '*BDE*%'")),
               QStringLiteral("0"));
-    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+    EXPECT_EQ(hostScalar(QStringLiteral("select count(*) from zepra.zepra_session")),
               QStringLiteral("1"));
     // The first LANGUAGE entry counts.
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
@@ -73,25 +73,22 @@ TEST_F(DBSyncTest, ClosesOpenDatasetsAndNeverTheHostsConnection)
 
 TEST_F(DBSyncTest, NullHandleLogsInByItselfAndOutAgain)
 {
+    // Without a handle the library reads the hand-over rows in a session of
+    // its own, which has none: the host's rows are not its to read or delete.
     m_testDb->exec(QStringLiteral("call zepra.define_senha_papel('zepra_user', 'pw')"));
     test::InstallationFixture installation(QStringLiteral("pw"));
-    DataModule_Library->Database1.setParams(
-        {QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    handOver(QStringLiteral("*BDE*SERVER NAME"), m_testDb->conninfo(), 1);
-    handOver(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("4"), 2);
+    auto& database = DataModule_Library->Database1;
+    database.setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
 
     library::dbSync(nullptr);
 
-    auto& database = DataModule_Library->Database1;
     EXPECT_FALSE(database.isConnected());
-    EXPECT_EQ(database.param(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("4"));
-    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
-              QStringLiteral("0"));
-    // The next query opens the connection with the new parameters.
-    db::Query q;
-    q.setSql(QStringLiteral("select zepra.pkg_zepra_get_empresa() as e"));
-    q.open();
-    EXPECT_EQ(q.field(QStringLiteral("e")).asInteger(), 4);
+    EXPECT_TRUE(database.params().isEmpty());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+    EXPECT_EQ(hostScalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+              QStringLiteral("1"));
 }
 
 } // namespace

@@ -30,13 +30,16 @@ protected:
         if (m_host)
             PQfinish(m_host);
     }
+    // A hand-over row written, as the host does, in the host's own session:
+    // another session does not see it.
     void handOver(const QString& name, const QString& value, int order)
     {
-        m_testDb->exec(QStringLiteral("insert into zepra.zepra_session (name, c_value, n_value) "
+        execOn(m_host, QStringLiteral("insert into zepra.zepra_session (name, c_value, n_value) "
                                       "values ('%1', '%2', %3)")
                            .arg(name, value)
                            .arg(order));
     }
+    QString hostScalar(const QString& sql) const { return scalarOn(m_host, sql); }
 
     std::unique_ptr<TestDatabase> m_testDb;
     pg_conn* m_host = nullptr;

@@ -1,6 +1,11 @@
 #include "LibraryFixture.h"
 
 #include "data/SessionQueries.h"
+#include "errors/U_Erro.h"
+#include "lookup/U_PesquisaGlobal.h"
+#include "lookup/U_PesquisaGlobal2.h"
+#include "lookup/U_PesquisaGlobal5.h"
+#include "lookup/U_PesquisaGlobal5Report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -131,6 +136,32 @@ TEST_F(ExibeFormularioTest, LibExitClearsTheReferencesAndKeepsTheHostConnection)
     EXPECT_TRUE(module.isNull());
     EXPECT_EQ(test::scalarOn(m_host, QStringLiteral("select 1")), QStringLiteral("1"));
     library::exitLibrary(); // empty references are skipped
+}
+
+TEST_F(ExibeFormularioTest, LibExitDestroysTheSixInstancesInCreationOrder)
+{
+    const std::vector<std::pair<const char*, QObject*>> instances = {
+        {"F_PesquisaGlobal", lookup::F_PesquisaGlobal},
+        {"F_PesquisaGlobal2", lookup::F_PesquisaGlobal2},
+        {"F_PesquisaGlobal5", lookup::F_PesquisaGlobal5},
+        {"F_PesquisaGlobal5Report", lookup::F_PesquisaGlobal5Report},
+        {"F_Erro", errors::F_Erro},
+        {"DataModule_Library", data::DataModule_Library},
+    };
+    std::vector<std::string> destroyed;
+    for (const auto& [name, object] : instances) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_FALSE(qobject_cast<QWidget*>(object) && static_cast<QWidget*>(object)->isVisible())
+            << name << " is visible after load";
+        QObject::connect(object, &QObject::destroyed, [&destroyed, n = name] { destroyed.push_back(n); });
+    }
+    library::exitLibrary();
+    std::vector<std::string> expected;
+    for (const auto& entry : instances)
+        expected.push_back(entry.first);
+    EXPECT_EQ(destroyed, expected);
+    EXPECT_EQ(lookup::F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(errors::F_Erro, nullptr);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(LibraryLoad, HostSequenceThroughTheExportedNames)
     zepra::test::TestDatabase testDb;
     PGconn* host = testDb.connect();
     ASSERT_EQ(PQstatus(host), CONNECTION_OK);
-    testDb.exec(QStringLiteral("insert into zepra.zepra_session (name, c_value, n_value) values "
+    zepra::test::execOn(host, QStringLiteral("insert into zepra.zepra_session (name, c_value, n_value) values "
                                "('*BDE*LANGUAGE', '3', 1), ('*BDE*DEFAULT COMPANY', '2', 2)"));
 
     void* lib = dlopen(ZEPRA_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -37,7 +37,7 @@ TEST(LibraryLoad, HostSequenceThroughTheExportedNames)
     EXPECT_EQ(dlsym(lib, "_ZN5zepra7library11loadLibraryEv"), nullptr);
 
     dbSync(0, host, 0);
-    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from zepra.zepra_session")),
+    EXPECT_EQ(zepra::test::scalarOn(host, QStringLiteral("select count(*) from zepra.zepra_session")),
               QStringLiteral("0"));
 
     libExit();
