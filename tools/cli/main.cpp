@@ -9,6 +9,7 @@
 // company asked for made current. Exit status: 0 done, 1 failure, 2 usage,
 // 3 no data for the period (nothing written).
 
+#include "BalanceSheetCommand.h"
 #include "Command.h"
 #include "IncomeStatementCommand.h"
 
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
           QStringLiteral("pdf"), QStringLiteral("json")},
          {QStringLiteral("objeto-custo")},
          zepra::cli::runIncomeStatement},
+        {"balanco",
+         {QStringLiteral("empresa"), QStringLiteral("data-base"), QStringLiteral("pdf"),
+          QStringLiteral("json")},
+         {},
+         zepra::cli::runBalanceSheet},
     };
 
     if (args.isEmpty() || args.first() == QLatin1String("--help")) {
