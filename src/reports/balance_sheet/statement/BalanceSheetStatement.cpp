@@ -1,6 +1,6 @@
 #include "BalanceSheetStatement.h"
 
-#include "platform/db/SqlResource.h"
+#include "platform/db/UnionStatement.h"
 
 #include <QRegularExpression>
 
@@ -23,27 +23,15 @@ constexpr std::array kLineFiles{
 };
 constexpr auto kOrderedRowsFile = "balance_sheet/balanco.sql";
 
-// The files end with ";" so that each runs in psql as it stands; inside the
-// composed statement they must not.
-QString withoutTerminator(QString sql)
-{
-    while (!sql.isEmpty() && sql.back().isSpace())
-        sql.chop(1);
-    if (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
-    return sql;
-}
-
-// "with linhas as ((lines 1) union all (lines 2) ...) <ordered rows>". Each
-// file is parenthesised because it may open with its own WITH.
+// "with linhas as ((lines 1) union all (lines 2) ...) <ordered rows>".
 QString composeStatement()
 {
-    QStringList parts;
+    QStringList branches;
     for (const char* file : kLineFiles)
-        parts << QStringLiteral("(\n%1\n)").arg(withoutTerminator(db::sqlResource(QLatin1String(file))));
-    return QStringLiteral("with linhas as (\n%1\n)\n%2")
-        .arg(parts.join(QStringLiteral("\nunion all\n")),
-             withoutTerminator(db::sqlResource(QLatin1String(kOrderedRowsFile))));
+        branches << QLatin1String(file);
+    return db::UnionStatement{QStringLiteral("linhas"), branches, QLatin1String(kOrderedRowsFile)}
+        .lines()
+        .join(QLatin1Char('\n'));
 }
 
 // Company codes are numbers; they reach the statement as exact decimals.

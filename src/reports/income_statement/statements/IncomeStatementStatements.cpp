@@ -1,6 +1,6 @@
 #include "IncomeStatementStatements.h"
 
-#include "UnionStatement.h"
+#include "platform/db/UnionStatement.h"
 
 #include "platform/db/SqlResource.h"
 
@@ -26,7 +26,7 @@ QStringList resources(std::initializer_list<const char*> files)
 
 QStringList relatorio()
 {
-    return UnionStatement{QStringLiteral("movimentos"),
+    return db::UnionStatement{QStringLiteral("movimentos"),
                           resources({"relatorio_estoques.sql", "relatorio_compras.sql",
                                      "relatorio_vendas.sql"}),
                           resource("relatorio.sql")}
@@ -35,7 +35,7 @@ QStringList relatorio()
 
 QStringList despesaContabil()
 {
-    return UnionStatement{QStringLiteral("despesas"),
+    return db::UnionStatement{QStringLiteral("despesas"),
                           resources({"despesa_contabil_movimento_bancario.sql",
                                      "despesa_contabil_pagamentos.sql",
                                      "despesa_contabil_compensacao_adiantamento.sql"}),
@@ -47,7 +47,7 @@ QStringList lucroBrutoAtualizado()
 {
     // The parameter row first, then the returns, then the adjustments in the
     // order in which the statement has always listed them.
-    return UnionStatement{QStringLiteral("ramos"),
+    return db::UnionStatement{QStringLiteral("ramos"),
                           resources({"lucro_bruto_valores_parametrizados.sql",
                                      "lucro_bruto_devolucao_vendas.sql",
                                      "lucro_bruto_devolucao_compras.sql",
