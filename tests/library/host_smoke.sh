@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The host stand-in end to end: it logs in with the installation settings,
+# enables the role, writes the hand-over rows, loads the built library by
+# file name, hands the session over, tears the library down and exits.
+set -euo pipefail
+host=${1:?path of zepra-host}
+settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
+if [ ! -f "$settings" ]; then
+  echo "SKIP: no installation settings at $settings (run scripts/test)"
+  exit 0
+fi
+export ZEPRA_SETTINGS=$settings
+out=$("$host" --smoke 2>&1) || { echo "$out" >&2; echo "FAIL: zepra-host --smoke" >&2; exit 1; }
+grep -q "session handed over" <<<"$out" || { echo "$out" >&2; echo "FAIL: no hand-over" >&2; exit 1; }
+
+# A library that is not there is a clear failure, not a crash.
+set +e
+out=$("$host" --smoke --library /nonexistent/libzepractb.so 2>&1); status=$?
+set -e
+[ "$status" -eq 1 ] || { echo "$out" >&2; echo "FAIL: exit $status for a missing library" >&2; exit 1; }
+grep -q "Cannot load the report library" <<<"$out" || { echo "$out" >&2; exit 1; }
+echo "host: all checks passed"
