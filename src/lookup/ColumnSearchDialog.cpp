@@ -1,7 +1,7 @@
 #include "ColumnSearchDialog.h"
 
 #include "LookupStatement.h"
-#include "WaitCursor.h"
+#include "platform/widgets/WaitCursor.h"
 #include "platform/widgets/QueryTableModel.h"
 
 #include <QAbstractButton>
@@ -168,7 +168,7 @@ void ColumnSearchDialog::DBGrid1TitleClick(int column)
     const QString name = rows()->fieldNames().value(column);
     if (name.isEmpty())
         return;
-    WaitCursor wait;
+    widgets::OverrideCursor wait;
     QStringList lines = Query.sql();
     replaceOrdering(lines, name);
     Query.setSql(lines);

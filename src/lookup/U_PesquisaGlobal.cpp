@@ -2,7 +2,7 @@
 
 #include "LookupSql.h"
 #include "LookupStatement.h"
-#include "WaitCursor.h"
+#include "platform/widgets/WaitCursor.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
 
@@ -149,7 +149,7 @@ void TF_PesquisaGlobal::OrdenaPorColuna(int column)
     for (const QString& line : previous)
         text += line + QLatin1Char('\n');
     {
-        WaitCursor wait;
+        widgets::OverrideCursor wait;
         Query.setSql(QStringList{reorderedStatement(text, name)});
         try {
             openQuery();
@@ -159,7 +159,7 @@ void TF_PesquisaGlobal::OrdenaPorColuna(int column)
         }
     }
     widgets::messageDlg(tr("Erro no filtro!"), widgets::MessageType::Error);
-    WaitCursor wait;
+    widgets::OverrideCursor wait;
     Query.setSql(previous);
     openQuery();
     throw app::SilentAbort();

@@ -1,7 +1,7 @@
 #include "U_PesquisaGlobal2.h"
 
 #include "LookupStatement.h"
-#include "WaitCursor.h"
+#include "platform/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,7 +75,7 @@ void TF_PesquisaGlobal2::FormShow()
 
 void TF_PesquisaGlobal2::B_PesquisaClick()
 {
-    WaitCursor wait;
+    widgets::OverrideCursor wait;
     applyPanelCondition();
     openQuery();
 }

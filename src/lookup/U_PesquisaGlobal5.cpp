@@ -1,7 +1,7 @@
 #include "U_PesquisaGlobal5.h"
 
 #include "LookupStatement.h"
-#include "WaitCursor.h"
+#include "platform/widgets/WaitCursor.h"
 #include "platform/widgets/QueryTableModel.h"
 
 #include <QAction>
@@ -83,7 +83,7 @@ void TF_PesquisaGlobal5::FormShow()
 
 void TF_PesquisaGlobal5::B_LocalizaClick()
 {
-    WaitCursor wait;
+    widgets::OverrideCursor wait;
     applyPanelCondition();
     openQuery();
     acceptSingleMatch();

@@ -2,7 +2,7 @@
 
 #include "LookupStatement.h"
 #include "TickColumnProxyModel.h"
-#include "WaitCursor.h"
+#include "platform/widgets/WaitCursor.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
 
@@ -357,7 +357,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
                             widgets::MessageType::Information);
         return;
     }
-    WaitCursor wait;
+    widgets::OverrideCursor wait;
     // The rows are read once, with the condition: the new rows drop every tick.
     montaTexto();
     applyPanelCondition();

@@ -24,10 +24,9 @@ struct DataGridColumn {
 
 // A grid over the rows of a query: the query is the window's (the grid
 // never opens, closes or owns it) and the grid shows a copy of its rows,
-// taken again by refresh() after the window reopens the query. Like the
-// desktop platform's data grid it has a selected column, which follows the
-// current cell and survives a refresh, and it reports a click on a column
-// title.
+// taken again by refresh() after the window reopens the query. It has a
+// selected column, which follows the current cell and survives a refresh,
+// and it reports a click on a column title.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:

@@ -1,0 +1,167 @@
+#include "Workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <list>
+#include <utility>
+
+namespace zepra::xlsx {
+
+namespace {
+
+QString reason(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+XlsxError::XlsxError(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+struct Workbook::Private {
+    QTemporaryDir folder;
+    QString draftPath;
+    lxw_workbook* book = nullptr;
+    std::list<Worksheet> sheets; // stable addresses for the references handed out
+    lxw_format* date = nullptr;
+    lxw_format* dateTime = nullptr;
+
+    void discard()
+    {
+        if (book) {
+            lxw_workbook_free(book);
+            book = nullptr;
+        }
+    }
+};
+
+Workbook::Workbook()
+    : d(std::make_unique<Private>())
+{
+    if (!d->folder.isValid())
+        throw XlsxError(QStringLiteral("Não foi possível criar uma pasta temporária: %1")
+                            .arg(d->folder.errorString()));
+    d->draftPath = d->folder.filePath(QStringLiteral("draft.xlsx"));
+    // The writer keeps its own scratch files beside the draft, so nothing
+    // it leaves behind outlives the temporary folder.
+    const QByteArray scratch = QFile::encodeName(d->folder.path());
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(scratch.constData());
+    d->book = workbook_new_opt(QFile::encodeName(d->draftPath).constData(), &options);
+    if (!d->book)
+        throw XlsxError(QStringLiteral("Não foi possível iniciar a planilha."));
+}
+
+Workbook::~Workbook()
+{
+    d->discard();
+}
+
+Worksheet& Workbook::addWorksheet(const QString& name)
+{
+    if (!d->book)
+        throw XlsxError(QStringLiteral("A planilha já foi gravada."));
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(d->book, name.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet)
+        throw XlsxError(QStringLiteral("Nome de aba inválido: \"%1\"").arg(name));
+    d->sheets.push_back(Worksheet(*this, sheet));
+    return d->sheets.back();
+}
+
+lxw_format* Workbook::dateFormat(Worksheet::DateStyle style)
+{
+    lxw_format*& format = style == Worksheet::DateStyle::Date ? d->date : d->dateTime;
+    if (!format) {
+        format = workbook_add_format(d->book);
+        if (!format)
+            throw XlsxError(QStringLiteral("Não foi possível criar o formato de data."));
+        format_set_num_format(format, style == Worksheet::DateStyle::Date ? "dd/mm/yyyy"
+                                                                          : "dd/mm/yyyy hh:mm:ss");
+    }
+    return format;
+}
+
+void Workbook::saveAs(const QString& path)
+{
+    if (!d->book)
+        throw XlsxError(QStringLiteral("A planilha já foi gravada."));
+    // workbook_close frees the workbook whatever it returns.
+    const lxw_error closed = workbook_close(std::exchange(d->book, nullptr));
+    if (closed != LXW_NO_ERROR)
+        throw XlsxError(QStringLiteral("Erro ao montar a planilha: %1").arg(reason(closed)));
+
+    QFile draft(d->draftPath);
+    if (!draft.open(QIODevice::ReadOnly))
+        throw XlsxError(QStringLiteral("Erro ao ler a planilha montada: %1").arg(draft.errorString()));
+    // QSaveFile writes beside the target and renames over it on commit, so
+    // the target is either the whole new workbook or untouched.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), target.errorString()));
+    const QByteArray bytes = draft.readAll();
+    if (target.write(bytes) != bytes.size() || !target.commit())
+        throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), target.errorString()));
+}
+
+// ---------------------------------------------------------------- Worksheet
+
+void Worksheet::check(int error, int row, int column) const
+{
+    if (error != LXW_NO_ERROR)
+        throw XlsxError(QStringLiteral("Erro ao escrever a célula (linha %1, coluna %2): %3")
+                            .arg(row + 1)
+                            .arg(column + 1)
+                            .arg(reason(static_cast<lxw_error>(error))));
+}
+
+void Worksheet::writeText(int row, int column, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                 text.toUtf8().constData(), nullptr),
+          row, column);
+}
+
+void Worksheet::writeNumber(int row, int column, double value)
+{
+    check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, nullptr), row,
+          column);
+}
+
+void Worksheet::writeDateTime(int row, int column, const QDateTime& value, DateStyle style)
+{
+    check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), serialDate(value),
+                                 m_book.dateFormat(style)),
+          row, column);
+}
+
+void Worksheet::setColumnWidth(int column, double width)
+{
+    check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr), 0,
+          column);
+}
+
+double Worksheet::serialDate(const QDateTime& value)
+{
+    if (!value.isValid())
+        return 0.0;
+    static const QDate dayZero(1899, 12, 30);
+    const double days = double(dayZero.daysTo(value.date()));
+    const double seconds = double(value.time().msecsSinceStartOfDay()) / 1000.0;
+    return days + seconds / 86400.0;
+}
+
+} // namespace zepra::xlsx

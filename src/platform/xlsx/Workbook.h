@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace zepra::xlsx {
+
+// A failure to build or save a workbook, with the writer's reason.
+class XlsxError : public std::runtime_error {
+public:
+    explicit XlsxError(const QString& message);
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class Workbook;
+
+// One sheet of a workbook being written. Rows and columns count from 0.
+// A cell written twice keeps the last value.
+class Worksheet {
+public:
+    enum class DateStyle { Date, DateTime };
+
+    // An empty text leaves the cell empty.
+    void writeText(int row, int column, const QString& text);
+    void writeNumber(int row, int column, double value);
+    // An invalid value writes the spreadsheet's day zero (30/12/1899),
+    // the value a null date-time has throughout the ERP.
+    void writeDateTime(int row, int column, const QDateTime& value, DateStyle style);
+    // Width in characters of the standard font.
+    void setColumnWidth(int column, double width);
+
+    // Days since 30/12/1899 with the time of day as the fraction: the
+    // number a spreadsheet stores for a date (from 1/3/1900 on).
+    static double serialDate(const QDateTime& value);
+
+private:
+    friend class Workbook;
+    Worksheet(Workbook& book, lxw_worksheet* sheet)
+        : m_book(book)
+        , m_sheet(sheet)
+    {
+    }
+    void check(int error, int row, int column) const;
+
+    Workbook& m_book;
+    lxw_worksheet* m_sheet;
+};
+
+// An Office Open XML workbook written with libxlsxwriter. It is built in a
+// private temporary folder and only reaches its target on saveAs(), which
+// replaces the target in one step: a failure anywhere leaves no half
+// written file behind and an existing file as it was.
+class Workbook {
+public:
+    Workbook();   // throws XlsxError
+    ~Workbook();  // discards an unsaved workbook
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // The default name ("Sheet1", ...) for an empty name. The sheet lives
+    // as long as the workbook.
+    Worksheet& addWorksheet(const QString& name = {});
+
+    // Writes the file at path, whatever its extension. The workbook cannot
+    // be changed or saved again afterwards.
+    void saveAs(const QString& path);
+
+private:
+    friend class Worksheet;
+    lxw_format* dateFormat(Worksheet::DateStyle style);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zepra::xlsx
