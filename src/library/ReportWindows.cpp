@@ -1,5 +1,8 @@
 #include "ReportWindows.h"
 
+#include "reports/balance_sheet/window/U_RBalancoPatrimonialFinanceiro.h"
+#include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
+
 #include <QDialog>
 
 #include <stdexcept>
@@ -9,9 +12,18 @@ namespace zepra::library {
 QDialog* createReportWindow(Report report)
 {
     switch (report) {
-    case Report::IncomeStatement:
-    case Report::BalanceSheet:
-        break;
+    case Report::IncomeStatement: {
+        using income_statement::TF_RDemonstrativoResultadoExercicio;
+        auto* window = forms::Form::create<TF_RDemonstrativoResultadoExercicio>();
+        income_statement::F_RDemonstrativoResultadoExercicio = window;
+        return window;
+    }
+    case Report::BalanceSheet: {
+        using reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro;
+        auto* window = forms::Form::create<TF_RBalancoPatrimonialFinanceiro>();
+        reports::balance_sheet::F_RBalancoPatrimonialFinanceiro = window;
+        return window;
+    }
     }
     throw std::runtime_error("This report is not part of this build of the library");
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# ctb-report dre on the demo database: figures as JSON, the no-data rule,
-# and command-line mistakes.
+# ctb-report dre on the demo database: figures as JSON, the printed report as
+# PDF, the no-data rule, and command-line mistakes.
 source "$(dirname "$0")/common.sh"
 
 json=$scratch/dre.json
@@ -26,11 +26,94 @@ assert d["lucro_liquido"]["LUCRO_LIQUIDO"] == lb + expenses, (d["lucro_liquido"]
 PY
 grep -q '"VALOR_TOTAL":[0-9-]' "$json" || fail "numbers are not written as JSON numbers"
 
+# The printed report: the same run as a PDF, checked through its text.
+pdf=$scratch/CTB003.pdf
+expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --json "$json" --pdf "$pdf"
+command -v pdftotext >/dev/null || fail "pdftotext is missing (poppler-utils)"
+pdftotext -layout "$pdf" "$scratch/dre.txt"
+python3 - "$json" "$scratch/dre.txt" <<'PY'
+import json, re, sys
+from decimal import Decimal, ROUND_HALF_UP
+d = json.load(open(sys.argv[1]), parse_float=Decimal)
+text = open(sys.argv[2], encoding="utf-8").read()
+lines = text.splitlines()
+
+def brl(value, places=2):
+    """A figure as the report prints it: rounded half away from zero,
+    thousands with '.', decimals with ','."""
+    q = Decimal(value).quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP)
+    sign = "-" if q < 0 else ""
+    whole, _, frac = f"{abs(q):f}".partition(".")
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:]); whole = whole[:-3]
+    groups.insert(0, whole)
+    return sign + ".".join(groups) + ("," + frac if places else "")
+
+def expect(found, what):
+    if not found:
+        sys.exit("FAIL: " + what)
+
+for caption in ["Demonstrativo do Resultado do Exercício", "CTB003", "Empresa: ( 01) ZEPRA DISTRIBUIDORA DE ALIMENTOS LTDA",
+                "01/03/2026 a 31/03/2026", "Quebrar por Objeto de Custo",
+                "Receitas de Vendas", "Devoluções", "RECEITA LIQUIDA", "(+) Estoque Inicial", "(+) Compras",
+                "(-) Devoluções Compras", "(-) Estoque Final", "CMV", "LUCRO BRUTO",
+                "Descontos Concedidos a Clientes", "Juros Cobrados de Clientes", "Abatimentos Concedidos",
+                "Abatimentos Acordo Comercial", "Descontos Obtidos de Fornecedores", "Juros Pagos a Fornecedores",
+                "Baixas de Títulos (Receber)", "Baixas de Títulos (Pagar)", "Receitas Diversas", "Ajustes C/C",
+                "LUCRO BRUTO ATUALIZADO", "TOTAL DESPESAS", "(Conforme demonstrativo de despesas)", "LUCRO LIQUIDO",
+                "% sobre Faturamento", "DEMONSTRATIVO POR FAMILIA E GRUPO", "DEMONSTRATIVO DE DESPESAS",
+                "MORLAINE Software", "Página: 1"]:
+    expect(caption in text, f"the PDF lacks {caption!r}")
+expect(re.search(r"\b\d{1,3}(\.\d{3})+,\d{2}\b", text), "no amount in Brazilian form (1.234,56)")
+
+# Every figure of the statement block, as the JSON has it.
+lb = d["lucro_bruto_atualizado"]
+for column, value in lb.items():
+    if value is not None:
+        expect(brl(value) in text, f"{column} {brl(value)} is not printed")
+ll = d["lucro_liquido"]
+expect(brl(ll["LUCRO_LIQUIDO"]) in text, "LUCRO_LIQUIDO is not printed")
+expect(brl(ll["PERC_SOBRE_FATURAMENTO"]) in text, "PERC_SOBRE_FATURAMENTO is not printed")
+
+# The family table's totals are the sums of the JSON's rows.
+total_line = next(l for l in lines if l.strip().startswith("TOTAL") and "TOTAL DESPESAS" not in l)
+for column in ["VALOR_ESTOQUE_INICIAL", "COMPRA_VALOR", "VENDA_VALOR", "VALOR_ESTOQUE_FINAL"]:
+    total = sum((r[column] or 0) for r in d["familias"])
+    expect(brl(total) in total_line, f"family total of {column} {brl(total)} not in {total_line!r}")
+
+# "TOTAL DESPESAS" in the statement block is the expense table's total
+# under "Sado", and both are the JSON's signed total.
+expected = brl(d["despesas"][0]["VALOR_TOTAL"])
+block = next(l for l in lines if "TOTAL DESPESAS" in l)
+expect(block.split("TOTAL DESPESAS", 1)[1].split()[0] == expected, f"TOTAL DESPESAS is not {expected}: {block!r}")
+after = lines[next(i for i, l in enumerate(lines) if "DEMONSTRATIVO DE DESPESAS" in l):]
+table_total = [l for l in after if l.strip().startswith("TOTAL")][-1].split()
+expect(table_total[-2] == expected, f"the expense table's total is not {expected}: {table_total}")
+expect(table_total[-1] == brl(sum(r["PERCENTUAL"] for r in d["despesas"]), 3), "percentages do not total")
+for row in d["despesas"]:
+    expect(row["CONTA_CONTABIL"] in text, f"expense account {row['CONTA_CONTABIL']} is not printed")
+PY
+# Broken down by cost object, the expense table's headings gain the
+# cost-object columns, and the lines without one come under their own name.
+headings_with_cost_object() { grep "Conta Contábil" "$1" | grep -c "Objeto de Custo" || true; }
+[ "$(headings_with_cost_object "$scratch/dre.txt")" -eq 0 ] || fail "cost-object columns without --objeto-custo"
+expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --objeto-custo --pdf "$pdf"
+pdftotext -layout "$pdf" "$scratch/oc.txt"
+[ "$(headings_with_cost_object "$scratch/oc.txt")" -ge 1 ] || fail "no cost-object columns with --objeto-custo"
+grep -q "SEM OBJETO DE CUSTO" "$scratch/oc.txt" || fail "no line without cost object"
+
+# A company the user may not see prints nothing.
+rm -f "$pdf"
+expect_status 1 "$ctb_report" dre --empresa 3 --de 01/03/2026 --ate 31/03/2026 --pdf "$pdf"
+[ ! -e "$pdf" ] || fail "a report was written for a company the user may not see"
+
 # No movements in the period: the message, status 3, nothing written.
 rm -f "$json"
-expect_status 3 "$ctb_report" dre --empresa 1 --de 01/01/2000 --ate 31/01/2000 --json "$json"
+expect_status 3 "$ctb_report" dre --empresa 1 --de 01/01/2000 --ate 31/01/2000 --json "$json" --pdf "$pdf"
 grep -q . "$scratch/err" || fail "no message for an empty period"
 [ ! -e "$json" ] || fail "a file was written for an empty period"
+[ ! -e "$pdf" ] || fail "a report was written for an empty period"
 
 # Mistakes on the command line are status 2 and say what is wrong.
 expect_status 2 "$ctb_report" dre --empresa 1 --de 31/02/2026 --ate 31/03/2026

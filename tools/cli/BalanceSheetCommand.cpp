@@ -3,8 +3,15 @@
 #include "CliSession.h"
 #include "JsonRows.h"
 
+#include "data/SessionQueries.h"
 #include "platform/report/Decimal.h"
+#include "platform/report/QueryPipeline.h"
+#include "platform/report/ReportOutput.h"
+#include "reports/balance_sheet/layout/BalanceSheetReport.h"
+#include "reports/balance_sheet/layout/CompanyList.h"
 #include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+
+#include <stdexcept>
 
 namespace zepra::cli {
 
@@ -29,6 +36,21 @@ QByteArray balanceSheetJson(db::Query& rows)
            ",\"resultado\":" + resultado(rows) + "}\n";
 }
 
+// The balance sheet as the window prints it, written as a PDF file: the
+// same layout, the frame filled with the company as the user's list names
+// it, the base date and the database user.
+void writeBalanceSheetPdf(db::Query& rows, const QString& fileName, const forms::PageFrameTexts& frameTexts)
+{
+    report::QueryPipeline pipeline(QStringLiteral("BDEPipeline"), rows);
+    reports::balance_sheet::BalanceSheetReport balanceSheet(pipeline, [] { return data::LogotipoEmpresa(); });
+    report::Report& ppReport = balanceSheet.ppReport();
+    ppReport.setBeforePrint([&](report::Report&) { balanceSheet.frame().fill(frameTexts); });
+    ppReport.setDeviceType(*report::deviceTypeFromName(u"PDFFile"));
+    ppReport.device().outputFileName = fileName;
+    ppReport.device().showPrintDialog = false;
+    report::printReport(ppReport);
+}
+
 } // namespace
 
 int runBalanceSheet(const CommandLine& args)
@@ -37,10 +59,21 @@ int runBalanceSheet(const CommandLine& args)
     const QDate dataBase = args.date(QStringLiteral("data-base"));
 
     CliSession session(company);
+    // Only a company the user may choose in the window: the same list names
+    // it in the report's header.
+    const QString empresa = reports::balance_sheet::companyListText(company);
+    if (empresa.isEmpty())
+        throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
+                                     .arg(company)
+                                     .arg(data::UsuarioBanco())
+                                     .toStdString());
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QString::number(company, 'f', 0), dataBase);
     if (args.has(QStringLiteral("json")))
         writeFileAtomically(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
+    if (args.has(QStringLiteral("pdf")))
+        writeBalanceSheetPdf(statement.Qr_Relatorio(), args.value(QStringLiteral("pdf")),
+                             {empresa, dataBase.toString(QStringLiteral("dd/MM/yyyy")), data::UsuarioBanco()});
     return Ok;
 }
 

@@ -3,9 +3,14 @@
 #include "CliSession.h"
 #include "JsonRows.h"
 
+#include "data/SessionQueries.h"
+#include "platform/report/ReportOutput.h"
+#include "reports/income_statement/layout/CompanyList.h"
+#include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace zepra::cli {
 
@@ -24,6 +29,24 @@ QByteArray incomeStatementJson(income_statement::IncomeStatementChain& chain)
            ",\"lucro_liquido\":" + firstRow(chain.Qr_LucroLiquido()) + "}\n";
 }
 
+// The report as the window prints it, into a PDF file. The header shows the
+// company as the window lists it and the period as it was typed.
+void writeIncomeStatementPdf(income_statement::IncomeStatementChain& chain, const QString& empresa,
+                             const QString& periodo, bool quebrarObjetoCusto, const QString& fileName)
+{
+    income_statement::IncomeStatementReport relatorio(chain, [] { return data::LogotipoEmpresa(); });
+    report::Report& ppReport = relatorio.ppReport();
+    ppReport.setFormatSettings(report::FormatSettings::brazilian());
+    ppReport.setBeforePrint([&](report::Report&) {
+        relatorio.frame().fill(forms::PageFrameTexts{empresa, periodo, data::UsuarioBanco()});
+    });
+    relatorio.applyOptions(quebrarObjetoCusto);
+    ppReport.setDeviceType(report::DeviceType::PdfFile);
+    ppReport.device().outputFileName = fileName;
+    ppReport.device().showPrintDialog = false;
+    report::printReport(ppReport);
+}
+
 } // namespace
 
 int runIncomeStatement(const CommandLine& args)
@@ -35,6 +58,14 @@ int runIncomeStatement(const CommandLine& args)
     request.quebrarObjetoCusto = args.has(QStringLiteral("objeto-custo"));
 
     CliSession session(*request.codigoEmpresa);
+    // Only a company the user may choose in the window; the same list names
+    // it in the report's header.
+    const QString empresa = income_statement::companyListText(*request.codigoEmpresa);
+    if (empresa.isEmpty())
+        throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
+                                     .arg(*request.codigoEmpresa)
+                                     .arg(data::UsuarioBanco())
+                                     .toStdString());
     income_statement::IncomeStatementChain chain;
     if (chain.run(request) == income_statement::IncomeStatementChain::Outcome::NoData) {
         std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
@@ -42,6 +73,11 @@ int runIncomeStatement(const CommandLine& args)
     }
     if (args.has(QStringLiteral("json")))
         writeFileAtomically(args.value(QStringLiteral("json")), incomeStatementJson(chain));
+    if (args.has(QStringLiteral("pdf")))
+        writeIncomeStatementPdf(chain, empresa,
+                                income_statement::periodText(args.value(QStringLiteral("de")),
+                                                             args.value(QStringLiteral("ate"))),
+                                request.quebrarObjetoCusto, args.value(QStringLiteral("pdf")));
     return Ok;
 }
 

@@ -1,0 +1,25 @@
+#include "CompanyList.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/SqlResource.h"
+
+namespace zepra::reports::balance_sheet {
+
+void prepareCompanyList(db::Query& Q_Empresa)
+{
+    Q_Empresa.setSql(db::sqlResourceLines(QStringLiteral("balance_sheet_layout/empresas.sql")));
+}
+
+QString companyListText(double codigoEmpresa)
+{
+    db::Query Q_Empresa;
+    prepareCompanyList(Q_Empresa);
+    Q_Empresa.open();
+    for (; !Q_Empresa.eof(); Q_Empresa.next()) {
+        if (Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat() == codigoEmpresa)
+            return Q_Empresa.field(QStringLiteral("RAZAO_SOCIAL")).asString();
+    }
+    return {};
+}
+
+} // namespace zepra::reports::balance_sheet

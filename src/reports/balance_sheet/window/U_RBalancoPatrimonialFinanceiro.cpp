@@ -1,0 +1,133 @@
+#include "U_RBalancoPatrimonialFinanceiro.h"
+
+#include "reports/balance_sheet/layout/CompanyList.h"
+
+#include "data/SessionQueries.h"
+#include "forms/preview/U_Preview.h"
+#include "platform/app/SilentAbort.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/widgets/MessageDialog.h"
+#include "platform/widgets/QueryTableModel.h"
+
+#include <QLabel>
+#include <QScopedPointer>
+
+#include <algorithm>
+
+namespace zepra::reports::balance_sheet {
+
+QPointer<TF_RBalancoPatrimonialFinanceiro> F_RBalancoPatrimonialFinanceiro;
+
+namespace {
+
+// A caption that ends where its control begins: it grows to the left when
+// the font needs more room than the box was drawn for.
+QLabel* captionLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QRect box = geometry;
+    box.setLeft(std::min(geometry.left(), geometry.right() + 1 - label->sizeHint().width()));
+    if (const int taller = label->sizeHint().height() - geometry.height(); taller > 0)
+        box.adjust(0, -taller / 2, 0, taller - taller / 2);
+    label->setGeometry(box);
+    return label;
+}
+
+// The company code as the statement takes it: decimal text, empty for none.
+QString codigoEmpresaText(const QVariant& key)
+{
+    return key.isValid() ? QString::number(key.toDouble(), 'g', 15) : QString();
+}
+
+} // namespace
+
+TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
+    : TF_Print_Form5(parent)
+    , Label1(captionLabel(this, QStringLiteral("Label1"), QStringLiteral("Empresa"), QRect(72, 79, 41, 13)))
+    , cbxEmpresa(new LookupComboBox(this))
+    , Label7(captionLabel(this, QStringLiteral("Label7"), QStringLiteral("Data Base"), QRect(63, 105, 50, 13)))
+    , Edt_DataBase(new DateEdit(this))
+    , DS_Empresa(new widgets::QueryTableModel(this))
+    , m_ppBDEPipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio())
+    , m_layout(m_ppBDEPipeline, [] { return data::LogotipoEmpresa(); })
+{
+    setObjectName(QStringLiteral("F_RBalancoPatrimonialFinanceiro"));
+    setWindowTitle(QStringLiteral("Balanço Patrimonial (Financeiro)"));
+    setFixedSize(542, 189);
+
+    cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
+    cbxEmpresa->setGeometry(118, 75, 356, 21);
+    prepareCompanyList(Q_Empresa);
+    cbxEmpresa->setListSource(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    Label1->setBuddy(cbxEmpresa);
+
+    Edt_DataBase->setObjectName(QStringLiteral("Edt_DataBase"));
+    Edt_DataBase->setGeometry(118, 102, 122, 21);
+    Label7->setBuddy(Edt_DataBase);
+
+    setTabOrder(cbxEmpresa, Edt_DataBase);
+    setTabOrder(Edt_DataBase, Panel_ToolBar);
+
+    ppReport().setBeforePrint([this](report::Report& sender) { ppReportBeforePrint(sender); });
+    bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
+}
+
+TF_RBalancoPatrimonialFinanceiro::~TF_RBalancoPatrimonialFinanceiro() = default;
+
+void TF_RBalancoPatrimonialFinanceiro::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    Edt_DataBase->setDate(QDate::currentDate());
+    Q_Empresa.close();
+    Q_Empresa.open();
+    DS_Empresa->load(Q_Empresa);
+    cbxEmpresa->setKeyValue(data::EmpresaAtual());
+}
+
+void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QObject* Sender)
+{
+    TF_Print_Form5::B_VisualizaClick(Sender);
+    m_statement.close();
+    openStatement();
+    if (Sender == B_Imprime)
+        print();
+    else
+        preview();
+}
+
+void TF_RBalancoPatrimonialFinanceiro::openStatement()
+{
+    try {
+        m_statement.open(codigoEmpresaText(cbxEmpresa->keyValue()), Edt_DataBase->date());
+    } catch (const InvalidStatementInput& refused) {
+        widgets::messageDlg(refused.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+}
+
+void TF_RBalancoPatrimonialFinanceiro::print()
+{
+    report::Report& report = ppReport();
+    report.device().allowPrintToFile = true;
+    report.setDeviceType(report::DeviceType::Printer);
+    report::printReport(report, report::PrintJob{this, 0});
+}
+
+void TF_RBalancoPatrimonialFinanceiro::preview()
+{
+    ppReport().setDeviceType(report::DeviceType::Screen);
+    // Released, not destroyed at once: the preview may still be unwinding
+    // its own event handling when Execute returns.
+    const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> window(new forms::TF_Preview(this));
+    window->Execute(ppReport());
+}
+
+void TF_RBalancoPatrimonialFinanceiro::ppReportBeforePrint(report::Report&)
+{
+    m_layout.frame().fill(forms::PageFrameTexts{cbxEmpresa->listValue(QStringLiteral("RAZAO_SOCIAL")).toString(),
+                                                Edt_DataBase->text(), data::UsuarioBanco()});
+}
+
+} // namespace zepra::reports::balance_sheet

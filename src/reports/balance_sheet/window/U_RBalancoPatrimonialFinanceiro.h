@@ -1,0 +1,66 @@
+#pragma once
+
+#include "DateEdit.h"
+#include "LookupComboBox.h"
+
+#include "forms/print/C_Print_Form5.h"
+#include "platform/db/Query.h"
+#include "platform/report/QueryPipeline.h"
+#include "reports/balance_sheet/layout/BalanceSheetReport.h"
+#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace zepra::widgets {
+class QueryTableModel;
+}
+
+namespace zepra::reports::balance_sheet {
+
+// "Balanço Patrimonial (Financeiro)": asks for a company and a base date,
+// runs the balance sheet statement and previews or prints the balance
+// sheet. One handler serves "&Visualiza" and "&Imprime"; the clicked
+// button tells which. A company the user may not see, or a date that is
+// empty or not a date, is refused with a message before anything reaches
+// the database.
+class TF_RBalancoPatrimonialFinanceiro : public forms::TF_Print_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_RBalancoPatrimonialFinanceiro(QWidget* parent = nullptr);
+    ~TF_RBalancoPatrimonialFinanceiro() override;
+
+    QLabel* Label1;
+    LookupComboBox* cbxEmpresa;
+    QLabel* Label7;
+    DateEdit* Edt_DataBase;
+
+    // The companies cbxEmpresa lists, and the list's copy of their rows.
+    db::Query Q_Empresa;
+    widgets::QueryTableModel* DS_Empresa;
+
+    db::Query& Qr_Relatorio() { return m_statement.Qr_Relatorio(); }
+    report::Report& ppReport() { return m_layout.ppReport(); }
+
+    // Each showing starts again from today and the session's company.
+    void FormShow() override;
+    void B_VisualizaClick(QObject* Sender) override;
+    // Fills the page frame before every generation of the report: on
+    // preview, on printing from the preview and on printing.
+    void ppReportBeforePrint(report::Report& Sender);
+
+private:
+    void openStatement();
+    void print();
+    void preview();
+
+    BalanceSheetStatement m_statement;
+    report::QueryPipeline m_ppBDEPipeline;
+    BalanceSheetReport m_layout;
+};
+
+// The window while it exists.
+extern QPointer<TF_RBalancoPatrimonialFinanceiro> F_RBalancoPatrimonialFinanceiro;
+
+} // namespace zepra::reports::balance_sheet

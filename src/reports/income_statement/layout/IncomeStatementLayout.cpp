@@ -1,0 +1,535 @@
+#include "IncomeStatementLayout.h"
+
+#include "platform/report/Pipeline.h"
+#include "platform/report/Report.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <array>
+
+namespace zepra::income_statement {
+
+namespace {
+
+using report::Band;
+using report::BandKind;
+using report::DBCalc;
+using report::DBText;
+using report::FontSpec;
+using report::Group;
+using report::HAlign;
+using report::Label;
+using report::Line;
+using report::Pipeline;
+using report::Report;
+
+constexpr double kWidth = 266.7;      // printable width of the landscape page
+constexpr double kTextHeight = 3.175; // the box of a 7 pt line
+constexpr double kRuleHeight = 0.265;
+
+const QString kAmount = QStringLiteral("##,#0.00");
+const QString kWeight = QStringLiteral("##,#0.000");
+const QString kQuantityTotal = QStringLiteral("#,0;-#,0");
+
+FontSpec regular()
+{
+    return FontSpec::arial(7);
+}
+
+FontSpec bold()
+{
+    return FontSpec::arial(7, true);
+}
+
+// The box of one line of text at that size, as the designer sizes it.
+double boxHeight(const FontSpec& font)
+{
+    return font.pointSize > 7 ? 3.704 : kTextHeight;
+}
+
+Label& label(Band& band, const QString& name, const QString& caption, double left, double top,
+             double width, const FontSpec& font, HAlign alignment = HAlign::Left)
+{
+    auto& item = band.add<Label>(name);
+    item.setCaption(caption);
+    item.setFont(font);
+    item.setAlignment(alignment);
+    item.setGeometry(left, top, width, boxHeight(font));
+    return item;
+}
+
+DBText& field(Band& band, const QString& name, const QString& dataField, double left, double top,
+              double width, const FontSpec& font, HAlign alignment, const QString& format = {})
+{
+    auto& item = band.add<DBText>(name);
+    item.setDataField(dataField);
+    item.setFont(font);
+    item.setAlignment(alignment);
+    item.setDisplayFormat(format);
+    item.setGeometry(left, top, width, kTextHeight);
+    return item;
+}
+
+DBCalc& sum(Band& band, const QString& name, const QString& dataField, double left, double top,
+            double width, const QString& format, const Group& reset)
+{
+    auto& item = band.add<DBCalc>(name);
+    item.setDataField(dataField);
+    item.setFont(bold());
+    item.setAlignment(HAlign::Right);
+    item.setDisplayFormat(format);
+    item.setResetGroup(&reset);
+    item.setGeometry(left, top, width, kTextHeight);
+    return item;
+}
+
+Line& rule(Band& band, const QString& name, double left, double top, double length,
+           double weightPt = 0.75)
+{
+    auto& line = band.add<Line>(name);
+    line.setGeometry(left, top, length, kRuleHeight);
+    line.setWeightPt(weightPt);
+    return line;
+}
+
+Line& verticalRule(Band& band, const QString& name, double left, double top, double length,
+                   report::LineStyle style = report::LineStyle::Solid)
+{
+    auto& line = band.add<Line>(name);
+    line.setOrientation(Line::Orientation::Vertical);
+    line.setStyle(style);
+    line.setWeightPt(0.75);
+    line.setGeometry(left, top, kRuleHeight, length);
+    return line;
+}
+
+// ---- statement block ----------------------------------------------------
+
+// The block's four columns, between dotted rules.
+constexpr std::array<double, 5> kColumnEdges{0, 63.5, 128.9, 203.2, kWidth};
+constexpr double kColumnRuleTop = 1.32;
+constexpr double kColumnRuleHeight = 37.6;
+constexpr double kFirstLineTop = 1.59;
+constexpr double kLinePitch = 3.7;
+constexpr double kFootTop = 41.5; // the result of each column
+constexpr double kBelowFootTop = kFootTop + kLinePitch;
+constexpr double kCaptionInset = 1.59;
+constexpr double kValueWidth = 22;
+constexpr double kValueEnd = 7.5;  // from the column's right edge
+constexpr double kSignStart = 7.0; // from the column's right edge
+constexpr double kSignWidth = 6.0;
+
+enum class Weight { Regular, Bold };
+
+struct StatementLine {
+    int column; // 0 to 3
+    double top;
+    const char* caption;
+    const char* field; // none: a caption alone
+    const char* sign;  // none: no sign mark
+    Weight weight;
+    Pipeline* pipeline; // none: the report's own
+};
+
+void addStatementLine(Band& detail, const StatementLine& line)
+{
+    const double left = kColumnEdges[line.column];
+    const double right = kColumnEdges[line.column + 1];
+    const FontSpec font = line.weight == Weight::Bold ? bold() : regular();
+    const QString key = line.field ? QString::fromLatin1(line.field) : QString();
+    const QString caption = QString::fromUtf8(line.caption);
+
+    if (!line.field) {
+        // A note under a figure: italic, across the column.
+        label(detail, QStringLiteral("ppLabelConformeDespesas"), caption, left + kCaptionInset,
+              line.top, right - left - 2 * kCaptionInset, FontSpec::arial(7, false, true));
+        return;
+    }
+    label(detail, QStringLiteral("ppLabel_") + key, caption, left + kCaptionInset, line.top,
+          right - left - kCaptionInset - kValueEnd - kValueWidth, font);
+    auto& value =
+        field(detail, QStringLiteral("ppDBText_") + key, key, right - kValueEnd - kValueWidth,
+              line.top, kValueWidth, font, HAlign::Right, kAmount);
+    value.setPipeline(line.pipeline);
+    if (line.sign)
+        label(detail, QStringLiteral("ppSinal_") + key, QString::fromLatin1(line.sign),
+              right - kSignStart, line.top, kSignWidth, font);
+}
+
+void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipelines)
+{
+    for (int i = 1; i <= 3; ++i)
+        verticalRule(detail, QStringLiteral("ppLineColuna%1").arg(i), kColumnEdges[i],
+                     kColumnRuleTop, kColumnRuleHeight, report::LineStyle::Dotted);
+
+    const auto at = [](int line) { return kFirstLineTop + line * kLinePitch; };
+    Pipeline* despesas = &pipelines.despesaContabil;
+    Pipeline* lucroLiquido = &pipelines.lucroLiquido;
+    const StatementLine lines[] = {
+        {0, at(0), "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", Weight::Regular, nullptr},
+        {0, at(1), "Devoluções", "DEVOLUCAO_VENDAS", "(-)", Weight::Regular, nullptr},
+        {0, kFootTop, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", nullptr, Weight::Bold, nullptr},
+
+        {1, at(0), "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)", Weight::Regular, nullptr},
+        {1, at(1), "(+) Compras", "COMPRAS", "(+)", Weight::Regular, nullptr},
+        {1, at(2), "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", Weight::Regular, nullptr},
+        {1, at(3), "(-) Estoque Final", "ESTOQUE_FINAL", "(-)", Weight::Regular, nullptr},
+        {1, at(4), "CMV", "CMV", "(=)", Weight::Bold, nullptr},
+        {1, kFootTop, "LUCRO BRUTO", "LUCRO_BRUTO", nullptr, Weight::Bold, nullptr},
+
+        {2, at(0), "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)",
+         Weight::Regular, nullptr},
+        {2, at(1), "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", Weight::Regular, nullptr},
+        {2, at(2), "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)", Weight::Regular,
+         nullptr},
+        {2, at(3), "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", Weight::Regular,
+         nullptr},
+        {2, at(4), "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", Weight::Regular,
+         nullptr},
+        {2, at(5), "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", Weight::Regular, nullptr},
+        {2, at(6), "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", Weight::Regular,
+         nullptr},
+        {2, at(7), "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", Weight::Regular,
+         nullptr},
+        {2, at(8), "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", Weight::Regular, nullptr},
+        {2, at(9), "Ajustes C/C", "AJUSTES_CC", "(+)", Weight::Regular, nullptr},
+        {2, kFootTop, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", nullptr, Weight::Bold,
+         nullptr},
+
+        {3, at(0), "TOTAL DESPESAS", "VALOR_TOTAL", nullptr, Weight::Bold, despesas},
+        {3, at(1), "(Conforme demonstrativo de despesas)", nullptr, nullptr, Weight::Regular,
+         nullptr},
+        {3, kFootTop, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", nullptr, Weight::Bold, lucroLiquido},
+        {3, kBelowFootTop, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", nullptr, Weight::Bold,
+         lucroLiquido},
+    };
+    for (const StatementLine& line : lines)
+        addStatementLine(detail, line);
+}
+
+// ---- family and group table ---------------------------------------------
+
+// Fam, Grupo and the group's name take the first 58 mm; then four blocks
+// (opening stock, purchases, sales, closing stock) of quantity, weight and
+// value. The closing quantity prints unformatted, with every decimal the
+// stock holds, so quantities get the room of ten digits.
+constexpr double kMeasuresLeft = 58.0;
+constexpr double kBlockWidth = (kWidth - kMeasuresLeft) / 4;
+
+struct Measure {
+    double offset; // within its block
+    double width;
+    HAlign headingAlignment;
+    const char* heading;
+};
+constexpr Measure kQuantityColumn{0.5, 14.5, HAlign::Centre, "Qtd"};
+constexpr Measure kWeightColumn{15.5, 15.5, HAlign::Centre, "Peso"};
+constexpr Measure kValueColumn{31.5, 20.0, HAlign::Right, "Valor"};
+
+struct FamilyBlock {
+    const char* heading;
+    const char* quantity; // field of each line
+    const char* weight;
+    const char* value;
+    const char* quantityFormat; // none: the number as the field gives it
+    const char* quantityTotal;  // names of the sums
+    const char* weightTotal;
+    const char* valueTotal;
+};
+const FamilyBlock kFamilyBlocks[] = {
+    {"Estoque Inicial", "QUANTIDADE_ESTOQUE_INICIAL", "PESO_ESTOQUE_INICIAL",
+     "VALOR_ESTOQUE_INICIAL", "##,#0", "ppDBCalc2", "ppDBCalc3", "ppDBCalc5"},
+    {"Compras", "COMPRA_QUANTIDADE", "COMPRA_PESO", "COMPRA_VALOR", "##,#0", "ppDBCalc6",
+     "ppDBCalc20", "ppDBCalc23"},
+    {"Vendas", "VENDA_QUANTIDADE", "VENDA_PESO", "VENDA_VALOR", "##,#0", "ppDBCalc7", "ppDBCalc21",
+     "ppDBCalc24"},
+    {"Estoque Final", "QUANTIDADE_ESTOQUE_FINAL", "PESO_ESTOQUE_FINAL", "VALOR_ESTOQUE_FINAL",
+     nullptr, "ppDBCalc19", "ppDBCalc22", "ppDBCalc25"},
+};
+
+double blockLeft(int block)
+{
+    return kMeasuresLeft + block * kBlockWidth;
+}
+
+constexpr double kFamLeft = 0.5;
+constexpr double kFamWidth = 7.0;
+constexpr double kGrupoLeft = 8.0;
+constexpr double kGrupoWidth = 8.0;
+constexpr double kNomeLeft = 18.0;
+constexpr double kNomeWidth = 39.0;
+
+void layOutFamilyHeader(Band& header)
+{
+    label(header, QStringLiteral("ppLabelTituloFamilias"),
+          QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"), 0.5, 0.53, 100, bold())
+        .setAutoSize(true);
+
+    // Two ruled heading rows: the blocks, then their columns.
+    constexpr double boxTop = 4.76;
+    constexpr double middle = 9.79;
+    constexpr double boxBottom = 14.29;
+    rule(header, QStringLiteral("ppLineCabecalhoFamilias1"), 0, boxTop, kWidth, 0.5);
+    rule(header, QStringLiteral("ppLineCabecalhoFamilias2"), 0, middle, kWidth, 0.5);
+    rule(header, QStringLiteral("ppLineCabecalhoFamilias3"), 0, boxBottom, kWidth, 0.5);
+    verticalRule(header, QStringLiteral("ppLineGrupos"), 0, boxTop, boxBottom - boxTop);
+    for (int block = 0; block < 4; ++block)
+        verticalRule(header, QStringLiteral("ppLineBloco%1").arg(block + 1), blockLeft(block),
+                     boxTop, boxBottom - boxTop);
+    verticalRule(header, QStringLiteral("ppLineFimBlocos"), kWidth - kRuleHeight, boxTop,
+                 boxBottom - boxTop);
+
+    const FontSpec blockFont = FontSpec::arial(8, true);
+    constexpr double firstRow = boxTop + 0.53;
+    constexpr double secondRow = middle + 0.53;
+    label(header, QStringLiteral("ppLabelGrupos"), QStringLiteral("Grupos"), 0, firstRow,
+          kMeasuresLeft, blockFont, HAlign::Centre);
+    label(header, QStringLiteral("ppLabelFam"), QStringLiteral("Fam"), kFamLeft, secondRow,
+          kFamWidth, bold(), HAlign::Centre);
+    label(header, QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"), kGrupoLeft, secondRow,
+          kGrupoWidth, bold(), HAlign::Centre);
+    for (int block = 0; block < 4; ++block) {
+        const FamilyBlock& b = kFamilyBlocks[block];
+        const double left = blockLeft(block);
+        label(header, QStringLiteral("ppLabelBloco%1").arg(block + 1), QString::fromUtf8(b.heading),
+              left, firstRow, kBlockWidth, blockFont, HAlign::Centre);
+        for (const Measure* m : {&kQuantityColumn, &kWeightColumn, &kValueColumn})
+            label(header,
+                  QStringLiteral("ppLabel%1%2").arg(QLatin1String(m->heading)).arg(block + 1),
+                  QLatin1String(m->heading), left + m->offset, secondRow, m->width, bold(),
+                  m->headingAlignment);
+    }
+}
+
+void layOutFamilyDetail(Band& detail)
+{
+    constexpr double top = 0.4;
+    field(detail, QStringLiteral("ppDBText_CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"),
+          kFamLeft, top, kFamWidth, regular(), HAlign::Right);
+    field(detail, QStringLiteral("ppDBText_CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"),
+          kGrupoLeft, top, kGrupoWidth, regular(), HAlign::Right);
+    field(detail, QStringLiteral("ppDBText_NOME_GRUPO"), QStringLiteral("NOME_GRUPO"), kNomeLeft,
+          top, kNomeWidth, regular(), HAlign::Left);
+    for (int block = 0; block < 4; ++block) {
+        const FamilyBlock& b = kFamilyBlocks[block];
+        const double left = blockLeft(block);
+        const auto measure = [&](const char* dataField, const Measure& column,
+                                 const QString& format) {
+            const QString name = QString::fromLatin1(dataField);
+            field(detail, QStringLiteral("ppDBText_") + name, name, left + column.offset, top,
+                  column.width, regular(), HAlign::Right, format)
+                .setBlankWhenZero(true);
+        };
+        measure(b.quantity, kQuantityColumn,
+                b.quantityFormat ? QString::fromLatin1(b.quantityFormat) : QString());
+        measure(b.weight, kWeightColumn, kWeight);
+        measure(b.value, kValueColumn, kAmount);
+    }
+}
+
+void layOutFamilySummary(Band& summary, const Group& resetOn)
+{
+    rule(summary, QStringLiteral("ppLineTotalFamilias1"), 0, 0.53, kWidth);
+    constexpr double top = 1.85;
+    label(summary, QStringLiteral("ppLabelTotalFamilias"), QStringLiteral("TOTAL"), kNomeLeft, top,
+          20, bold());
+    for (int block = 0; block < 4; ++block) {
+        const FamilyBlock& b = kFamilyBlocks[block];
+        const double left = blockLeft(block);
+        sum(summary, QLatin1String(b.quantityTotal), QLatin1String(b.quantity),
+            left + kQuantityColumn.offset, top, kQuantityColumn.width, kQuantityTotal, resetOn);
+        sum(summary, QLatin1String(b.weightTotal), QLatin1String(b.weight),
+            left + kWeightColumn.offset, top, kWeightColumn.width, kWeight, resetOn);
+        sum(summary, QLatin1String(b.valueTotal), QLatin1String(b.value),
+            left + kValueColumn.offset, top, kValueColumn.width, kAmount, resetOn);
+    }
+    rule(summary, QStringLiteral("ppLineTotalFamilias2"), 0, 5.82, kWidth);
+}
+
+void layOutFamilyTable(Report& child, Pipeline& relatorio, const Group& outerGroup)
+{
+    child.setName(QStringLiteral("ppChildReport2"));
+    child.setPipeline(&relatorio);
+    Group& all = child.addGroup(QStringLiteral("ppGroup4"), QStringLiteral("ppGroupHeaderBand4"),
+                                QStringLiteral("ppGroupFooterBand4"));
+    all.setReprintHeaderOnSubsequentPages(true);
+    all.header().setHeight(16.93);
+    layOutFamilyHeader(all.header());
+
+    Band& detail = child.addBand(BandKind::Detail, QStringLiteral("ppDetailBand3"), 3.97);
+    detail.setAlternateFill(QColor(192, 192, 192)); // silver behind every second line
+    layOutFamilyDetail(detail);
+
+    layOutFamilySummary(child.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand3"), 7.94),
+                        outerGroup);
+}
+
+// ---- expense table --------------------------------------------------------
+
+// Cost object code and name come first when the expenses are broken down by
+// cost object; the account columns then start at 89.30 mm, else at the left
+// margin (the window moves them).
+constexpr double kCostObjectCodeLeft = 2.38;
+constexpr double kCostObjectNameLeft = 13.27;
+constexpr double kCodeWidth = 9.5;
+constexpr double kCostObjectNameWidth = 74.0;
+constexpr double kAccountCodeLeft = 89.30;
+constexpr double kAccountNameLeft = 100.19;
+constexpr double kAccountNameWidth = 70.0;
+
+struct ExpenseFigure {
+    const char* heading;
+    const char* headingName;
+    const char* text; // the line's component
+    const char* dataField;
+    const char* format;
+    double left;
+    const char* subtotal; // per cost object
+    const char* subtotalRule;
+    const char* total; // over every line
+};
+constexpr double kFigureWidth = 22.0;
+const ExpenseFigure kExpenseFigures[] = {
+    {"Créditos", "ppLblCredito", "ppDBTextCredito", "CREDITO", "##,#0.00", 172.0,
+     "ppDBCalcCreditoObjetoCusto", "ppLineCredito", "ppDBCalcTotalCredito"},
+    {"Débitos", "ppLblDebito", "ppDBText21", "DEBITO", "##,#0.00", 196.0,
+     "ppDBCalcDebitoObjetoCusto", "ppLineDebito", "ppDBCalc4"},
+    {"Sado", "ppLblValorDespesa", "ppDBTextValor", "SALDO", "##,#0.00", 220.0,
+     "ppDBCalcValorObjetoCusto", "ppLineValor", "ppDBCalcValor"},
+    {"Proporção (%)", "ppLblPercentualDespesa", "ppDBTextPercentual", "PERCENTUAL", "##,#0.000",
+     244.0, "ppDBCalcPercentualObjetoCusto", "ppLinePercentual", "ppDBCalcPercentual"},
+};
+
+void layOutExpenseHeader(Band& header)
+{
+    label(header, QStringLiteral("ppLabelTituloDespesas"),
+          QStringLiteral("DEMONSTRATIVO DE DESPESAS"), 0.5, 0.53, 100, bold())
+        .setAutoSize(true);
+    rule(header, QStringLiteral("ppLineCabecalhoDespesas1"), 0, 4.23, kWidth);
+    constexpr double top = 4.76;
+    label(header, QStringLiteral("pplblCodigoObjetoCusto"), QStringLiteral("Código"),
+          kCostObjectCodeLeft, top, kCodeWidth, bold(), HAlign::Right);
+    label(header, QStringLiteral("pplblDescricaoObjetoCusto"), QStringLiteral("Objeto de Custo"),
+          kCostObjectNameLeft, top, kCostObjectNameWidth, bold());
+    label(header, QStringLiteral("ppLblCodigoConta"), QStringLiteral("Código"), kAccountCodeLeft,
+          top, kCodeWidth, bold(), HAlign::Right);
+    label(header, QStringLiteral("ppLblDescricaoConta"), QStringLiteral("Conta Contábil"),
+          kAccountNameLeft, top, kAccountNameWidth, bold());
+    for (const ExpenseFigure& f : kExpenseFigures)
+        label(header, QLatin1String(f.headingName), QString::fromUtf8(f.heading), f.left, top,
+              kFigureWidth, bold(), HAlign::Right);
+    rule(header, QStringLiteral("ppLineCabecalhoDespesas2"), 0, 8.47, kWidth);
+}
+
+void layOutExpenseDetail(Band& detail)
+{
+    constexpr double top = 0;
+    auto& codigo = field(detail, QStringLiteral("ppDBTextCodigoObjetoCusto"),
+                         QStringLiteral("CODIGO_OBJETO_CUSTO"), kCostObjectCodeLeft, top,
+                         kCodeWidth, regular(), HAlign::Right);
+    codigo.setSuppressRepeatedValues(true);
+    auto& descricao = field(detail, QStringLiteral("ppDBTextDescricaoObjetoCusto"),
+                            QStringLiteral("DESCRICAO_OBJETO_CUSTO"), kCostObjectNameLeft, top,
+                            kCostObjectNameWidth, regular(), HAlign::Left);
+    descricao.setSuppressRepeatedValues(true);
+    field(detail, QStringLiteral("ppDBTextCodigoConta"), QStringLiteral("CODIGO_EMPENHO"),
+          kAccountCodeLeft, top, kCodeWidth, regular(), HAlign::Right);
+    field(detail, QStringLiteral("ppDBTextDescricaoConta"), QStringLiteral("CONTA_CONTABIL"),
+          kAccountNameLeft, top, kAccountNameWidth, regular(), HAlign::Left);
+    for (const ExpenseFigure& f : kExpenseFigures)
+        field(detail, QLatin1String(f.text), QLatin1String(f.dataField), f.left, top, kFigureWidth,
+              regular(), HAlign::Right, QLatin1String(f.format));
+}
+
+void layOutExpenseSubtotals(Band& footer, const Group& costObject)
+{
+    for (const ExpenseFigure& f : kExpenseFigures) {
+        rule(footer, QLatin1String(f.subtotalRule), f.left + 4, 0.26, kFigureWidth - 4, 0.5);
+        sum(footer, QLatin1String(f.subtotal), QLatin1String(f.dataField), f.left, 0.66,
+            kFigureWidth, QLatin1String(f.format), costObject);
+    }
+}
+
+void layOutExpenseSummary(Band& summary, const Group& resetOn)
+{
+    rule(summary, QStringLiteral("ppLineTotalDespesas1"), 0, 0, kWidth);
+    constexpr double top = 0.4;
+    label(summary, QStringLiteral("ppLabelTotalDespesas"), QStringLiteral("TOTAL"),
+          kCostObjectCodeLeft, top, 20, bold());
+    for (const ExpenseFigure& f : kExpenseFigures)
+        sum(summary, QLatin1String(f.total), QLatin1String(f.dataField), f.left, top, kFigureWidth,
+            QLatin1String(f.format), resetOn);
+    rule(summary, QStringLiteral("ppLineTotalDespesas2"), 0, 3.7, kWidth);
+}
+
+void layOutExpenseTable(Report& child, Pipeline& despesas, const Group& outerGroup)
+{
+    child.setName(QStringLiteral("ppChildReport1"));
+    child.setPipeline(&despesas);
+
+    Group& all = child.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("ppGroupHeaderBand1"),
+                                QStringLiteral("ppGroupFooterBand1"));
+    all.setReprintHeaderOnSubsequentPages(true);
+    all.header().setHeight(10.32);
+    layOutExpenseHeader(all.header());
+    // Empty: only the gap before the total line, set before it prints.
+    all.footer().setHeight(5.03);
+
+    Group& costObject =
+        child.addGroup(QStringLiteral("ppGroup3"), QStringLiteral("ppGroupHeaderBand3"),
+                       QStringLiteral("ppGroupFooterBand3"));
+    costObject.setBreakField(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    costObject.footer().setHeight(4.23);
+    layOutExpenseSubtotals(costObject.footer(), costObject);
+
+    layOutExpenseDetail(child.addBand(BandKind::Detail, QStringLiteral("ppDetailBand2"), 3.17));
+    layOutExpenseSummary(child.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand1"), 4.23),
+                         outerGroup);
+}
+
+} // namespace
+
+void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pipelines)
+{
+    ppReport.setName(QStringLiteral("ppReport"));
+    ppReport.setPipeline(&pipelines.lucroBrutoAtualizado);
+
+    // One group around everything: it never breaks, so its header and footer
+    // print once per run, and the tables' totals start again with it.
+    Group& outer =
+        ppReport.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("ppGroupHeaderBand2"),
+                          QStringLiteral("ppGroupFooterBand2"));
+    outer.setKeepTogether(true);
+    Band& outerHeader = outer.header();
+    outerHeader.setHeight(1.59);
+    rule(outerHeader, QStringLiteral("ppLine1"), 0, 0.53, kWidth);
+    outerHeader.setVisible(false);
+
+    Band& detail = ppReport.addBand(BandKind::Detail, QStringLiteral("ppDetailBand1"), 50.01);
+    detail.setGrowsWithContent(true);
+    layOutStatementBlock(detail, pipelines);
+
+    Band& tables = outer.footer();
+    tables.setHeight(12.70);
+    tables.setGrowsWithContent(true);
+    auto& families = tables.add<report::SubReport>(QStringLiteral("ppSubReport2"));
+    families.setGeometry(0, 1.06, kWidth, 4.0);
+    layOutFamilyTable(families.report(), pipelines.relatorio, outer);
+    // Below the end of the family table, whatever its length.
+    auto& expenses = tables.add<report::SubReport>(QStringLiteral("ppSubReport1"));
+    expenses.setGeometry(0, 8.0, kWidth, 4.0);
+    layOutExpenseTable(expenses.report(), pipelines.despesaContabil, outer);
+
+    ppReport.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand2"), 0)
+        .setGrowsWithContent(true);
+
+    report::DeviceSettings& device = ppReport.device();
+    device.type = report::DeviceType::Screen;
+    device.allowPrintToFile = true;
+    device.documentName = QStringLiteral("Demonstrativo do Resultado do Exercício");
+    device.outputFileName =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Report.pdf"));
+}
+
+} // namespace zepra::income_statement

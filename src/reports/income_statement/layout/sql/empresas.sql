@@ -1,0 +1,15 @@
+-- The companies the session's user may see, in code order. Each is listed as
+-- its code in the two-digit number format, in parentheses, before its name:
+-- the format keeps a blank in the sign place ("( 01) NAME"), and a code that
+-- does not fit in two digits shows as three number signs ("(###) NAME"),
+-- where the server's own overflow text would be " ##".
+select e.codigo_empresa as "CODIGO_EMPRESA",
+       concat('(',
+              case when strpos(c.codigo, '#') > 0 then '###' else c.codigo end,
+              ') ',
+              e.razao_social) as "RAZAO_SOCIAL",
+       e.razao_social as "DESCRICAO"
+  from zepra_fis.empresa e
+ cross join lateral (select to_char(e.codigo_empresa, '00') as codigo) c
+ where zepra.permissao_empresa(e.codigo_empresa) = 1
+ order by e.codigo_empresa

@@ -1,0 +1,174 @@
+#include "U_RDemonstrativoResultadoExercicio.h"
+
+#include "DateEdit.h"
+#include "LookupComboBox.h"
+#include "data/SessionQueries.h"
+#include "forms/preview/U_Preview.h"
+#include "platform/app/Application.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/widgets/MessageDialog.h"
+#include "platform/widgets/QueryTableModel.h"
+#include "reports/income_statement/layout/CompanyList.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScopedPointer>
+
+namespace zepra::income_statement {
+
+QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
+
+namespace {
+
+QLabel* rightAlignedLabel(const QString& name, const QString& caption, const QRect& geometry,
+                          QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget* parent)
+    : TF_Print_Form5(parent)
+    , Label1(rightAlignedLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
+                               QRect(122, 77, 41, 13), this))
+    , cbxEmpresa(new LookupComboBox(this))
+    , Label7(rightAlignedLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
+                               QRect(125, 101, 38, 13), this))
+    , Edt_DataInicial(new DateEdit(this))
+    , Edt_DataFinal(new DateEdit(this))
+    , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
+    , DS_Empresa(new widgets::QueryTableModel(this))
+    , m_relatorio(m_chain, [] { return data::LogotipoEmpresa(); })
+{
+    setObjectName(QStringLiteral("F_RDemonstrativoResultadoExercicio"));
+    setWindowTitle(QStringLiteral("Demonstrativo do Resultado do Exercício"));
+    setFixedSize(622, 198);
+
+    DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
+    Q_Empresa.setSql(empresasStatement());
+
+    cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
+    cbxEmpresa->setGeometry(168, 71, 356, 21);
+    cbxEmpresa->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    cbxEmpresa->setListSource(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
+                              QStringLiteral("RAZAO_SOCIAL"));
+    connect(cbxEmpresa, &QComboBox::currentIndexChanged, this,
+            &TF_RDemonstrativoResultadoExercicio::followCompanyChoice);
+
+    Edt_DataInicial->setObjectName(QStringLiteral("Edt_DataInicial"));
+    Edt_DataInicial->setGeometry(168, 98, 122, 21);
+    Edt_DataFinal->setObjectName(QStringLiteral("Edt_DataFinal"));
+    Edt_DataFinal->setGeometry(296, 98, 122, 21);
+
+    ChkBxQuebrarObjetoCusto->setObjectName(QStringLiteral("ChkBxQuebrarObjetoCusto"));
+    ChkBxQuebrarObjetoCusto->setGeometry(168, 138, 217, 17);
+    ChkBxQuebrarObjetoCusto->setChecked(false);
+
+    setTabOrder(cbxEmpresa, Edt_DataInicial);
+    setTabOrder(Edt_DataInicial, Edt_DataFinal);
+    setTabOrder(Edt_DataFinal, ChkBxQuebrarObjetoCusto);
+
+    // One handler serves both buttons; the guard of the base is put in front
+    // of it when the window is created.
+    bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
+
+    ppReport().setBeforePrint([this](report::Report&) { ppReportBeforePrint(); });
+}
+
+TF_RDemonstrativoResultadoExercicio::~TF_RDemonstrativoResultadoExercicio() = default;
+
+void TF_RDemonstrativoResultadoExercicio::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    if (!Q_Empresa.isActive()) {
+        Q_Empresa.open();
+        DS_Empresa->load(Q_Empresa);
+    }
+    cbxEmpresa->setKeyValue(data::EmpresaAtual());
+}
+
+void TF_RDemonstrativoResultadoExercicio::followCompanyChoice(int row)
+{
+    // The report's header prints the company of the list's current row.
+    app::guard([&] {
+        if (row >= 0 && Q_Empresa.isActive() && row < Q_Empresa.recordCount())
+            Q_Empresa.setRecNo(row);
+    });
+}
+
+IncomeStatementRequest TF_RDemonstrativoResultadoExercicio::request() const
+{
+    IncomeStatementRequest request;
+    bool ok = false;
+    const double codigo = cbxEmpresa->keyValue().toDouble(&ok);
+    if (ok)
+        request.codigoEmpresa = codigo;
+    request.dataInicial = Edt_DataInicial->date();
+    request.dataFinal = Edt_DataFinal->date();
+    request.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
+    return request;
+}
+
+void TF_RDemonstrativoResultadoExercicio::runChain()
+{
+    IncomeStatementChain::Outcome outcome{};
+    try {
+        outcome = m_chain.run(request());
+    } catch (const InvalidIncomeStatementRequest& e) {
+        using Reason = InvalidIncomeStatementRequest::Reason;
+        widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        QWidget* culprit = e.reason() == Reason::NoCompany ? static_cast<QWidget*>(cbxEmpresa)
+                           : e.reason() == Reason::InvalidStartDate ? Edt_DataInicial
+                                                                    : Edt_DataFinal;
+        culprit->setFocus();
+        throw app::SilentAbort();
+    }
+    if (outcome == IncomeStatementChain::Outcome::NoData) {
+        widgets::messageDlg(IncomeStatementChain::noDataMessage(),
+                            widgets::MessageType::Information, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+}
+
+void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
+{
+    TF_Print_Form5::B_VisualizaClick(Sender);
+    runChain();
+    m_relatorio.applyOptions(ChkBxQuebrarObjetoCusto->isChecked());
+
+    report::Report& relatorio = ppReport();
+    if (Sender == B_Imprime) {
+        relatorio.device().allowPrintToFile = true;
+        relatorio.setDeviceType(report::DeviceType::Printer);
+        report::printReport(relatorio, report::PrintJob{this, 0});
+        return;
+    }
+    relatorio.setDeviceType(report::DeviceType::Screen);
+    // Released (deferred) however the preview ends.
+    const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(
+        new forms::TF_Preview(this));
+    preview->Execute(relatorio);
+}
+
+QString TF_RDemonstrativoResultadoExercicio::empresaListada() const
+{
+    if (!Q_Empresa.isActive() || Q_Empresa.eof())
+        return {};
+    return Q_Empresa.field(QStringLiteral("RAZAO_SOCIAL")).asString();
+}
+
+void TF_RDemonstrativoResultadoExercicio::ppReportBeforePrint()
+{
+    // The period as the boxes show it, not as dates: the header repeats
+    // what the user sees.
+    m_relatorio.frame().fill(forms::PageFrameTexts{
+        empresaListada(), periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText()),
+        data::UsuarioBanco()});
+}
+
+} // namespace zepra::income_statement

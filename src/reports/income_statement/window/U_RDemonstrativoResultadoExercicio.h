@@ -1,0 +1,78 @@
+#pragma once
+
+#include "forms/print/C_Print_Form5.h"
+#include "platform/db/Query.h"
+#include "reports/income_statement/layout/IncomeStatementReport.h"
+#include "reports/income_statement/statements/IncomeStatementChain.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+
+namespace zepra::widgets {
+class QueryTableModel;
+}
+
+namespace zepra::income_statement {
+
+class DateEdit;
+class LookupComboBox;
+
+// The income statement's parameter window: a company from those the user may
+// see (the session's current company chosen when the window shows), the
+// period, and whether the expenses are broken down by cost object. Preview
+// and print run the chain of the four statements with these values, then
+// show the report in a preview window or send it to the printer.
+//
+// Made with forms::Form::create<TF_RDemonstrativoResultadoExercicio>().
+class TF_RDemonstrativoResultadoExercicio : public forms::TF_Print_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_RDemonstrativoResultadoExercicio(QWidget* parent = nullptr);
+    ~TF_RDemonstrativoResultadoExercicio() override;
+
+    QLabel* Label1;
+    LookupComboBox* cbxEmpresa;
+    QLabel* Label7;
+    DateEdit* Edt_DataInicial;
+    DateEdit* Edt_DataFinal;
+    QCheckBox* ChkBxQuebrarObjetoCusto;
+
+    // The company list; its current row is the company chosen in cbxEmpresa.
+    db::Query Q_Empresa;
+    widgets::QueryTableModel* DS_Empresa;
+
+    // The statements; all four stay open after a run for the report to read.
+    db::Query& Qr_Relatorio() { return m_chain.Qr_Relatorio(); }
+    db::Query& Qr_DespesaContabil() { return m_chain.Qr_DespesaContabil(); }
+    db::Query& Qr_LucroBrutoAtualizado() { return m_chain.Qr_LucroBrutoAtualizado(); }
+    db::Query& Qr_LucroLiquido() { return m_chain.Qr_LucroLiquido(); }
+
+    report::Report& ppReport() { return m_relatorio.ppReport(); }
+
+    // Lists the companies and chooses the session's current one.
+    void FormShow() override;
+    // Serves both "&Visualiza" and "&Imprime": runs the chain, sets the
+    // report's options, then prints (Sender is B_Imprime) or previews.
+    void B_VisualizaClick(QObject* Sender) override;
+    // Fills the page frame before every generation of the report.
+    void ppReportBeforePrint();
+
+private:
+    // Runs the chain on what the window shows. A request that cannot run
+    // and a period without movements end, after their message, in the
+    // silent abort.
+    void runChain();
+    IncomeStatementRequest request() const;
+    QString empresaListada() const;
+    void followCompanyChoice(int row);
+
+    IncomeStatementChain m_chain;
+    IncomeStatementReport m_relatorio;
+};
+
+// The window of the income statement entry while it exists.
+extern QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
+
+} // namespace zepra::income_statement
