@@ -11,8 +11,8 @@
 #include "platform/app/Application.h"
 #include "platform/db/DbError.h"
 #include "platform/report/ReportViewer.h"
-#include "reports/income_statement/window/DateEdit.h"
-#include "reports/income_statement/window/LookupComboBox.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
 
 #include <QCheckBox>

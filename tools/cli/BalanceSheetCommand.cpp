@@ -3,12 +3,12 @@
 #include "CliSession.h"
 #include "JsonRows.h"
 
+#include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "platform/report/Decimal.h"
 #include "platform/report/QueryPipeline.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
-#include "reports/balance_sheet/layout/CompanyList.h"
 #include "reports/balance_sheet/statement/BalanceSheetStatement.h"
 
 #include <stdexcept>
@@ -61,7 +61,7 @@ int runBalanceSheet(const CommandLine& args)
     CliSession session(company);
     // Only a company the user may choose in the window: the same list names
     // it in the report's header.
-    const QString empresa = reports::balance_sheet::companyListText(company);
+    const QString empresa = data::companyListText(company);
     if (empresa.isEmpty())
         throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
                                      .arg(company)

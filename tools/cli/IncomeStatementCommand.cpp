@@ -3,9 +3,9 @@
 #include "CliSession.h"
 #include "JsonRows.h"
 
+#include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "platform/report/ReportOutput.h"
-#include "reports/income_statement/layout/CompanyList.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
@@ -60,7 +60,7 @@ int runIncomeStatement(const CommandLine& args)
     CliSession session(*request.codigoEmpresa);
     // Only a company the user may choose in the window; the same list names
     // it in the report's header.
-    const QString empresa = income_statement::companyListText(*request.codigoEmpresa);
+    const QString empresa = data::companyListText(*request.codigoEmpresa);
     if (empresa.isEmpty())
         throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
                                      .arg(*request.codigoEmpresa)

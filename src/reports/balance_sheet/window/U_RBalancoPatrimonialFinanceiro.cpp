@@ -1,7 +1,6 @@
 #include "U_RBalancoPatrimonialFinanceiro.h"
 
-#include "reports/balance_sheet/layout/CompanyList.h"
-
+#include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
 #include "platform/app/SilentAbort.h"
@@ -46,9 +45,9 @@ QString codigoEmpresaText(const QVariant& key)
 TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
     : TF_Print_Form5(parent)
     , Label1(captionLabel(this, QStringLiteral("Label1"), QStringLiteral("Empresa"), QRect(72, 79, 41, 13)))
-    , cbxEmpresa(new LookupComboBox(this))
+    , cbxEmpresa(new widgets::LookupComboBox(this))
     , Label7(captionLabel(this, QStringLiteral("Label7"), QStringLiteral("Data Base"), QRect(63, 105, 50, 13)))
-    , Edt_DataBase(new DateEdit(this))
+    , Edt_DataBase(new widgets::DateEdit(this))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_ppBDEPipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio())
     , m_layout(m_ppBDEPipeline, [] { return data::LogotipoEmpresa(); })
@@ -59,7 +58,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
 
     cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
     cbxEmpresa->setGeometry(118, 75, 356, 21);
-    prepareCompanyList(Q_Empresa);
+    data::prepareCompanyList(Q_Empresa);
     cbxEmpresa->setListSource(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     Label1->setBuddy(cbxEmpresa);
 

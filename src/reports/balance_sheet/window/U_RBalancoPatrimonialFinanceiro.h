@@ -1,11 +1,10 @@
 #pragma once
 
-#include "DateEdit.h"
-#include "LookupComboBox.h"
-
 #include "forms/print/C_Print_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/report/QueryPipeline.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
 #include "reports/balance_sheet/statement/BalanceSheetStatement.h"
 
@@ -32,9 +31,9 @@ public:
     ~TF_RBalancoPatrimonialFinanceiro() override;
 
     QLabel* Label1;
-    LookupComboBox* cbxEmpresa;
+    widgets::LookupComboBox* cbxEmpresa;
     QLabel* Label7;
-    DateEdit* Edt_DataBase;
+    widgets::DateEdit* Edt_DataBase;
 
     // The companies cbxEmpresa lists, and the list's copy of their rows.
     db::Query Q_Empresa;

@@ -164,4 +164,9 @@ void IncomeStatementReport::ppGroupFooterBand1BeforePrint(Band& ppGroupFooterBan
     ppGroupFooterBand1.setHeight(m_costObjectLines == 1 ? kGapAfterOneLine : kGapAfterSeveralLines);
 }
 
+QString periodText(const QString& dataInicial, const QString& dataFinal)
+{
+    return dataInicial + QStringLiteral(" a ") + dataFinal;
+}
+
 } // namespace zepra::income_statement

@@ -4,6 +4,8 @@
 #include "forms/frame/PageFrame.h"
 #include "platform/report/Report.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -80,5 +82,9 @@ private:
     std::vector<report::Component*> m_subtotalLine;
     int m_costObjectLines = 0;
 };
+
+// The period as the report's header prints it: the two dates as they were
+// given, joined by " a ".
+QString periodText(const QString& dataInicial, const QString& dataFinal);
 
 } // namespace zepra::income_statement

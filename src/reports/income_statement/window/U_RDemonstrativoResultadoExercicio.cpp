@@ -1,14 +1,14 @@
 #include "U_RDemonstrativoResultadoExercicio.h"
 
-#include "DateEdit.h"
-#include "LookupComboBox.h"
+#include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
 #include "platform/app/Application.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
-#include "reports/income_statement/layout/CompanyList.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,11 +36,11 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     : TF_Print_Form5(parent)
     , Label1(rightAlignedLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
                                QRect(122, 77, 41, 13), this))
-    , cbxEmpresa(new LookupComboBox(this))
+    , cbxEmpresa(new widgets::LookupComboBox(this))
     , Label7(rightAlignedLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
                                QRect(125, 101, 38, 13), this))
-    , Edt_DataInicial(new DateEdit(this))
-    , Edt_DataFinal(new DateEdit(this))
+    , Edt_DataInicial(new widgets::DateEdit(this))
+    , Edt_DataFinal(new widgets::DateEdit(this))
     , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_relatorio(m_chain, [] { return data::LogotipoEmpresa(); })
@@ -50,7 +50,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     setFixedSize(622, 198);
 
     DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
-    Q_Empresa.setSql(empresasStatement());
+    data::prepareCompanyList(Q_Empresa);
 
     cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
     cbxEmpresa->setGeometry(168, 71, 356, 21);

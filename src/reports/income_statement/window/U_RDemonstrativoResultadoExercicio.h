@@ -11,13 +11,12 @@ class QCheckBox;
 class QLabel;
 
 namespace zepra::widgets {
-class QueryTableModel;
-}
-
-namespace zepra::income_statement {
-
 class DateEdit;
 class LookupComboBox;
+class QueryTableModel;
+} // namespace zepra::widgets
+
+namespace zepra::income_statement {
 
 // The income statement's parameter window: a company from those the user may
 // see (the session's current company chosen when the window shows), the
@@ -33,10 +32,10 @@ public:
     ~TF_RDemonstrativoResultadoExercicio() override;
 
     QLabel* Label1;
-    LookupComboBox* cbxEmpresa;
+    widgets::LookupComboBox* cbxEmpresa;
     QLabel* Label7;
-    DateEdit* Edt_DataInicial;
-    DateEdit* Edt_DataFinal;
+    widgets::DateEdit* Edt_DataInicial;
+    widgets::DateEdit* Edt_DataFinal;
     QCheckBox* ChkBxQuebrarObjetoCusto;
 
     // The company list; its current row is the company chosen in cbxEmpresa.

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QLineEdit>
 
-namespace zepra::income_statement {
+namespace zepra::widgets {
 
 // A date box that may be left empty: the date typed as DD/MM/AAAA into a
 // mask, so only digits go in and the separators stay in place. A box that
@@ -21,4 +21,4 @@ public:
     bool isEmpty() const;
 };
 
-} // namespace zepra::income_statement
+} // namespace zepra::widgets

@@ -3,11 +3,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlResource.h"
 
-namespace zepra::reports::balance_sheet {
+namespace zepra::data {
 
 void prepareCompanyList(db::Query& Q_Empresa)
 {
-    Q_Empresa.setSql(db::sqlResourceLines(QStringLiteral("balance_sheet_layout/empresas.sql")));
+    Q_Empresa.setSql(db::sqlResourceLines(QStringLiteral("data/empresas.sql")));
 }
 
 QString companyListText(double codigoEmpresa)
@@ -22,4 +22,4 @@ QString companyListText(double codigoEmpresa)
     return {};
 }
 
-} // namespace zepra::reports::balance_sheet
+} // namespace zepra::data

@@ -1,6 +1,6 @@
 #include "DateEdit.h"
 
-namespace zepra::income_statement {
+namespace zepra::widgets {
 
 namespace {
 
@@ -34,4 +34,4 @@ bool DateEdit::isEmpty() const
     return text().remove(QLatin1Char('/')).trimmed().isEmpty();
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::widgets

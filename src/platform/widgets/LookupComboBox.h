@@ -5,10 +5,8 @@
 #include <QVariant>
 
 namespace zepra::widgets {
-class QueryTableModel;
-}
 
-namespace zepra::income_statement {
+class QueryTableModel;
 
 // A drop-down list over the rows of a query: it shows one field of each row
 // (the list field) and stands for another (the key field). Choosing a row
@@ -19,22 +17,23 @@ class LookupComboBox : public QComboBox {
 public:
     explicit LookupComboBox(QWidget* parent = nullptr);
 
-    void setListSource(widgets::QueryTableModel* rows, const QString& keyField,
-                       const QString& listField);
+    // The rows stay the caller's; the list follows their reloads.
+    void setListSource(QueryTableModel* rows, const QString& keyField, const QString& listField);
 
     // The key of the chosen row; invalid when no row is chosen.
     QVariant keyValue() const;
+    // Chooses the first row whose key equals `key` (numbers compare by
+    // value, whatever their type), or none for a null key.
     void setKeyValue(const QVariant& key);
-
-    // The row of the list source that is chosen; -1 for none.
-    int currentRow() const { return currentIndex(); }
+    // A field of the chosen row; invalid when no row is chosen.
+    QVariant listValue(const QString& field) const;
 
 private:
     void showListField();
 
-    widgets::QueryTableModel* m_rows = nullptr;
+    QueryTableModel* m_rows = nullptr;
     QString m_keyField;
     QString m_listField;
 };
 
-} // namespace zepra::income_statement
+} // namespace zepra::widgets

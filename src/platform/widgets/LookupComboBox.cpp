@@ -1,8 +1,8 @@
 #include "LookupComboBox.h"
 
-#include "platform/widgets/QueryTableModel.h"
+#include "QueryTableModel.h"
 
-namespace zepra::income_statement {
+namespace zepra::widgets {
 
 namespace {
 
@@ -28,7 +28,7 @@ LookupComboBox::LookupComboBox(QWidget* parent)
     setEditable(false);
 }
 
-void LookupComboBox::setListSource(widgets::QueryTableModel* rows, const QString& keyField,
+void LookupComboBox::setListSource(QueryTableModel* rows, const QString& keyField,
                                    const QString& listField)
 {
     m_rows = rows;
@@ -37,7 +37,8 @@ void LookupComboBox::setListSource(widgets::QueryTableModel* rows, const QString
     setModel(rows);
     // The model's columns are known once it holds rows; it may be loaded
     // after this call, and again later.
-    connect(rows, &QAbstractItemModel::modelReset, this, &LookupComboBox::showListField);
+    connect(rows, &QAbstractItemModel::modelReset, this, &LookupComboBox::showListField,
+            Qt::UniqueConnection);
     showListField();
 }
 
@@ -50,9 +51,7 @@ void LookupComboBox::showListField()
 
 QVariant LookupComboBox::keyValue() const
 {
-    if (!m_rows || currentIndex() < 0)
-        return {};
-    return m_rows->value(currentIndex(), m_keyField);
+    return listValue(m_keyField);
 }
 
 void LookupComboBox::setKeyValue(const QVariant& key)
@@ -69,4 +68,11 @@ void LookupComboBox::setKeyValue(const QVariant& key)
     setCurrentIndex(found);
 }
 
-} // namespace zepra::income_statement
+QVariant LookupComboBox::listValue(const QString& field) const
+{
+    if (!m_rows || currentIndex() < 0)
+        return {};
+    return m_rows->value(currentIndex(), field);
+}
+
+} // namespace zepra::widgets
