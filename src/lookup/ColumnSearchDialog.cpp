@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -73,6 +74,21 @@ void ColumnSearchDialog::retranslateUi()
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
+}
+
+QGridLayout* ColumnSearchDialog::layOutSearchPanel()
+{
+    auto* panel = new QGridLayout(Panel1);
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setVerticalSpacing(0);
+    panel->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
+    panel->addWidget(RadioMaiuscula, 0, 3);
+    panel->addWidget(RadioMinuscula, 1, 3);
+    panel->addWidget(RadioIdentico, 2, 3);
+    panel->setColumnStretch(2, 1);
+    return panel;
 }
 
 void ColumnSearchDialog::enableSearchOnlyWithText()

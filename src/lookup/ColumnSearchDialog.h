@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGridLayout;
 class QRadioButton;
 
 namespace zepra::lookup {
@@ -33,6 +34,11 @@ protected:
     ColumnSearchDialog(const QString& gridName, const QStringList& operators, QWidget* parent);
 
     void retranslateUi() override;
+
+    // The search panel's grid: column list, operator list and value box side
+    // by side, the three case choices stacked on their right; the value box
+    // takes the spare width. Dialogs add their own controls to it.
+    QGridLayout* layOutSearchPanel();
 
     // The search button of the dialog, shown and hidden with the panel.
     void setSearchButton(QAbstractButton* button) { m_searchButton = button; }

@@ -30,16 +30,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     enableSearchOnlyWithText();
 
     Panel1->setFixedHeight(54);
-    auto* panel = new QGridLayout(Panel1);
-    panel->setContentsMargins(4, 2, 4, 2);
-    panel->setVerticalSpacing(0);
-    panel->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(RadioMaiuscula, 0, 3);
-    panel->addWidget(RadioMinuscula, 1, 3);
-    panel->addWidget(RadioIdentico, 2, 3);
-    panel->setColumnStretch(2, 1);
+    layOutSearchPanel();
 
     bodyLayout()->addWidget(Panel1);
     bodyLayout()->addWidget(grid(), 1);

@@ -141,17 +141,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     connect(chkAtivos, &QCheckBox::clicked, this, guarded([this] { B_LocalizaClick(); }));
     connect(chkInativos, &QCheckBox::clicked, this, guarded([this] { B_LocalizaClick(); }));
 
-    auto* panel = new QGridLayout(Panel1);
-    panel->setContentsMargins(4, 2, 4, 2);
-    panel->setVerticalSpacing(0);
-    panel->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
-    panel->addWidget(RadioMaiuscula, 0, 3);
-    panel->addWidget(RadioMinuscula, 1, 3);
-    panel->addWidget(RadioIdentico, 2, 3);
+    QGridLayout* panel = layOutSearchPanel();
     panel->addWidget(pnlAtivo, 3, 0, 1, 4, Qt::AlignRight);
-    panel->setColumnStretch(2, 1);
 
     m_ticks->setSourceModel(rows());
     setGridModel(m_ticks);
