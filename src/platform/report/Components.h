@@ -121,16 +121,11 @@ private:
     QString m_caption;
 };
 
-// A field of the current row. Without a pipeline of its own it reads the
-// pipeline of the report it belongs to.
-class DBText final : public TextComponent {
+// A text drawn from a field of the rows: which field, read through which
+// pipeline (without one of its own, the pipeline of the report it belongs
+// to), and how the value is shown.
+class FieldComponent : public TextComponent {
 public:
-    explicit DBText(QString name)
-        : TextComponent(std::move(name))
-    {
-    }
-    void accept(ComponentVisitor& visitor) const override;
-
     const QString& dataField() const { return m_field; }
     void setDataField(const QString& field) { m_field = field; }
     Pipeline* pipeline() const { return m_pipeline; }
@@ -139,15 +134,34 @@ public:
     void setDisplayFormat(const QString& pattern) { m_format = DisplayFormat(pattern); }
     bool blankWhenZero() const { return m_blankWhenZero; }
     void setBlankWhenZero(bool on) { m_blankWhenZero = on; }
-    // Prints the value only when it differs from the one of the line before.
-    bool suppressRepeatedValues() const { return m_suppressRepeats; }
-    void setSuppressRepeatedValues(bool on) { m_suppressRepeats = on; }
+
+protected:
+    explicit FieldComponent(QString name)
+        : TextComponent(std::move(name))
+    {
+    }
 
 private:
     QString m_field;
     Pipeline* m_pipeline = nullptr;
     DisplayFormat m_format;
     bool m_blankWhenZero = false;
+};
+
+// A field of the current row.
+class DBText final : public FieldComponent {
+public:
+    explicit DBText(QString name)
+        : FieldComponent(std::move(name))
+    {
+    }
+    void accept(ComponentVisitor& visitor) const override;
+
+    // Prints the value only when it differs from the one of the line before.
+    bool suppressRepeatedValues() const { return m_suppressRepeats; }
+    void setSuppressRepeatedValues(bool on) { m_suppressRepeats = on; }
+
+private:
     bool m_suppressRepeats = false;
 };
 
@@ -155,31 +169,19 @@ private:
 // its reset group starts a new value (any group, also one of an enclosing
 // report), or, without one, when its report starts. A null adds nothing. It
 // sums whether it is visible or not.
-class DBCalc final : public TextComponent {
+class DBCalc final : public FieldComponent {
 public:
     explicit DBCalc(QString name)
-        : TextComponent(std::move(name))
+        : FieldComponent(std::move(name))
     {
     }
     void accept(ComponentVisitor& visitor) const override;
 
-    const QString& dataField() const { return m_field; }
-    void setDataField(const QString& field) { m_field = field; }
-    Pipeline* pipeline() const { return m_pipeline; }
-    void setPipeline(Pipeline* pipeline) { m_pipeline = pipeline; }
     const Group* resetGroup() const { return m_resetGroup; }
     void setResetGroup(const Group* group) { m_resetGroup = group; }
-    const DisplayFormat& displayFormat() const { return m_format; }
-    void setDisplayFormat(const QString& pattern) { m_format = DisplayFormat(pattern); }
-    bool blankWhenZero() const { return m_blankWhenZero; }
-    void setBlankWhenZero(bool on) { m_blankWhenZero = on; }
 
 private:
-    QString m_field;
-    Pipeline* m_pipeline = nullptr;
     const Group* m_resetGroup = nullptr;
-    DisplayFormat m_format;
-    bool m_blankWhenZero = false;
 };
 
 // A value the engine knows: the page number, or the moment the report was
