@@ -192,6 +192,31 @@ QByteArray Field::asBlob() const
     return out;
 }
 
+QVariant Field::value() const
+{
+    if (isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Numeric:
+    case FieldType::Float:
+        return asFloat();
+    case FieldType::Integer:
+        return qlonglong(asInt64());
+    case FieldType::Date:
+        return asDate();
+    case FieldType::DateTime:
+        return asDateTime();
+    case FieldType::Blob:
+        return asBlob();
+    case FieldType::Boolean:
+        return asFloat() != 0.0;
+    case FieldType::Text:
+    case FieldType::Unknown:
+        break;
+    }
+    return asString();
+}
+
 // ---------------------------------------------------------------- Query
 
 struct Query::Result {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     QByteArray asBlob() const;
     // The number exactly as the server wrote it ("1234.5600"); empty for null.
     QString decimalText() const;
+    // The value as a QVariant of its natural type: numbers as double (or
+    // qlonglong for integers), dates, date-times, bytes, bool, text; null as
+    // an invalid QVariant.
+    QVariant value() const;
 
 private:
     friend class Query;

@@ -1,17 +1,11 @@
 #include "PageModel.h"
+#include "Overloaded.h"
 
 #include <algorithm>
 
 namespace zepra::report {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 QString mm(double v)
 {

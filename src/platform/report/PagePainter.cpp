@@ -1,5 +1,6 @@
 #include "PagePainter.h"
 
+#include "Overloaded.h"
 #include "Units.h"
 
 #include <QPageSize>
@@ -12,13 +13,6 @@
 namespace zepra::report {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // Millimetres to the device's pixels.
 class DeviceScale {

@@ -64,30 +64,14 @@ QVariant QueryPipeline::value(const QString& field) const
         throw ReportError(QStringLiteral("O campo \"%1\" não existe em %2.").arg(field, m_name));
     if (m_query.eof())
         return {};
+    // Numbers reach the formats as exact decimals; NaN and Infinity, which
+    // have no decimal form, as the double the field gives.
     const db::Field f = m_query.field(field);
-    if (f.isNull())
-        return {};
-    switch (f.type()) {
-    case db::FieldType::Numeric:
-    case db::FieldType::Float:
+    if (f.type() == db::FieldType::Numeric || f.type() == db::FieldType::Float) {
         if (const auto exact = Decimal::parse(f.decimalText()))
             return QVariant::fromValue(*exact);
-        return f.asFloat(); // NaN, Infinity
-    case db::FieldType::Integer:
-        return qlonglong(f.asInt64());
-    case db::FieldType::Date:
-        return f.asDate();
-    case db::FieldType::DateTime:
-        return f.asDateTime();
-    case db::FieldType::Blob:
-        return f.asBlob();
-    case db::FieldType::Boolean:
-        return f.asFloat() != 0.0;
-    case db::FieldType::Text:
-    case db::FieldType::Unknown:
-        break;
     }
-    return f.asString();
+    return f.value();
 }
 
 } // namespace zepra::report

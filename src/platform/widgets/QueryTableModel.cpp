@@ -4,33 +4,6 @@
 
 namespace zepra::widgets {
 
-namespace {
-
-QVariant cellValue(const db::Field& f)
-{
-    if (f.isNull())
-        return {};
-    switch (f.type()) {
-    case db::FieldType::Numeric:
-    case db::FieldType::Float:
-        return f.asFloat();
-    case db::FieldType::Integer:
-        return qlonglong(f.asInt64());
-    case db::FieldType::Date:
-        return f.asDate();
-    case db::FieldType::DateTime:
-        return f.asDateTime();
-    case db::FieldType::Blob:
-        return f.asBlob();
-    case db::FieldType::Boolean:
-        return f.asString() == QLatin1String("t");
-    default:
-        return f.asString();
-    }
-}
-
-} // namespace
-
 QueryTableModel::QueryTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -51,7 +24,7 @@ void QueryTableModel::load(const db::Query& query)
             QVector<QVariant> row;
             row.reserve(m_fields.size());
             for (int c = 0; c < m_fields.size(); ++c)
-                row.append(cellValue(q.field(c)));
+                row.append(q.field(c).value());
             m_rows.append(std::move(row));
         }
         q.setRecNo(keep);
