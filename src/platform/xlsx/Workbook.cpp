@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <list>
+#include <vector>
 #include <utility>
 
 namespace zepra::xlsx {
@@ -34,6 +35,12 @@ struct Workbook::Private {
     std::list<Worksheet> sheets; // stable addresses for the references handed out
     lxw_format* date = nullptr;
     lxw_format* dateTime = nullptr;
+    std::vector<std::pair<CellStyle, lxw_format*>> formats;
+    // The writer keeps pointers to the property texts until the file is
+    // closed.
+    QByteArray title;
+    QByteArray author;
+    lxw_doc_properties properties{};
 
     void discard()
     {
@@ -76,6 +83,39 @@ Worksheet& Workbook::addWorksheet(const QString& name)
         throw XlsxError(QStringLiteral("Nome de aba inválido: \"%1\"").arg(name));
     d->sheets.push_back(Worksheet(*this, sheet));
     return d->sheets.back();
+}
+
+void Workbook::setProperties(const QString& title, const QString& author)
+{
+    if (!d->book)
+        throw XlsxError(QStringLiteral("A planilha já foi gravada."));
+    d->title = title.toUtf8();
+    d->author = author.toUtf8();
+    d->properties = {};
+    d->properties.title = d->title.data();
+    d->properties.author = d->author.data();
+    if (workbook_set_properties(d->book, &d->properties) != LXW_NO_ERROR)
+        throw XlsxError(QStringLiteral("Não foi possível gravar as propriedades da planilha."));
+}
+
+lxw_format* Workbook::cellFormat(const CellStyle& style)
+{
+    if (style == CellStyle{})
+        return nullptr;
+    for (const auto& [known, format] : d->formats)
+        if (known == style)
+            return format;
+    lxw_format* format = workbook_add_format(d->book);
+    if (!format)
+        throw XlsxError(QStringLiteral("Não foi possível criar o formato da célula."));
+    if (!style.numberFormat.isEmpty())
+        format_set_num_format(format, style.numberFormat.toUtf8().constData());
+    if (style.bold)
+        format_set_bold(format);
+    if (style.italic)
+        format_set_italic(format);
+    d->formats.emplace_back(style, format);
+    return format;
 }
 
 lxw_format* Workbook::dateFormat(Worksheet::DateStyle style)
@@ -126,19 +166,59 @@ void Worksheet::check(int error, int row, int column) const
                             .arg(reason(static_cast<lxw_error>(error))));
 }
 
-void Worksheet::writeText(int row, int column, const QString& text)
+void Worksheet::writeText(int row, int column, const QString& text, const CellStyle& style)
 {
     if (text.isEmpty())
         return;
     check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
-                                 text.toUtf8().constData(), nullptr),
+                                 text.toUtf8().constData(), m_book.cellFormat(style)),
           row, column);
 }
 
-void Worksheet::writeNumber(int row, int column, double value)
+void Worksheet::writeNumber(int row, int column, double value, const CellStyle& style)
 {
-    check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, nullptr), row,
-          column);
+    check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value,
+                                 m_book.cellFormat(style)),
+          row, column);
+}
+
+void Worksheet::writeFormula(int row, int column, const QString& formula, double value,
+                             const CellStyle& style)
+{
+    check(worksheet_write_formula_num(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                      formula.toUtf8().constData(), m_book.cellFormat(style), value),
+          row, column);
+}
+
+void Worksheet::mergeText(int row, int firstColumn, int lastColumn, const QString& text,
+                          const CellStyle& style)
+{
+    if (firstColumn == lastColumn) {
+        writeText(row, firstColumn, text, style);
+        return;
+    }
+    check(worksheet_merge_range(m_sheet, lxw_row_t(row), lxw_col_t(firstColumn), lxw_row_t(row),
+                                lxw_col_t(lastColumn), text.toUtf8().constData(),
+                                m_book.cellFormat(style)),
+          row, firstColumn);
+}
+
+void Worksheet::freezeRows(int rows)
+{
+    worksheet_freeze_panes(m_sheet, lxw_row_t(rows), 0);
+}
+
+QString Worksheet::columnName(int column)
+{
+    QString name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+QString Worksheet::cellName(int row, int column)
+{
+    return columnName(column) + QString::number(row + 1);
 }
 
 void Worksheet::writeDateTime(int row, int column, const QDateTime& value, DateStyle style)

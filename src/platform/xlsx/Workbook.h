@@ -24,6 +24,17 @@ private:
 
 class Workbook;
 
+// How a cell looks: a spreadsheet number format code ("#,##0.00"; empty for
+// the general format) and the font's weight and slant. Cells that share a
+// style share one format record of the workbook.
+struct CellStyle {
+    QString numberFormat;
+    bool bold = false;
+    bool italic = false;
+
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
+};
+
 // One sheet of a workbook being written. Rows and columns count from 0.
 // A cell written twice keeps the last value.
 class Worksheet {
@@ -31,13 +42,26 @@ public:
     enum class DateStyle { Date, DateTime };
 
     // An empty text leaves the cell empty.
-    void writeText(int row, int column, const QString& text);
-    void writeNumber(int row, int column, double value);
+    void writeText(int row, int column, const QString& text, const CellStyle& style = {});
+    void writeNumber(int row, int column, double value, const CellStyle& style = {});
+    // A formula ("SUM(E5:E9)", no leading '=') with the value it gives,
+    // stored so that a reader that does not recalculate shows it too.
+    void writeFormula(int row, int column, const QString& formula, double value,
+                      const CellStyle& style = {});
+    // One text over the cells from (row, firstColumn) to (row, lastColumn).
+    void mergeText(int row, int firstColumn, int lastColumn, const QString& text,
+                   const CellStyle& style = {});
     // An invalid value writes the spreadsheet's day zero (30/12/1899),
     // the value a null date-time has throughout the ERP.
     void writeDateTime(int row, int column, const QDateTime& value, DateStyle style);
     // Width in characters of the standard font.
     void setColumnWidth(int column, double width);
+    // Keeps the first rows in view while the rest scrolls.
+    void freezeRows(int rows);
+    // "A", "B", ... "AA": the column's name in formulas.
+    static QString columnName(int column);
+    // "E7": a cell's name in formulas (row and column from 0).
+    static QString cellName(int row, int column);
 
     // Days since 30/12/1899 with the time of day as the fraction: the
     // number a spreadsheet stores for a date (from 1/3/1900 on).
@@ -71,6 +95,10 @@ public:
     // as long as the workbook.
     Worksheet& addWorksheet(const QString& name = {});
 
+    // The document's title and author, as file managers and the
+    // spreadsheet's properties show them.
+    void setProperties(const QString& title, const QString& author);
+
     // Writes the file at path, whatever its extension. The workbook cannot
     // be changed or saved again afterwards.
     void saveAs(const QString& path);
@@ -78,6 +106,7 @@ public:
 private:
     friend class Worksheet;
     lxw_format* dateFormat(Worksheet::DateStyle style);
+    lxw_format* cellFormat(const CellStyle& style); // nullptr for the default look
 
     struct Private;
     std::unique_ptr<Private> d;

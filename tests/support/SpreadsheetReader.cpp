@@ -15,12 +15,28 @@ namespace zepra::test {
 
 namespace {
 
-// Converts the workbook with LibreOffice's export filter; returns the
-// converted file's bytes (empty on failure, with the test failed).
-QByteArray convert(const QString& workbook, const QString& filter, const QString& extension)
+// The profile's setting that makes LibreOffice recalculate every formula of
+// an Office Open XML workbook on loading, whatever program wrote it.
+void recalculateOnLoad(const QString& profileFolder)
 {
-    QTemporaryDir work;
-    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    QDir().mkpath(profileFolder + QStringLiteral("/user"));
+    QFile settings(profileFolder + QStringLiteral("/user/registrymodifications.xcu"));
+    if (!settings.open(QIODevice::WriteOnly))
+        return;
+    settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+</oor:items>
+)");
+}
+
+// Converts the workbook with LibreOffice's export filter into a folder of
+// the caller's; returns false with the test failed when it cannot.
+bool convertInto(const QTemporaryDir& work, const QString& workbook, const QString& filter)
+{
+    const QString profileFolder = work.filePath(QStringLiteral("profile"));
+    recalculateOnLoad(profileFolder);
+    const QString profile = QUrl::fromLocalFile(profileFolder).toString();
     QProcess soffice;
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start(SpreadsheetReader::program(),
@@ -30,19 +46,28 @@ QByteArray convert(const QString& workbook, const QString& filter, const QString
     if (!soffice.waitForFinished(120000)) {
         soffice.kill();
         ADD_FAILURE() << "LibreOffice did not finish converting " << workbook.toStdString();
-        return {};
+        return false;
     }
+    return true;
+}
+
+// Converts the workbook with LibreOffice's export filter; returns the
+// converted file's bytes (empty on failure, with the test failed).
+QByteArray convert(const QString& workbook, const QString& filter, const QString& extension)
+{
+    QTemporaryDir work;
+    if (!convertInto(work, workbook, filter))
+        return {};
     const QString output = work.filePath(QFileInfo(workbook).completeBaseName() + QLatin1Char('.') + extension);
     QFile converted(output);
     if (!converted.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "LibreOffice could not read " << workbook.toStdString() << ": "
-                      << soffice.readAll().toStdString();
+        ADD_FAILURE() << "LibreOffice could not read " << workbook.toStdString();
         return {};
     }
     return converted.readAll();
 }
 
-// RFC 4180 records: quoted fields may hold separators, line breaks and
+// RFC 4180 records, tab-separated: quoted fields may hold tabs, line breaks and
 // doubled quotes. Whether a field was quoted tells a text cell, since the
 // export quotes every text and nothing else.
 SheetRows parseCsv(const QString& csv)
@@ -71,7 +96,7 @@ SheetRows parseCsv(const QString& csv)
         if (c == QLatin1Char('"')) {
             inQuotes = true;
             cell.text = true;
-        } else if (c == QLatin1Char(',')) {
+        } else if (c == QLatin1Char('\t')) {
             row.push_back(cell);
             cell = {{}, false};
         } else if (c == QLatin1Char('\n')) {
@@ -109,12 +134,35 @@ QString SpreadsheetReader::program()
 
 SheetRows SpreadsheetReader::firstSheet(const QString& workbook)
 {
-    // Comma, double quote, UTF-8, from line 1; quote every text cell; write
+    // Tab (so that a number shown with a thousands comma is not quoted),
+    // double quote, UTF-8, from line 1; quote every text cell; write
     // cells as shown.
     const QByteArray csv = convert(
-        workbook, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,true,false"),
+        workbook, QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true,true,true,false"),
         QStringLiteral("csv"));
     return parseCsv(QString::fromUtf8(csv));
+}
+
+std::vector<SheetRows> SpreadsheetReader::allSheets(const QString& workbook)
+{
+    // As firstSheet(), with -1 for the sheet: one file per sheet, named
+    // after the workbook and the sheet.
+    QTemporaryDir work;
+    if (!convertInto(work, workbook,
+                     QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true,true,true,false,false,-1")))
+        return {};
+    std::vector<SheetRows> sheets;
+    const QString stem = QFileInfo(workbook).completeBaseName();
+    for (const QString& name : sheetNames(workbook)) {
+        QFile converted(work.filePath(stem + QLatin1Char('-') + name + QStringLiteral(".csv")));
+        if (!converted.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "LibreOffice wrote no sheet " << name.toStdString() << " of "
+                          << workbook.toStdString();
+            return {};
+        }
+        sheets.push_back(parseCsv(QString::fromUtf8(converted.readAll())));
+    }
+    return sheets;
 }
 
 QStringList SpreadsheetReader::sheetNames(const QString& workbook)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
 
 namespace zepra::test {
@@ -32,6 +33,10 @@ public:
     // The first sheet's rows, cells as shown (dates as dd/mm/yyyy). Fails
     // the test when the conversion fails.
     static SheetRows firstSheet(const QString& workbook);
+    // Every sheet's rows, in order, with each formula recalculated on
+    // loading, so a sum shows what its formula gives, not the value the
+    // writer stored beside it.
+    static std::vector<SheetRows> allSheets(const QString& workbook);
     // The names of the workbook's sheets, in order.
     static QStringList sheetNames(const QString& workbook);
 };
@@ -44,3 +49,11 @@ public:
             GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not on the PATH, so the "    \
                             "written workbook cannot be read back; scripts/deps installs it"; \
     } while (false)
+
+namespace zepra::test {
+// Readable failure messages: the cell as shown, quoted when it is text.
+inline void PrintTo(const SheetCell& cell, std::ostream* os)
+{
+    *os << (cell.text ? "\"" : "") << cell.shown.toStdString() << (cell.text ? "\"" : "");
+}
+} // namespace zepra::test

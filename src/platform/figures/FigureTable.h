@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/report/Decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace zepra::figures {
+
+// How a number reads: the report's display formats, as a spreadsheet
+// format code and as the decimals a CSV file writes.
+enum class NumberStyle {
+    Amount,                // "##,#0.00"
+    AmountInParentheses,   // "#,0.00;(#,0.00)": negatives without a minus
+    Weight,                // "##,#0.000", weights and percentages
+    Quantity,              // "##,#0"
+    SignedQuantity,        // "#,0;-#,0"
+    Code,                  // a code kept as a number, no separators
+};
+
+// A cell of a figure table: empty, a text, a number as the server wrote it,
+// or a sum of other cells of the table with the value it gives. Sums name
+// rows of the table's body (from 0), never sheet rows, so the writers place
+// the table where they like.
+class FigureCell {
+public:
+    enum class Kind { Empty, Text, Number, Sum };
+
+    // One signed range of body rows of one column.
+    struct Term {
+        int column = 0;
+        int firstRow = 0;
+        int lastRow = 0;
+        bool subtract = false;
+    };
+
+    FigureCell() = default;
+    static FigureCell text(const QString& text, bool bold = false);
+    // A null value (empty text) gives an empty cell that keeps the style.
+    static FigureCell number(const QString& decimalText, NumberStyle style, bool bold = false);
+    static FigureCell number(const report::Decimal& value, NumberStyle style, bool bold = false);
+    static FigureCell sum(QList<Term> terms, const report::Decimal& value, NumberStyle style,
+                          bool bold = true);
+
+    Kind kind() const { return m_kind; }
+    const QString& textValue() const { return m_text; }
+    // The number, or the value of the sum; zero for other kinds.
+    const report::Decimal& value() const { return m_value; }
+    NumberStyle numberStyle() const { return m_style; }
+    bool bold() const { return m_bold; }
+    bool hidesZero() const { return m_hidesZero; }
+    const QList<Term>& terms() const { return m_terms; }
+
+    // Detail lines of the family table print zero as blank; the cell keeps
+    // its zero so that sums and CSV stay exact.
+    FigureCell& hideZero()
+    {
+        m_hidesZero = true;
+        return *this;
+    }
+
+private:
+    Kind m_kind = Kind::Empty;
+    QString m_text;
+    report::Decimal m_value;
+    NumberStyle m_style = NumberStyle::Amount;
+    bool m_bold = false;
+    bool m_hidesZero = false;
+    QList<Term> m_terms;
+};
+
+// A heading over the columns: a caption, and optionally a caption that
+// spans several neighbouring columns on the row above ("Compras" over
+// "Qtd", "Peso", "Valor").
+struct FigureColumn {
+    QString caption;
+    QString band; // empty: no spanning caption over this column
+
+    static FigureColumn titled(const QString& caption, const QString& band = {})
+    {
+        return {caption, band};
+    }
+};
+
+// What the report's page header says, written on top of every table.
+struct FigureHeading {
+    QString title;        // "Demonstrativo do Resultado do Exercício"
+    QString code;         // "CTB003"
+    QString company;      // as the window lists it
+    QString periodLabel;  // "Período" or "Data Base"
+    QString period;       // as typed
+    QString user;
+    QDateTime issued;
+};
+
+// One table of a report's figures, as an accountant reads it in a
+// spreadsheet: a sheet of a workbook, or one CSV file.
+struct FigureTable {
+    QString name;       // the sheet's name ("Demonstrativo")
+    QString fileSuffix; // ASCII, for the CSV file of this table ("demonstrativo")
+    QString title;      // printed above the columns
+    QList<FigureColumn> columns;
+    QList<QList<FigureCell>> rows;
+
+    // Adds a row of as many empty cells as there are columns; returns its
+    // index in the body.
+    int addRow()
+    {
+        rows.append(QList<FigureCell>(columns.size()));
+        return int(rows.size()) - 1;
+    }
+};
+
+} // namespace zepra::figures

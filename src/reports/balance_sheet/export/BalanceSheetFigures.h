@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/figures/FigureTable.h"
+
+namespace zepra::db {
+class Query;
+}
+
+namespace zepra::reports::balance_sheet {
+
+// The balance sheet's figures as one table, in the statement's order: a
+// heading row per grand group ("ATIVO", "PASSIVO"), its lines with the
+// group's subtotal on the group's last line, the grand group's total, and
+// "RESULTADO DO BALANÇO", the sum of every line's effect on the result
+// (the statement's SALDO_COMPUTADO, written beside the balance so that the
+// result's formula reads it). Reads the open statement from its first row.
+figures::FigureTable balanceSheetFigures(db::Query& statement);
+
+} // namespace zepra::reports::balance_sheet

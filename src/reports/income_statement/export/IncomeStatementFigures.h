@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/figures/FigureTable.h"
+
+#include <QList>
+
+namespace zepra::income_statement {
+
+class IncomeStatementChain;
+
+// The income statement's figures as an accountant reads them in a
+// spreadsheet: the statement block (each line with its caption, sign mark
+// and value), the table of stock, purchases and sales per family and group
+// with its totals, and the table of expenses per ledger account (blocks per
+// cost object with their subtotals when broken down by cost object) with its
+// total. Totals are sums over the table's lines, as the printed report sums
+// them; the statement block's values are the server's, as printed.
+//
+// Reads the chain's open queries from their first row; leaves each on its
+// last row.
+QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
+                                                   bool quebrarObjetoCusto);
+
+} // namespace zepra::income_statement
