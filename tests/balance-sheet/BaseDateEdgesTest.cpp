@@ -64,6 +64,16 @@ void receiptOnItsWayToTheBank(const ErpFixture& erp, const QDate& data)
     erp.recebimento({.chave = 1, .titulo = 1, .data = data, .valor = QStringLiteral("40.00"), .movimento = 1});
 }
 
+// A customer's return of 1000.00 entered long before the base date, with a
+// counterpart on the base date that takes from what is owed.
+const std::string kReturnOwed = "203|1|DEVOLUCOES DE VENDAS|null|1000.00|-1000.00";
+void returnOfCustomerOne(const ErpFixture& erp)
+{
+    erp.clausulaIn(1, 1);
+    erp.notaEntrada({.chave = 1, .entrada = day(2, 10), .valorTotal = QStringLiteral("1000.00"), .cliente = 1});
+    erp.boletim(1, 1, 1);
+}
+
 const BaseDateCase kCases[] = {
     {"bancos_e_resultado_bank_balance_of_the_day", {101},
      [](const ErpFixture& erp) {
@@ -149,8 +159,47 @@ const BaseDateCase kCases[] = {
          erp.notaEntrada({.chave = 1, .entrada = kBase, .valorTotal = QStringLiteral("1000.00"), .cliente = 1});
          erp.boletim(1, 1, 1);
      },
-     {"203|1|DEVOLUCOES DE VENDAS|null|1000.00|-1000.00"}, {"203|1|DEVOLUCOES DE VENDAS|null|0.00|0.00"},
-     onTheBaseDate()},
+     {kReturnOwed}, {"203|1|DEVOLUCOES DE VENDAS|null|0.00|0.00"}, onTheBaseDate()},
+    {"devolucoes_de_vendas_abatement", {203},
+     [](const ErpFixture& erp) {
+         returnOfCustomerOne(erp);
+         erp.instrucao(1, 1, QStringLiteral("A"), kBase, QStringLiteral("100.50"));
+     },
+     {"203|1|DEVOLUCOES DE VENDAS|null|899.50|-899.50"}, {kReturnOwed}, onTheBaseDate()},
+    {"devolucoes_de_vendas_offset_against_payables", {203},
+     [](const ErpFixture& erp) {
+         returnOfCustomerOne(erp);
+         erp.tituloPagar({.chave = 80, .origem = QStringLiteral("M"), .valor = QStringLiteral("500.00")});
+         erp.pagamentoFatura(1, 80, kBase, QStringLiteral("200.00"));
+         erp.compensacao(1, 1, 1);
+     },
+     {"203|1|DEVOLUCOES DE VENDAS|null|800.00|-800.00"}, {kReturnOwed}, onTheBaseDate()},
+    {"devolucoes_de_vendas_refund_through_a_payable", {203},
+     [](const ErpFixture& erp) {
+         returnOfCustomerOne(erp);
+         erp.tituloPagar({.chave = 81, .origem = QStringLiteral("D"), .valor = QStringLiteral("160.00")});
+         erp.vencimentoNota(1, 1, 81, QStringLiteral("160.00"));
+         erp.pagamentoTitulo(1, 81, kBase, QStringLiteral("150.00"));
+     },
+     {"203|1|DEVOLUCOES DE VENDAS|null|850.00|-850.00"}, {kReturnOwed}, onTheBaseDate()},
+    {"devolucoes_de_vendas_refund_through_the_bank", {203},
+     [](const ErpFixture& erp) {
+         returnOfCustomerOne(erp);
+         erp.contaContabil(2301, QStringLiteral("DEVOLUCOES A PAGAR"));
+         erp.historico(453);
+         erp.conta({.chave = 10});
+         erp.movimento({.chave = 1, .conta = 10, .data = kBase, .valor = QStringLiteral("80.00"),
+                        .historico = 453, .empenho = 2301});
+     },
+     {"203|1|DEVOLUCOES DE VENDAS|null|920.00|-920.00"}, {kReturnOwed}, onTheBaseDate()},
+    {"estoques_entry", {103},
+     [](const ErpFixture& erp) {
+         erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO"));
+         erp.material({.codigo = 100});
+         erp.estoque(4, 100, QStringLiteral("10"), QStringLiteral("2.50"), kBase);
+     },
+     // The warehouse keeps its line, at nothing, before the entry.
+     {"103|4|DEPOSITO|null|25.00|25.00"}, {"103|4|DEPOSITO|null|0.00|0.00"}, onTheBaseDate()},
 };
 
 class BaseDateEdges : public BalanceSheetTest, public ::testing::WithParamInterface<BaseDateCase> {};
