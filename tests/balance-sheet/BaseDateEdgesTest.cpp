@@ -192,6 +192,22 @@ const BaseDateCase kCases[] = {
                         .historico = 453, .empenho = 2301});
      },
      {"203|1|DEVOLUCOES DE VENDAS|null|920.00|-920.00"}, {kReturnOwed}, onTheBaseDate()},
+    {"adiantamento_fornecedores_paid_out", {104},
+     [](const ErpFixture& erp) {
+         erp.tituloPagar({.chave = 1, .origem = QStringLiteral("A"), .valor = QStringLiteral("1000.00"), .baixa = kBase});
+         erp.adiantamentoFornecedor(1, 1, QStringLiteral("1000.00"));
+     },
+     {"104|1|ANDIANTAMENTO FORNECEDORES|null|1000.00|1000.00"}, {"104|1|ANDIANTAMENTO FORNECEDORES|null|null|null"},
+     onTheBaseDate()},
+    {"adiantamento_fornecedores_invoice_offset", {104},
+     [](const ErpFixture& erp) {
+         erp.tituloPagar({.chave = 1, .origem = QStringLiteral("A"), .valor = QStringLiteral("1000.00"), .baixa = day(3, 2)});
+         erp.adiantamentoFornecedor(1, 1, QStringLiteral("1000.00"));
+         erp.notaEntrada({.chave = 1, .entrada = kBase, .valorTotal = QStringLiteral("300.00")});
+         erp.vencimentoNota(1, 1, 1, QStringLiteral("300.00"));
+     },
+     {"104|1|ANDIANTAMENTO FORNECEDORES|null|700.00|700.00"}, {"104|1|ANDIANTAMENTO FORNECEDORES|null|1000.00|1000.00"},
+     onTheBaseDate()},
     {"estoques_entry", {103},
      [](const ErpFixture& erp) {
          erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO"));
