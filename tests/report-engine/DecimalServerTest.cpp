@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <random>
+#include <utility>
 
 using namespace zepra::report;
 
@@ -24,6 +25,7 @@ constexpr std::uint64_t kSeed = 20261215;
 constexpr int kLowestExponent = -20;
 constexpr int kHighestExponent = 15;
 constexpr int kMostDigits = 30;
+constexpr int kPowerPairs = 3 * (kHighestExponent - kLowestExponent + 1);
 
 // Plain decimal text of (-1)^negative * digits * 10^lastExponent, the way the
 // server writes a numeric: no exponent, a zero before a leading point.
@@ -124,7 +126,23 @@ TEST(DecimalServer, AgreesWithTheServersNumericOnRandomPairs)
 
     OperandGenerator generate(kSeed);
     QStringList as, bs, places;
-    for (int i = 0; i < kPairs; ++i) {
+    // Every power of ten in the range against its neighbours at the most
+    // digits: 10^k - 10^(k-30) and 10^k + 10^(k-29), where carries and
+    // borrows run through every digit.
+    const QString nines(kMostDigits, QLatin1Char('9'));
+    const QString oneZerosOne = QLatin1Char('1') + QString(kMostDigits - 2, QLatin1Char('0')) + QLatin1Char('1');
+    for (int k = kLowestExponent; k <= kHighestExponent; ++k) {
+        const QString power = plainText(false, QStringLiteral("1"), k);
+        const QString below = plainText(false, nines, k - kMostDigits);
+        const QString above = plainText(false, oneZerosOne, k - kMostDigits + 1);
+        const QString negativeBelow = plainText(true, nines, k - kMostDigits);
+        for (const auto& [a, b] : {std::pair{below, power}, std::pair{power, above}, std::pair{negativeBelow, power}}) {
+            as << a;
+            bs << b;
+            places << QString::number(generate.between(-3, 32));
+        }
+    }
+    while (as.size() < kPowerPairs + kPairs) {
         as << generate.next();
         bs << generate.next();
         places << QString::number(generate.between(-3, 32));
@@ -144,10 +162,10 @@ TEST(DecimalServer, AgreesWithTheServersNumericOnRandomPairs)
     std::unique_ptr<PGresult, PgResultDeleter> res(
         PQexecParams(conn.get(), sql, 3, nullptr, params, nullptr, nullptr, 0));
     ASSERT_EQ(PQresultStatus(res.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(res.get());
-    ASSERT_EQ(PQntuples(res.get()), kPairs);
+    ASSERT_EQ(PQntuples(res.get()), as.size());
 
     int mismatches = 0;
-    for (int row = 0; row < kPairs && mismatches < 20; ++row) {
+    for (int row = 0; row < as.size() && mismatches < 20; ++row) {
         const Decimal a = parsed(as[row]);
         const Decimal b = parsed(bs[row]);
         const int n = places[row].toInt();
