@@ -69,6 +69,18 @@ void accountsOfTwoCompanies(const ErpFixture& erp)
     erp.saldoConta(66, day(3, 1), kZero, QStringLiteral("5.00"));
 }
 
+// Texts stored as '' where the ERP's database, which reads '' as null,
+// holds none: no check digit after the number, no description of the
+// result movement.
+void emptyTexts(const ErpFixture& erp)
+{
+    erp.conta({.chave = 10, .numero = QStringLiteral("1009"), .digito = QString()});
+    erp.saldoConta(10, day(3, 1), kZero, QStringLiteral("10.00"));
+    erp.conta({.chave = 76, .numero = QStringLiteral("76")});
+    erp.movimento({.chave = 1, .conta = 76, .data = day(3, 1), .valor = QStringLiteral("5.00"),
+                   .complemento = QString()});
+}
+
 class BankLines : public LinesTable {};
 
 TEST_P(BankLines, MatchTheHandComputedBalances)
@@ -92,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"ResultAccountsOnTheLiabilitySide", resultAccountsAndOthers, QStringLiteral("1"),
                   {"900|1|LUCROS|66|0.00|0.00", "900|null|DESPESAS|null|-250.00|250.00",
                    "900|null|TARIFA|null|-10.00|10.00", "900|null|VENDAS|null|1000.00|-1000.00"}},
+        LinesCase{"EmptyTextsReadAsNull", emptyTexts, QStringLiteral("1"),
+                  {"101|1|CONTA|1009|10.00|10.00", "900|null|null|null|5.00|-5.00"}},
         LinesCase{"ResultAccountsOutOfUseListedNowhere", resultAccountsOutOfUse, QStringLiteral("1"), {}},
         LinesCase{"CompanyZeroCoversEveryCompany", accountsOfTwoCompanies, QStringLiteral("0"),
                   {"101|1|CONTA|100|10.00|10.00", "101|2|CONTA B|300|20.00|20.00", "900|2|LUCROS|66|5.00|-5.00"}},

@@ -97,6 +97,16 @@ void creditsOfTwoCompanies(const ErpFixture& erp)
     credito(erp, {.chave = 4, .tipo = kI, .valor = QStringLiteral("20.00")}, day(3, 10), 12);
 }
 
+// A reversal is recorded by naming its user: an empty name, which the ERP's
+// database reads as null, reverses nothing.
+void reversalWithAnEmptyUser(const ErpFixture& erp)
+{
+    erp.conta({.chave = 10});
+    credito(erp, {.chave = 1, .tipo = kA, .valor = QStringLiteral("100.00"), .usuarioEstorno = QString()}, day(3, 10));
+    credito(erp, {.chave = 2, .tipo = kI, .valor = QStringLiteral("30.00"), .usuarioEstorno = QString()}, day(3, 10));
+    credito(erp, {.chave = 3, .tipo = kI, .valor = QStringLiteral("7.00"), .usuarioEstorno = QStringLiteral("JOAO")}, day(3, 10));
+}
+
 std::vector<std::string> creditLines(const char* adiantamentos, const char* creditos)
 {
     const auto line = [](const char* head, const char* amount) {
@@ -133,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (40.00 on the day, 35.00 before) count nothing. 1465.00.
         LinesCase{"UnidentifiedAndImproperCredits", unidentifiedAndImproper, QStringLiteral("1"),
                   creditLines("null", "1465.00")},
+        LinesCase{"ReversalWithAnEmptyUserReversesNothing", reversalWithAnEmptyUser, QStringLiteral("1"),
+                  creditLines("100.00", "30.00")},
         LinesCase{"CompanyZeroCoversEveryCompany", creditsOfTwoCompanies, QStringLiteral("0"),
                   creditLines("300.00", "30.00")},
         LinesCase{"OneCompanyOnly", creditsOfTwoCompanies, QStringLiteral("2"), creditLines("200.00", "20.00")}),

@@ -306,14 +306,15 @@ void ErpFixture::material(const Material& m) const
     }
 }
 
-void ErpFixture::estoque(int almoxarifado, int material, const QString& quantidade, const QString& custoMedio) const
+void ErpFixture::estoque(int almoxarifado, int material, const QString& quantidade, const QString& custoMedio,
+                         const QDate& entrada) const
 {
     insert("zepra_mat.estoque", {{"codigo_almoxarifado", lit(almoxarifado)}, {"codigo_material", lit(material)}});
     insert("zepra_mat.movimento_estoque",
            {{"id_movimento_estoque", lit(almoxarifado * 100000 + material)},
             {"codigo_almoxarifado", lit(almoxarifado)},
             {"codigo_material", lit(material)},
-            {"data", lit(day(3, 1))},
+            {"data", lit(entrada)},
             {"tipo", lit(QStringLiteral("E"))},
             {"quantidade", lit(quantidade)},
             {"origem", lit(QStringLiteral("IN"))}});

@@ -120,9 +120,11 @@ public:
         int produtos = 1;
     };
     void material(const Material& m) const;
-    // Stock of a material in a warehouse: the quantity entered before the
-    // base date and the average cost of the warehouse's company.
-    void estoque(int almoxarifado, int material, const QString& quantidade, const QString& custoMedio) const;
+    // Stock of a material in a warehouse: the quantity entered on `entrada`
+    // (before the base date unless told) and the average cost of the
+    // warehouse's company.
+    void estoque(int almoxarifado, int material, const QString& quantidade, const QString& custoMedio,
+                 const QDate& entrada = day(3, 1)) const;
 
     // --- payables and advances
     struct TituloPagar {

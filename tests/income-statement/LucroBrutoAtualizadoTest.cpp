@@ -245,6 +245,29 @@ TEST_P(AjusteTest, CountsForItsCompanyAndDateWithItsSign)
     }
 }
 
+// The adjustment's day as the first and the last day of the period counts;
+// as the day before or the day after it does not.
+TEST_P(AjusteTest, CountsOnTheFirstAndLastDayOfThePeriodOnly)
+{
+    const CasoAjuste& caso = GetParam();
+    caso.setup(*m_fx, 2, jan(15));
+    const struct {
+        const char* nome;
+        QDate inicio, fim;
+        bool conta;
+    } periodos[] = {
+        {"on the first day", jan(15), jan(31), true},
+        {"on the last day", jan(1), jan(15), true},
+        {"the day before the period", jan(16), jan(31), false},
+        {"the day after the period", jan(1), jan(14), false},
+    };
+    for (const auto& periodo : periodos) {
+        SCOPED_TRACE(periodo.nome);
+        open(2, periodo.inicio, periodo.fim);
+        expectAjustes(periodo.conta ? caso.ajustes : std::map<QString, QString>{});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ramos, AjusteTest, ::testing::ValuesIn(kCasosAjuste),
                          [](const auto& info) { return std::string(info.param.nome); });
 

@@ -2,36 +2,18 @@
 
 #include "platform/db/Query.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace zepra::cli {
 
 QByteArray JsonText::string(const QString& text)
 {
-    QByteArray out = "\"";
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
-            else
-                out += QString(c).toUtf8();
-        }
-    }
-    return out + '"';
+    // Qt's writer escapes the text and encodes it as UTF-8, surrogate pairs
+    // included. It writes whole documents only: the text goes in as the one
+    // element of an array, whose brackets come off again.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
 }
 
 QByteArray JsonText::row(const db::Query& query)

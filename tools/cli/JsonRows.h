@@ -9,8 +9,9 @@ class Query;
 
 namespace zepra::cli {
 
-// JSON text built by hand, because numbers must appear exactly as the
-// database wrote them ("1234.50"), never through a binary double.
+// JSON text of query rows. The rows are put together here, because numbers
+// must appear exactly as the database wrote them ("1234.50"), never through
+// a binary double; strings go through Qt's JSON writer.
 class JsonText {
 public:
     static QByteArray string(const QString& text);

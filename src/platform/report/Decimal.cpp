@@ -4,110 +4,107 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace zepra::report {
 
 namespace {
 
-// Compares two magnitudes given as digit strings of equal scale.
-int compareMagnitude(const std::string& a, const std::string& b)
+// The server writes numeric without an exponent; one comes only from a
+// double's text, whose exponent stays within ±330. The bound keeps a
+// hostile "1e999999999" from asking for a number of a billion digits.
+constexpr int kMaxExponent = 4000;
+
+mpz_class powerOfTen(int exponent)
 {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
 }
 
-std::string addMagnitudes(const std::string& a, const std::string& b)
+mpz_class magnitudeOf(const mpz_class& value)
 {
-    std::string sum;
-    sum.reserve(std::max(a.size(), b.size()) + 1);
-    int carry = 0;
-    auto ia = a.rbegin();
-    auto ib = b.rbegin();
-    while (ia != a.rend() || ib != b.rend() || carry) {
-        int d = carry;
-        if (ia != a.rend())
-            d += *ia++ - '0';
-        if (ib != b.rend())
-            d += *ib++ - '0';
-        sum.push_back(char('0' + d % 10));
-        carry = d / 10;
-    }
-    std::reverse(sum.begin(), sum.end());
-    return sum;
+    return ::abs(value);
 }
 
-// a - b for magnitudes with a >= b.
-std::string subtractMagnitudes(const std::string& a, const std::string& b)
+bool isAsciiDigit(QChar c)
 {
-    std::string diff;
-    diff.reserve(a.size());
-    int borrow = 0;
-    auto ib = b.rbegin();
-    for (auto ia = a.rbegin(); ia != a.rend(); ++ia) {
-        int d = (*ia - '0') - borrow - (ib != b.rend() ? *ib++ - '0' : 0);
-        borrow = d < 0;
-        diff.push_back(char('0' + (d + 10) % 10));
-    }
-    std::reverse(diff.begin(), diff.end());
-    return diff;
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
 
+Decimal::Decimal(mpz_class unscaled, int scale)
+    : m_unscaled(std::move(unscaled))
+    , m_scale(scale)
+{
+    normalise();
+}
+
 void Decimal::normalise()
 {
-    const auto firstNonZero = m_digits.find_first_not_of('0');
-    m_digits.erase(0, firstNonZero == std::string::npos ? m_digits.size() : firstNonZero);
-    while (m_scale > 0 && !m_digits.empty() && m_digits.back() == '0') {
-        m_digits.pop_back();
+    if (m_unscaled == 0) {
+        m_scale = 0;
+        return;
+    }
+    while (m_scale > 0 && mpz_divisible_ui_p(m_unscaled.get_mpz_t(), 10)) {
+        mpz_divexact_ui(m_unscaled.get_mpz_t(), m_unscaled.get_mpz_t(), 10);
         --m_scale;
     }
-    if (m_digits.empty()) {
-        m_scale = 0;
-        m_negative = false;
-    }
+}
+
+mpz_class Decimal::unscaledAt(int scale) const
+{
+    if (scale == m_scale)
+        return m_unscaled;
+    return m_unscaled * powerOfTen(scale - m_scale);
 }
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
     text = text.trimmed();
     qsizetype i = 0;
-    Decimal d;
+    bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        d.m_negative = text[i++] == u'-';
-    bool anyDigit = false;
+        negative = text[i++] == u'-';
+    std::string digits;
+    int fractionDigits = 0;
     bool inFraction = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            d.m_digits.push_back(char(c.unicode()));
-            anyDigit = true;
+        if (isAsciiDigit(c)) {
+            digits.push_back(char(c.unicode()));
             if (inFraction)
-                ++d.m_scale;
+                ++fractionDigits;
         } else if (c == u'.' && !inFraction) {
             inFraction = true;
         } else {
             break;
         }
     }
-    if (!anyDigit)
+    if (digits.empty())
         return std::nullopt;
+    int exponent = 0;
     if (i < text.size()) {
         if (text[i] != u'e' && text[i] != u'E')
             return std::nullopt;
         bool ok = false;
-        const int exponent = text.mid(i + 1).toInt(&ok);
-        if (!ok || std::abs(exponent) > 4000)
+        exponent = text.mid(i + 1).toInt(&ok);
+        if (!ok || std::abs(exponent) > kMaxExponent)
             return std::nullopt;
-        // Moving the point right is fewer decimals; left is more.
-        if (exponent >= d.m_scale) {
-            d.m_digits.append(std::size_t(exponent - d.m_scale), '0');
-            d.m_scale = 0;
-        } else {
-            d.m_scale -= exponent;
-        }
     }
+    // Moving the point right is fewer decimals; left is more.
+    int scale = fractionDigits - exponent;
+    if (scale < 0) {
+        digits.append(std::size_t(-scale), '0');
+        scale = 0;
+    }
+    Decimal d;
+    if (d.m_unscaled.set_str(digits, 10) != 0)
+        return std::nullopt;
+    if (negative)
+        d.m_unscaled = -d.m_unscaled;
+    d.m_scale = scale;
     d.normalise();
     return d;
 }
@@ -125,77 +122,85 @@ std::optional<Decimal> Decimal::fromDouble(double value)
 
 Decimal Decimal::fromInteger(long long value)
 {
-    return *parse(QString::number(value));
+    static_assert(sizeof(long) == sizeof(long long), "mpz_set_si takes a long");
+    Decimal d;
+    mpz_set_si(d.m_unscaled.get_mpz_t(), static_cast<long>(value));
+    return d;
 }
 
 Decimal Decimal::abs() const
 {
     Decimal r = *this;
-    r.m_negative = false;
+    mpz_abs(r.m_unscaled.get_mpz_t(), r.m_unscaled.get_mpz_t());
     return r;
 }
 
 Decimal Decimal::operator-() const
 {
     Decimal r = *this;
-    r.m_negative = !m_negative && !isZero();
+    mpz_neg(r.m_unscaled.get_mpz_t(), r.m_unscaled.get_mpz_t());
     return r;
 }
 
 Decimal Decimal::operator+(const Decimal& other) const
 {
     const int scale = std::max(m_scale, other.m_scale);
-    std::string a = m_digits + std::string(std::size_t(scale - m_scale), '0');
-    std::string b = other.m_digits + std::string(std::size_t(scale - other.m_scale), '0');
-    Decimal r;
-    r.m_scale = scale;
-    if (m_negative == other.m_negative) {
-        r.m_digits = addMagnitudes(a, b);
-        r.m_negative = m_negative;
-    } else if (compareMagnitude(a, b) >= 0) {
-        r.m_digits = subtractMagnitudes(a, b);
-        r.m_negative = m_negative;
-    } else {
-        r.m_digits = subtractMagnitudes(b, a);
-        r.m_negative = other.m_negative;
-    }
-    r.normalise();
-    return r;
+    return Decimal(unscaledAt(scale) + other.unscaledAt(scale), scale);
+}
+
+Decimal Decimal::operator-(const Decimal& other) const
+{
+    const int scale = std::max(m_scale, other.m_scale);
+    return Decimal(unscaledAt(scale) - other.unscaledAt(scale), scale);
+}
+
+Decimal Decimal::operator*(const Decimal& other) const
+{
+    return Decimal(m_unscaled * other.m_unscaled, m_scale + other.m_scale);
+}
+
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
+{
+    const int scale = std::max(a.m_scale, b.m_scale);
+    const int c = cmp(a.unscaledAt(scale), b.unscaledAt(scale));
+    return c < 0 ? std::strong_ordering::less
+                 : (c == 0 ? std::strong_ordering::equal : std::strong_ordering::greater);
 }
 
 Decimal Decimal::rounded(int decimals) const
 {
-    decimals = std::max(decimals, 0);
     if (m_scale <= decimals)
         return *this;
-    const std::size_t dropped = std::size_t(m_scale - decimals);
-    Decimal r = *this;
-    // Digits of a magnitude below the unit that is kept are implicitly zero.
-    if (dropped > r.m_digits.size())
-        r.m_digits.insert(0, dropped - r.m_digits.size(), '0');
-    const char firstDropped = r.m_digits[r.m_digits.size() - dropped];
-    r.m_digits.resize(r.m_digits.size() - dropped);
-    r.m_scale = decimals;
-    if (firstDropped >= '5')
-        r.m_digits = addMagnitudes(r.m_digits, "1");
-    r.normalise();
-    return r;
+    const mpz_class unit = powerOfTen(m_scale - decimals);
+    mpz_class quotient;
+    mpz_class remainder;
+    // Truncating division: the remainder carries the value's sign.
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), m_unscaled.get_mpz_t(),
+                unit.get_mpz_t());
+    if (2 * magnitudeOf(remainder) >= unit)
+        quotient += sgn(m_unscaled);
+    if (decimals >= 0)
+        return Decimal(std::move(quotient), decimals);
+    return Decimal(quotient * powerOfTen(-decimals), 0);
 }
 
 QString Decimal::integerDigits() const
 {
-    if (m_digits.size() <= std::size_t(m_scale))
+    mpz_class integer = magnitudeOf(m_unscaled);
+    if (m_scale > 0)
+        integer /= powerOfTen(m_scale);
+    if (integer == 0)
         return {};
-    return QString::fromLatin1(m_digits.data(), qsizetype(m_digits.size() - std::size_t(m_scale)));
+    return QString::fromStdString(integer.get_str());
 }
 
 QString Decimal::fractionDigits() const
 {
     if (m_scale == 0)
         return {};
-    const std::size_t have = std::min(m_digits.size(), std::size_t(m_scale));
-    return QString(qsizetype(std::size_t(m_scale) - have), QLatin1Char('0'))
-        + QString::fromLatin1(m_digits.data() + m_digits.size() - have, qsizetype(have));
+    const mpz_class fraction = magnitudeOf(m_unscaled) % powerOfTen(m_scale);
+    const QString digits = QString::fromStdString(fraction.get_str());
+    return QString(m_scale - digits.size(), QLatin1Char('0')) + digits;
 }
 
 QString Decimal::toString() const
@@ -204,7 +209,7 @@ QString Decimal::toString() const
     if (integer.isEmpty())
         integer = QStringLiteral("0");
     const QString fraction = fractionDigits();
-    return (m_negative ? QStringLiteral("-") : QString()) + integer
+    return (isNegative() ? QStringLiteral("-") : QString()) + integer
         + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
 }
 

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <gmpxx.h>
+
+#include <compare>
 #include <optional>
-#include <string>
 
 namespace zepra::report {
 
@@ -13,33 +15,38 @@ namespace zepra::report {
 // report sums and formats money with it so that 2.675 rounds to 2.68 at the
 // cent, which a binary double (2.67499999...) would not.
 //
-// Only what the report needs: parsing, addition, negation, rounding half
-// away from zero, comparison. The magnitude is kept as decimal digits, so
-// there is no overflow and no precision limit.
+// The value is an arbitrary-precision integer scaled by a power of ten, so
+// sums, differences, products and comparisons are exact for any number of
+// digits. Zero has no sign: "-0" and a difference that cancels are the same
+// zero, which the display formats print through their zero section.
 class Decimal {
 public:
     Decimal() = default; // zero
 
     // "[+-]digits[.digits][e[+-]digits]", the form the server writes and the
-    // form std::to_chars writes; nullopt for anything else (NaN included).
+    // form std::to_chars writes; nullopt for anything else (NaN and the
+    // infinities included).
     static std::optional<Decimal> parse(QStringView text);
     // The shortest decimal text that reads back as the same double, so a
     // double holding 2.675 counts as the 2.675 its writer meant.
     static std::optional<Decimal> fromDouble(double value);
     static Decimal fromInteger(long long value);
 
-    bool isZero() const { return m_digits.empty(); }
-    bool isNegative() const { return m_negative; }
+    bool isZero() const { return sgn(m_unscaled) == 0; }
+    bool isNegative() const { return sgn(m_unscaled) < 0; }
     // Digits after the decimal point, trailing zeros not counted.
     int scale() const { return m_scale; }
 
     Decimal abs() const;
     Decimal operator-() const;
     Decimal operator+(const Decimal& other) const;
-    Decimal operator-(const Decimal& other) const { return *this + -other; }
+    Decimal operator-(const Decimal& other) const;
+    Decimal operator*(const Decimal& other) const;
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+    Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
 
-    // Rounded to the given number of decimals, half away from zero.
+    // Rounded to the given number of decimals, half away from zero; a
+    // negative count rounds to tens, hundreds and so on.
     Decimal rounded(int decimals) const;
 
     // Digits of the integer part ("" for a magnitude below one) and of the
@@ -51,17 +58,24 @@ public:
     QString toString() const;
     double toDouble() const;
 
-    friend bool operator==(const Decimal& a, const Decimal& b) = default;
+    // Both sides are kept normalised, so equal values have equal members.
+    friend bool operator==(const Decimal& a, const Decimal& b)
+    {
+        return a.m_scale == b.m_scale && a.m_unscaled == b.m_unscaled;
+    }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
-    // The magnitude is m_digits (most significant first, no leading zeros,
-    // empty for zero) divided by 10^m_scale, with no trailing zeros once
-    // m_scale > 0.
-    bool m_negative = false;
-    std::string m_digits;
+    Decimal(mpz_class unscaled, int scale);
+
+    // The value is m_unscaled / 10^m_scale with m_scale >= 0 and, once
+    // m_scale > 0, m_unscaled not a multiple of ten; zero has scale 0.
+    mpz_class m_unscaled;
     int m_scale = 0;
 
     void normalise();
+    // m_unscaled brought to the given scale, which is at least m_scale.
+    mpz_class unscaledAt(int scale) const;
 };
 
 } // namespace zepra::report

@@ -10,8 +10,10 @@ with credito as not materialized (
          i.valor,
          i.codigo_cliente,
          i.data_identificacao,
-         i.usuario_estorno,
-         case when i.usuario_estorno is null then 0 else 1 end as estornado,
+         -- A reversal is recorded by naming its user; an empty name, which
+         -- the ERP's database reads as null, records none.
+         u.usuario_estorno,
+         case when u.usuario_estorno is null then 0 else 1 end as estornado,
          i.data_devolucao,
          m.sequencial_movimento_bancario,
          m.data,
@@ -24,6 +26,7 @@ with credito as not materialized (
     join zepra_fin.movimento_bancario m on m.sequencial_movimento_bancario = i.sequencial_movimento_bancario
     join zepra_fin.conta_corrente cc on cc.sequencial_conta_corrente = m.sequencial_conta_corrente
     join zepra_fin.agencia a on a.sequencial_agencia = cc.sequencial_agencia
+   cross join lateral (select nullif(i.usuario_estorno, '') as usuario_estorno) u
    where cc.codigo_empresa = case when :codigo_empresa = 0 then cc.codigo_empresa else :codigo_empresa end
 ),
 adiantamento_cliente as (

@@ -10,10 +10,13 @@ with conta as (
          c.sequencial_agencia,
          c.nome,
          -- The number, then a hyphen and the check digit when there is one.
+         -- The ERP's database reads an empty text as null, so a check digit
+         -- stored as '' is no check digit.
          nullif(concat(c.numero_conta,
-                       case when c.digito is null then null else '-' end,
-                       c.digito), '') as numero_conta
+                       case when d.digito is null then null else '-' end,
+                       d.digito), '') as numero_conta
     from zepra_fin.conta_corrente c
+   cross join lateral (select nullif(c.digito, '') as digito) d
    where c.ativa = 'S'
      and c.incide_fluxo = 1
      and c.codigo_empresa = case when :codigo_empresa = 0 then c.codigo_empresa
@@ -79,7 +82,7 @@ select 2 as codigo_grande_grupo,
        'RESULTADO DO PERIODO' as descricao_grupo,
        'B' as origem,
        null::numeric as codigo_subgrupo,
-       m.complemento as descricao_subgrupo,
+       nullif(m.complemento, '') as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
        v.valor as saldo,
