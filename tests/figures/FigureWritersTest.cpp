@@ -18,6 +18,13 @@ using test::SheetRows;
 using test::textCell;
 using test::valueCell;
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 report::Decimal dec(const char* text)
 {
     return *report::Decimal::parse(QString::fromLatin1(text));
@@ -67,7 +74,7 @@ TEST(FigureWorkbook, ASpreadsheetShowsTheHeadingNumbersInFormatAndTheSumsItsForm
     ZEPRA_REQUIRE_SPREADSHEET_READER();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("saldos.xlsx"));
-    writeFigureWorkbook(heading(), {sample()}, file);
+    writeFile(file, figureWorkbook(heading(), {sample()}));
 
     EXPECT_EQ(test::SpreadsheetReader::sheetNames(file), QStringList{QStringLiteral("Saldos")});
     const SheetRows rows = test::SpreadsheetReader::firstSheet(file);
@@ -112,7 +119,7 @@ TEST(FigureCsv, BrazilianSeparatorsQuotedTextsExactValuesAndAByteOrderMark)
     EXPECT_EQ(csv, expected);
 }
 
-TEST(FigureCsv, OneFilePerTableWhenThereAreSeveral)
+TEST(FigureCsv, OneFileNamePerTableWhenThereAreSeveral)
 {
     FigureTable a = sample();
     FigureTable b = sample();
@@ -136,24 +143,6 @@ TEST(FigureCsv, OneFilePerTableWhenThereAreSeveral)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(figureCsvPaths(c.tables, c.path), c.expected);
-    }
-
-    QTemporaryDir dir;
-    writeFigureCsv(heading(), {a, b}, dir.filePath(QStringLiteral("dre.csv")));
-    for (const QString& name : {QStringLiteral("dre_saldos.csv"), QStringLiteral("dre_despesas.csv")}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(file.readAll(), figureCsv(heading(), a));
-    }
-}
-
-TEST(FigureCsv, AFolderThatCannotBeWrittenIsAnErrorThatNamesTheFile)
-{
-    try {
-        writeFigureCsv(heading(), {sample()}, QStringLiteral("/nonexistent-folder/x.csv"));
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/x.csv"), std::string::npos) << e.what();
     }
 }
 

@@ -81,6 +81,13 @@ QString shown(const QString& expression, int decimals, bool parentheses = false)
         .arg(rounded, pattern);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // The row of a sheet whose first cell with text is `caption`.
 const std::vector<test::SheetCell>* rowCaptioned(const SheetRows& rows, const QString& caption,
                                                  int column = 0)
@@ -101,10 +108,10 @@ TEST_F(ReportFiguresTest, IncomeStatementTotalsAndSubtotalsAreTheServersSums)
     const QList<FigureTable> tables = income_statement::incomeStatementFigures(chain, true);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("dre.xlsx"));
-    writeFigureWorkbook({QStringLiteral("Demonstrativo do Resultado do Exercício"), QStringLiteral("CTB003"),
-                         QStringLiteral("1"), QStringLiteral("Período"),
-                         QStringLiteral("01/03/2026 a 31/03/2026"), QStringLiteral("u"), {}},
-                        tables, file);
+    writeFile(file, figureWorkbook({QStringLiteral("Demonstrativo do Resultado do Exercício"),
+                                    QStringLiteral("CTB003"), QStringLiteral("1"), QStringLiteral("Período"),
+                                    QStringLiteral("01/03/2026 a 31/03/2026"), QStringLiteral("u"), {}},
+                                   tables));
     EXPECT_EQ(test::SpreadsheetReader::sheetNames(file),
               (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Famílias e Grupos"),
                            QStringLiteral("Despesas")}));
@@ -200,10 +207,10 @@ TEST_F(ReportFiguresTest, BalanceSheetSubtotalsGrandTotalsAndResultAreTheServers
     const FigureTable table = reports::balance_sheet::balanceSheetFigures(statement.Qr_Relatorio());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("balanco.xlsx"));
-    writeFigureWorkbook({QStringLiteral("Balanço Patrimonial (Financeiro)"), QStringLiteral("CTB004"),
-                         QStringLiteral("1"), QStringLiteral("Data Base"), QStringLiteral("31/03/2026"),
-                         QStringLiteral("u"), {}},
-                        {table}, file);
+    writeFile(file, figureWorkbook({QStringLiteral("Balanço Patrimonial (Financeiro)"),
+                                    QStringLiteral("CTB004"), QStringLiteral("1"), QStringLiteral("Data Base"),
+                                    QStringLiteral("31/03/2026"), QStringLiteral("u"), {}},
+                                   {table}));
     const SheetRows rows = test::SpreadsheetReader::firstSheet(file);
 
     auto bind = [](db::Query& q) {

@@ -6,10 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace zepra::figures {
@@ -227,25 +225,15 @@ void appendRecord(QByteArray& out, const QList<QByteArray>& fields)
     out += "\r\n";
 }
 
-void saveWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
-}
-
 } // namespace
 
-void writeFigureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables,
-                         const QString& path)
+QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables)
 {
     xlsx::Workbook book;
     book.setProperties(heading.code + QStringLiteral(" - ") + heading.title, heading.user);
     for (const FigureTable& table : tables)
         writeSheet(book, heading, table);
-    book.saveAs(path);
+    return book.finish();
 }
 
 QByteArray figureCsv(const FigureHeading& heading, const FigureTable& table)
@@ -290,14 +278,6 @@ QStringList figureCsvPaths(const QList<FigureTable>& tables, const QString& path
         paths.append(target.dir().filePath(stem + QLatin1Char('_') + table.fileSuffix +
                                            QLatin1Char('.') + suffix));
     return paths;
-}
-
-void writeFigureCsv(const FigureHeading& heading, const QList<FigureTable>& tables,
-                    const QString& path)
-{
-    const QStringList paths = figureCsvPaths(tables, path);
-    for (qsizetype i = 0; i < tables.size(); ++i)
-        saveWhole(paths[i], figureCsv(heading, tables[i]));
 }
 
 } // namespace zepra::figures

@@ -5,30 +5,26 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 
 namespace zepra::figures {
 
-// Writes the tables as one workbook, a sheet per table: the heading rows on
-// top (frozen with the column captions), numbers as numbers in the report's
+// The tables as one workbook, a sheet per table: the heading rows on top
+// (frozen with the column captions), numbers as numbers in the report's
 // formats, sums as formulas that carry the value they give, columns wide
 // enough for what they hold, and the document's title and author set.
-// Throws xlsx::XlsxError; the file at path is whole or untouched.
-void writeFigureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables,
-                         const QString& path);
+// Returns the file's bytes, for the caller to write with the run's other
+// outputs. Throws xlsx::XlsxError.
+QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables);
 
 // The CSV files for the tables: path itself for a single table, otherwise
 // path with each table's suffix before the extension ("dre.csv" ->
 // "dre_despesas.csv").
 QStringList figureCsvPaths(const QList<FigureTable>& tables, const QString& path);
 
-// One CSV file per table at figureCsvPaths(): UTF-8 with a byte-order mark,
-// ';' between fields and ',' before decimals, as Brazilian spreadsheets read
-// them; the heading rows first, then the captions and the rows, sums as
-// their values. Throws std::runtime_error; each file is whole or untouched.
-void writeFigureCsv(const FigureHeading& heading, const QList<FigureTable>& tables,
-                    const QString& path);
-
-// The CSV bytes of one table (what writeFigureCsv writes).
+// One table as a CSV file: UTF-8 with a byte-order mark, ';' between fields
+// and ',' before decimals, as Brazilian spreadsheets read them; the heading
+// rows first, then the captions and the rows, sums as their exact values.
 QByteArray figureCsv(const FigureHeading& heading, const FigureTable& table);
 
 } // namespace zepra::figures

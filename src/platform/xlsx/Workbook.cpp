@@ -131,7 +131,7 @@ lxw_format* Workbook::dateFormat(Worksheet::DateStyle style)
     return format;
 }
 
-void Workbook::saveAs(const QString& path)
+QByteArray Workbook::finish()
 {
     if (!d->book)
         throw XlsxError(QStringLiteral("A planilha já foi gravada."));
@@ -143,13 +143,18 @@ void Workbook::saveAs(const QString& path)
     QFile draft(d->draftPath);
     if (!draft.open(QIODevice::ReadOnly))
         throw XlsxError(QStringLiteral("Erro ao ler a planilha montada: %1").arg(draft.errorString()));
+    return draft.readAll();
+}
+
+void Workbook::saveAs(const QString& path)
+{
+    const QByteArray bytes = finish();
     // QSaveFile writes beside the target and renames over it on commit, so
     // the target is either the whole new workbook or untouched.
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
         throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), target.errorString()));
-    const QByteArray bytes = draft.readAll();
     if (target.write(bytes) != bytes.size() || !target.commit())
         throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), target.errorString()));

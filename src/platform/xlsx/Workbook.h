@@ -102,6 +102,10 @@ public:
     // Writes the file at path, whatever its extension. The workbook cannot
     // be changed or saved again afterwards.
     void saveAs(const QString& path);
+    // The finished workbook's bytes, for a caller that writes them itself
+    // (beside other files of the same run). The workbook cannot be changed
+    // or saved again afterwards.
+    QByteArray finish();
 
 private:
     friend class Worksheet;
