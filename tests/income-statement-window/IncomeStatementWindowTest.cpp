@@ -225,14 +225,18 @@ TEST_F(IncomeStatementWindowTest, IncompleteRequestIsRefusedBeforeAnyStatementRu
         const char* from;
         const char* to;
         const char* message;
+        const char* focus; // the box the user is sent back to
     };
     const Caso casos[] = {
-        {"no company", 3, "01012026", "31012026", "Selecione a empresa."},
-        {"empty start", 2, "", "31012026", "Informe uma data inicial válida para o período."},
+        {"no company", 3, "01012026", "31012026", "Selecione a empresa.", "cbxEmpresa"},
+        {"empty start", 2, "", "31012026", "Informe uma data inicial válida para o período.",
+         "Edt_DataInicial"},
         {"incomplete start", 2, "0101", "31012026",
-         "Informe uma data inicial válida para o período."},
+         "Informe uma data inicial válida para o período.", "Edt_DataInicial"},
         {"unreadable end", 2, "01012026", "31022026",
-         "Informe uma data final válida para o período."},
+         "Informe uma data final válida para o período.", "Edt_DataFinal"},
+        {"end the day before the start", 2, "01032026", "28022026",
+         "A data final do período é anterior à data inicial.", "Edt_DataFinal"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -245,6 +249,8 @@ TEST_F(IncomeStatementWindowTest, IncompleteRequestIsRefusedBeforeAnyStatementRu
         EXPECT_EQ(shown.messages, QStringList{QString::fromUtf8(caso.message)});
         EXPECT_EQ(shown.previews, 0);
         EXPECT_FALSE(window.Qr_Relatorio().isActive()) << "a statement was sent";
+        ASSERT_TRUE(window.focusWidget());
+        EXPECT_EQ(window.focusWidget()->objectName(), QLatin1String(caso.focus));
         EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     }
 }
