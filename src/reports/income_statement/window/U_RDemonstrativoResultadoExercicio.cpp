@@ -5,6 +5,7 @@
 #include "forms/preview/U_Preview.h"
 #include "platform/app/Application.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MessageDialog.h"
@@ -18,27 +19,13 @@ namespace zepra::income_statement {
 
 QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
 
-namespace {
-
-QLabel* rightAlignedLabel(const QString& name, const QString& caption, const QRect& geometry,
-                          QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geometry);
-    return label;
-}
-
-} // namespace
-
 TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget* parent)
     : TF_Print_Form5(parent)
-    , Label1(rightAlignedLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
-                               QRect(122, 77, 41, 13), this))
+    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
+                                       QRect(122, 77, 41, 13), this))
     , cbxEmpresa(new widgets::LookupComboBox(this))
-    , Label7(rightAlignedLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
-                               QRect(125, 101, 38, 13), this))
+    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
+                                       QRect(125, 101, 38, 13), this))
     , Edt_DataInicial(new widgets::DateEdit(this))
     , Edt_DataFinal(new widgets::DateEdit(this))
     , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
