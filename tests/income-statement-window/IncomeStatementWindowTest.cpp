@@ -419,3 +419,37 @@ TEST_F(IncomeStatementWindowTest, FailingStatementReachesTheErrorHandlerAndShows
 }
 
 } // namespace
+
+TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThePreview)
+{
+    movements();
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+
+    // Alt+I, the preview's print shortcut, typed while the chain runs: the
+    // click below runs the whole chain before the event loop turns again, so
+    // the keys wait in the queue for as long as the run lasts, as keys typed
+    // during a long run do. Neither the preview nor the window's own
+    // "&Imprime" may act on them.
+    QStringList opened;
+    int previews = 0;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className());
+        if (auto* preview = qobject_cast<forms::TF_Preview*>(modal)) {
+            ++previews;
+            EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
+            // Whatever was still waiting has had its turn by now.
+            QTest::qWait(50);
+        }
+        modal->close();
+    });
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window.focusWidget() ? window.focusWidget() : &window,
+                                    new QKeyEvent(type, Qt::Key_I, Qt::AltModifier, QStringLiteral("i")));
+    window.B_Visualiza->click();
+
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("zepra::forms::TF_Preview")})
+        << "the keys acted on the preview";
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}

@@ -6,6 +6,7 @@
 #include "platform/app/SilentAbort.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
+#include "platform/widgets/PendingInput.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
 
@@ -76,6 +77,9 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QObject* Sender)
     TF_Print_Form5::B_VisualizaClick(Sender);
     m_statement.close();
     openStatement();
+    // What the user typed during the run is not meant for the preview or
+    // the print dialog that opens now.
+    widgets::discardPendingInput();
     if (Sender == B_Imprime)
         print();
     else

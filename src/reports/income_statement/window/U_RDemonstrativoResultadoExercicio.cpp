@@ -7,6 +7,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/PendingInput.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
@@ -127,6 +128,9 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
     TF_Print_Form5::B_VisualizaClick(Sender);
     runChain();
     m_relatorio.applyOptions(ChkBxQuebrarObjetoCusto->isChecked());
+    // What the user typed during the run is not meant for the preview or
+    // the print dialog that opens now.
+    widgets::discardPendingInput();
 
     report::Report& relatorio = ppReport();
     if (Sender == B_Imprime) {
