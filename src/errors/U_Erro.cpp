@@ -1,5 +1,6 @@
 #include "U_Erro.h"
 
+#include "ErrorDialogArtwork.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "platform/app/Application.h"
@@ -88,12 +89,12 @@ TF_Erro::TF_Erro(QWidget* parent)
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 479, 208);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/errors/images/fundo_erro.png")));
+    Image1->setPixmap(artwork::background(Image1->size()));
     Image1->setScaledContents(true);
 
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(164, 14, 53, 57);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/errors/images/icone_erro.png")));
+    Image2->setPixmap(artwork::icon(Image2->size()));
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(159, 71, 305, 90);

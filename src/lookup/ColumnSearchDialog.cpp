@@ -1,5 +1,7 @@
 #include "ColumnSearchDialog.h"
 
+#include "platform/widgets/ComboBoxWidth.h"
+
 #include "LookupStatement.h"
 #include "platform/widgets/WaitCursor.h"
 #include "platform/widgets/QueryTableModel.h"
@@ -52,6 +54,8 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& gridName, const QStringLis
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(false);
     ComboBox2->addItems(operators);
+    // Never narrower than its longest operator, however tight the panel.
+    ComboBox2->setMinimumWidth(widgets::widthShowingEveryItem(*ComboBox2));
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));

@@ -122,4 +122,12 @@ expect_status 2 "$ctb_report" dre --de 01/03/2026 --ate 31/03/2026
 expect_status 2 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --bogus
 expect_status 2 "$ctb_report" nothing
 
+# A period that ends the day before it starts is refused before any login and
+# writes nothing; one that ends the day it starts is a period like any other.
+rm -f "$json" "$pdf"
+expect_status 2 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 28/02/2026 --json "$json" --pdf "$pdf"
+grep -q "data final do período é anterior à data inicial" "$scratch/err" || fail "no message for an end before the start"
+[ ! -e "$json" ] && [ ! -e "$pdf" ] || fail "a file was written for an end before the start"
+expect_status 0 "$ctb_report" dre --empresa 1 --de 02/03/2026 --ate 02/03/2026 --json "$json"
+
 echo "dre: all checks passed"

@@ -225,14 +225,18 @@ TEST_F(IncomeStatementWindowTest, IncompleteRequestIsRefusedBeforeAnyStatementRu
         const char* from;
         const char* to;
         const char* message;
+        const char* focus; // the box the user is sent back to
     };
     const Caso casos[] = {
-        {"no company", 3, "01012026", "31012026", "Selecione a empresa."},
-        {"empty start", 2, "", "31012026", "Informe uma data inicial válida para o período."},
+        {"no company", 3, "01012026", "31012026", "Selecione a empresa.", "cbxEmpresa"},
+        {"empty start", 2, "", "31012026", "Informe uma data inicial válida para o período.",
+         "Edt_DataInicial"},
         {"incomplete start", 2, "0101", "31012026",
-         "Informe uma data inicial válida para o período."},
+         "Informe uma data inicial válida para o período.", "Edt_DataInicial"},
         {"unreadable end", 2, "01012026", "31022026",
-         "Informe uma data final válida para o período."},
+         "Informe uma data final válida para o período.", "Edt_DataFinal"},
+        {"end the day before the start", 2, "01032026", "28022026",
+         "A data final do período é anterior à data inicial.", "Edt_DataFinal"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -245,6 +249,8 @@ TEST_F(IncomeStatementWindowTest, IncompleteRequestIsRefusedBeforeAnyStatementRu
         EXPECT_EQ(shown.messages, QStringList{QString::fromUtf8(caso.message)});
         EXPECT_EQ(shown.previews, 0);
         EXPECT_FALSE(window.Qr_Relatorio().isActive()) << "a statement was sent";
+        ASSERT_TRUE(window.focusWidget());
+        EXPECT_EQ(window.focusWidget()->objectName(), QLatin1String(caso.focus));
         EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     }
 }
@@ -413,3 +419,37 @@ TEST_F(IncomeStatementWindowTest, FailingStatementReachesTheErrorHandlerAndShows
 }
 
 } // namespace
+
+TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThePreview)
+{
+    movements();
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+
+    // Alt+I, the preview's print shortcut, typed while the chain runs: the
+    // click below runs the whole chain before the event loop turns again, so
+    // the keys wait in the queue for as long as the run lasts, as keys typed
+    // during a long run do. Neither the preview nor the window's own
+    // "&Imprime" may act on them.
+    QStringList opened;
+    int previews = 0;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className());
+        if (auto* preview = qobject_cast<forms::TF_Preview*>(modal)) {
+            ++previews;
+            EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
+            // Whatever was still waiting has had its turn by now.
+            QTest::qWait(50);
+        }
+        modal->close();
+    });
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window.focusWidget() ? window.focusWidget() : &window,
+                                    new QKeyEvent(type, Qt::Key_I, Qt::AltModifier, QStringLiteral("i")));
+    window.B_Visualiza->click();
+
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("zepra::forms::TF_Preview")})
+        << "the keys acted on the preview";
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}

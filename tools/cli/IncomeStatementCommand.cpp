@@ -56,6 +56,13 @@ int runIncomeStatement(const CommandLine& args)
     request.dataInicial = args.date(QStringLiteral("de"));
     request.dataFinal = args.date(QStringLiteral("ate"));
     request.quebrarObjetoCusto = args.has(QStringLiteral("objeto-custo"));
+    // The window's own refusals, before logging in: a period that ends
+    // before it starts is a mistake in the command line.
+    try {
+        income_statement::validateRequest(request);
+    } catch (const income_statement::InvalidIncomeStatementRequest& e) {
+        throw UsageError(e.what());
+    }
 
     CliSession session(*request.codigoEmpresa);
     // Only a company the user may choose in the window; the same list names

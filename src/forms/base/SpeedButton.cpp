@@ -2,6 +2,11 @@
 
 #include "platform/app/Application.h"
 
+#include <QStyle>
+#include <QStyleOptionToolButton>
+
+#include <algorithm>
+
 namespace zepra::forms {
 
 SpeedButton::SpeedButton(QWidget* parent)
@@ -10,7 +15,9 @@ SpeedButton::SpeedButton(QWidget* parent)
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setFixedSize(65, 26);
+    setFixedHeight(kHeight);
+    setMinimumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -18,6 +25,18 @@ SpeedButton::SpeedButton(QWidget* parent)
     navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     setPalette(navy);
     connect(this, &QToolButton::clicked, this, &SpeedButton::runOnClick);
+}
+
+QSize SpeedButton::sizeHint() const
+{
+    // Drawn 65 x 26 for the original font: a caption that needs more room
+    // in the font at hand widens the button instead of being clipped.
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const QFontMetrics& metrics = fontMetrics();
+    const QSize caption(metrics.size(Qt::TextShowMnemonic, text()).width(), metrics.height());
+    const int needed = style()->sizeFromContents(QStyle::CT_ToolButton, &option, caption, this).width();
+    return {std::max(kWidth, needed), kHeight};
 }
 
 void SpeedButton::setHint(const QString& hint)

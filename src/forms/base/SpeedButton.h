@@ -18,6 +18,9 @@ public:
 
     explicit SpeedButton(QWidget* parent = nullptr);
 
+    // 65 x 26, wider when the caption needs it.
+    QSize sizeHint() const override;
+
     const ClickHandler& onClick() const { return m_onClick; }
     void setOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
 
@@ -25,6 +28,8 @@ public:
     QString hint() const { return toolTip(); }
 
 private:
+    static constexpr int kWidth = 65;
+    static constexpr int kHeight = 26;
     void runOnClick();
 
     ClickHandler m_onClick;

@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/widgets/ComboBoxWidth.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zepra::forms {
@@ -249,10 +251,15 @@ void TF_Preview::buildToolBar()
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(tr("Zoom"));
-    AdrockComboBox1->setFixedWidth(124);
     AdrockComboBox1->setEditable(false);
     for (const ZoomChoice& choice : kZoomChoices)
         AdrockComboBox1->addItem(tr(choice.text));
+    // Drawn 124 pixels wide for a narrower font than the machine may
+    // substitute: the list and its panel grow to the right, where the toolbar
+    // is empty, until the longest choice shows whole.
+    const int zoomWidth = std::max(124, widgets::widthShowingEveryItem(*AdrockComboBox1));
+    AdrockComboBox1->setFixedWidth(zoomWidth);
+    Panel3->setFixedWidth(138 + zoomWidth - 124);
     zoom->addWidget(AdrockComboBox1);
     groups->addWidget(Panel3);
     groups->addStretch();

@@ -5,6 +5,8 @@
 #include "forms/preview/U_Preview.h"
 #include "platform/app/SilentAbort.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/widgets/CaptionLabel.h"
+#include "platform/widgets/PendingInput.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
 
@@ -19,21 +21,6 @@ QPointer<TF_RBalancoPatrimonialFinanceiro> F_RBalancoPatrimonialFinanceiro;
 
 namespace {
 
-// A caption that ends where its control begins: it grows to the left when
-// the font needs more room than the box was drawn for.
-QLabel* captionLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QRect box = geometry;
-    box.setLeft(std::min(geometry.left(), geometry.right() + 1 - label->sizeHint().width()));
-    if (const int taller = label->sizeHint().height() - geometry.height(); taller > 0)
-        box.adjust(0, -taller / 2, 0, taller - taller / 2);
-    label->setGeometry(box);
-    return label;
-}
-
 // The company code as the statement takes it: decimal text, empty for none.
 QString codigoEmpresaText(const QVariant& key)
 {
@@ -44,9 +31,9 @@ QString codigoEmpresaText(const QVariant& key)
 
 TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
     : TF_Print_Form5(parent)
-    , Label1(captionLabel(this, QStringLiteral("Label1"), QStringLiteral("Empresa"), QRect(72, 79, 41, 13)))
+    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"), QRect(72, 79, 41, 13), this))
     , cbxEmpresa(new widgets::LookupComboBox(this))
-    , Label7(captionLabel(this, QStringLiteral("Label7"), QStringLiteral("Data Base"), QRect(63, 105, 50, 13)))
+    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), QStringLiteral("Data Base"), QRect(63, 105, 50, 13), this))
     , Edt_DataBase(new widgets::DateEdit(this))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_ppBDEPipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio())
@@ -90,6 +77,9 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QObject* Sender)
     TF_Print_Form5::B_VisualizaClick(Sender);
     m_statement.close();
     openStatement();
+    // What the user typed during the run is not meant for the preview or
+    // the print dialog that opens now.
+    widgets::discardPendingInput();
     if (Sender == B_Imprime)
         print();
     else

@@ -33,11 +33,16 @@ QString invalidRequestMessage(InvalidIncomeStatementRequest::Reason reason)
     case Reason::InvalidEndDate:
         return QCoreApplication::translate("IncomeStatementChain",
                                            "Informe uma data final válida para o período.");
+    case Reason::EndBeforeStart:
+        return QCoreApplication::translate(
+            "IncomeStatementChain", "A data final do período é anterior à data inicial.");
     }
     return {};
 }
 
-void validate(const IncomeStatementRequest& request)
+} // namespace
+
+void validateRequest(const IncomeStatementRequest& request)
 {
     using Reason = InvalidIncomeStatementRequest::Reason;
     if (!request.codigoEmpresa || !std::isfinite(*request.codigoEmpresa))
@@ -46,9 +51,11 @@ void validate(const IncomeStatementRequest& request)
         throw InvalidIncomeStatementRequest(Reason::InvalidStartDate);
     if (!request.dataFinal.isValid())
         throw InvalidIncomeStatementRequest(Reason::InvalidEndDate);
+    // Such a period would print a heading "01/03 a 28/02" over figures that
+    // mean nothing: no movement falls in it, yet the stock is still valued.
+    if (request.dataFinal < request.dataInicial)
+        throw InvalidIncomeStatementRequest(Reason::EndBeforeStart);
 }
-
-} // namespace
 
 InvalidIncomeStatementRequest::InvalidIncomeStatementRequest(Reason reason)
     : InvalidIncomeStatementRequest(reason, invalidRequestMessage(reason))
@@ -91,7 +98,7 @@ void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
 
 IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request)
 {
-    validate(request);
+    validateRequest(request);
 
     m_relatorio.close();
     setPeriodAndCompany(m_relatorio, request);

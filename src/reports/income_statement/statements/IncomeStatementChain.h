@@ -23,7 +23,7 @@ struct IncomeStatementRequest {
 // text to show the user.
 class InvalidIncomeStatementRequest : public std::runtime_error {
 public:
-    enum class Reason { NoCompany, InvalidStartDate, InvalidEndDate };
+    enum class Reason { NoCompany, InvalidStartDate, InvalidEndDate, EndBeforeStart };
 
     explicit InvalidIncomeStatementRequest(Reason reason);
 
@@ -36,6 +36,11 @@ private:
     Reason m_reason;
     QString m_message;
 };
+
+// Throws InvalidIncomeStatementRequest when the request lacks a company or a
+// valid date, or when its period ends before it starts. The window and the
+// command line refuse with it before they send anything; run() calls it too.
+void validateRequest(const IncomeStatementRequest& request);
 
 // The four statements of the income statement, run as a chain on one database
 // alias: the movements by family and group, the expenses by ledger account,
@@ -61,7 +66,7 @@ public:
     IncomeStatementChain& operator=(const IncomeStatementChain&) = delete;
 
     // Runs the chain. Throws InvalidIncomeStatementRequest before sending
-    // anything when the request lacks a company or a valid date, and DbError
+    // anything when validateRequest refuses the request, and DbError
     // when a statement fails.
     [[nodiscard]] Outcome run(const IncomeStatementRequest& request);
 

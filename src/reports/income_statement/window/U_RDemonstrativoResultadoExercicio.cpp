@@ -5,7 +5,9 @@
 #include "forms/preview/U_Preview.h"
 #include "platform/app/Application.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/DateEdit.h"
+#include "platform/widgets/PendingInput.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
@@ -18,27 +20,13 @@ namespace zepra::income_statement {
 
 QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
 
-namespace {
-
-QLabel* rightAlignedLabel(const QString& name, const QString& caption, const QRect& geometry,
-                          QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geometry);
-    return label;
-}
-
-} // namespace
-
 TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget* parent)
     : TF_Print_Form5(parent)
-    , Label1(rightAlignedLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
-                               QRect(122, 77, 41, 13), this))
+    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
+                                       QRect(122, 77, 41, 13), this))
     , cbxEmpresa(new widgets::LookupComboBox(this))
-    , Label7(rightAlignedLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
-                               QRect(125, 101, 38, 13), this))
+    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
+                                       QRect(125, 101, 38, 13), this))
     , Edt_DataInicial(new widgets::DateEdit(this))
     , Edt_DataFinal(new widgets::DateEdit(this))
     , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
@@ -140,6 +128,9 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
     TF_Print_Form5::B_VisualizaClick(Sender);
     runChain();
     m_relatorio.applyOptions(ChkBxQuebrarObjetoCusto->isChecked());
+    // What the user typed during the run is not meant for the preview or
+    // the print dialog that opens now.
+    widgets::discardPendingInput();
 
     report::Report& relatorio = ppReport();
     if (Sender == B_Imprime) {
