@@ -20,14 +20,8 @@ namespace {
 void recalculateOnLoad(const QString& profileFolder)
 {
     QDir().mkpath(profileFolder + QStringLiteral("/user"));
-    QFile settings(profileFolder + QStringLiteral("/user/registrymodifications.xcu"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return;
-    settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-)");
+    QFile::copy(QStringLiteral(ZEPRA_TEST_SUPPORT_DIR "/recalculate-on-load.xcu"),
+                profileFolder + QStringLiteral("/user/registrymodifications.xcu"));
 }
 
 // Converts the workbook with LibreOffice's export filter into a folder of
