@@ -41,7 +41,10 @@ select 1 as codigo_grande_grupo,
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
   left join nota_do_titulo n on n.sequencial_titulo_receber = t.sequencial_titulo_receber
- cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor) v
+ -- OFFSET 0 keeps the open amount a value of its own, computed once per title
+ -- rather than once in the filter and again in the sum.
+ cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+                     offset 0) v
  where t.origem = 'F'
    and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
    and coalesce(n.situacao, 'I') = 'I'
@@ -145,7 +148,10 @@ select 1 as codigo_grande_grupo,
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
   left join nota_do_titulo n on n.sequencial_titulo_receber = t.sequencial_titulo_receber
- cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor) v
+ -- OFFSET 0 keeps the open amount a value of its own, computed once per title
+ -- rather than once in the filter and again in the sum.
+ cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+                     offset 0) v
  where t.origem = 'O'
    and t.codigo_empresa = :codigo_empresa
    and coalesce(n.situacao, 'I') = 'I'

@@ -2,6 +2,8 @@
 
 #include "IncomeStatementStatements.h"
 
+#include "platform/db/ReportTransaction.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -92,6 +94,10 @@ void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
 IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request)
 {
     validate(request);
+
+    // One transaction for the four statements, under the settings they are
+    // tuned for; the session's own settings are back when it ends.
+    const db::ReportTransaction transaction(m_relatorio.databaseAlias());
 
     m_relatorio.close();
     setPeriodAndCompany(m_relatorio, request);

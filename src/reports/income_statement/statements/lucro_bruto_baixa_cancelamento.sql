@@ -5,6 +5,19 @@
 -- ledger account (all required) and with their linked outgoing notes, if any:
 -- a title counts once per linked note, and not at all when its only notes are
 -- in another situation than issued ('I').
+--
+-- The period's write-offs drive the statement: fenced off in a CTE of their
+-- own, they are the few rows the titles are looked up from, however long the
+-- title history behind them.
+with baixa as materialized (
+  select r.sequencial_titulo_receber,
+         r.valor_bruto
+    from zepra_fin.recebimento_fatura r
+    join zepra_fin.tipo_baixa tb
+      on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
+   where r.data between :data_inicial and :data_final
+     and tb.tipo <> 'V'
+)
 select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
@@ -21,7 +34,9 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as juros_pagos,
        cast(null as numeric) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
-  from zepra_fin.titulo_receber t
+  from baixa r
+  join zepra_fin.titulo_receber t
+    on t.sequencial_titulo_receber = r.sequencial_titulo_receber
   join zepra_fin.cliente c
     on c.codigo_cliente = t.codigo_cliente
   join zepra_fin.especie_cobranca es
@@ -34,12 +49,6 @@ select cast(null as numeric) as receitas_vendas,
     on ns.sequencial_nota_saida = rt.sequencial_nota_saida
   join zepra_fin.especie_titulo et
     on et.sequencial_especie_titulo = t.sequencial_especie_titulo
-  join zepra_fin.recebimento_fatura r
-    on r.sequencial_titulo_receber = t.sequencial_titulo_receber
-  join zepra_fin.tipo_baixa tb
-    on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
  where coalesce(ns.situacao, 'I') = 'I'
    and t.codigo_empresa = :codigo_empresa
    and t.origem in ('F', 'O', 'D')
-   and tb.tipo <> 'V'
-   and r.data between :data_inicial and :data_final

@@ -5,6 +5,16 @@
 -- ledger account (all required) and with their linked outgoing notes, if any:
 -- a title counts once per linked note, and not at all when its only notes are
 -- in another situation than issued ('I').
+--
+-- The period's titles drive the statement (a CTE of their own), however long
+-- the history behind them.
+with titulo as materialized (
+  select t.*
+    from zepra_fin.titulo_receber t
+   where t.origem = 'D'
+     and t.data_emissao between :data_inicial and :data_final
+     and t.codigo_empresa = :codigo_empresa
+)
 select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
@@ -21,7 +31,7 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as juros_pagos,
        sum(t.valor) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
-  from zepra_fin.titulo_receber t
+  from titulo t
   join zepra_fin.cliente c
     on c.codigo_cliente = t.codigo_cliente
   join zepra_fin.especie_cobranca es
@@ -33,6 +43,3 @@ select cast(null as numeric) as receitas_vendas,
   left join zepra_mat.nota_saida ns
     on ns.sequencial_nota_saida = rt.sequencial_nota_saida
  where coalesce(ns.situacao, 'I') = 'I'
-   and t.origem = 'D'
-   and t.data_emissao between :data_inicial and :data_final
-   and t.codigo_empresa = :codigo_empresa

@@ -4,6 +4,18 @@
 -- "TITULOS AVULSOS" (no family, no group), as do the items whose material
 -- reaches no group; a title whose note is in any situation but issued ('I')
 -- is left out. A note without invoice or items gives a null value.
+--
+-- The period's titles drive the statement: fenced off in a CTE of their own,
+-- they are the few rows the notes and invoices are looked up from, however
+-- long the history behind them.
+with titulo as materialized (
+  select t.sequencial_titulo_receber,
+         t.valor
+    from zepra_fin.titulo_receber t
+   where t.origem = 'F'
+     and t.data_emissao between :data_inicial and :data_final
+     and t.codigo_empresa = :codigo_empresa
+)
 select g.codigo_grupo,
        coalesce(g.nome, 'TITULOS AVULSOS') as nome_grupo,
        g.codigo_familia,
@@ -19,7 +31,7 @@ select g.codigo_grupo,
        0 as quantidade_estoque_final,
        0 as peso_estoque_final,
        0 as valor_estoque_final
-  from zepra_fin.titulo_receber t
+  from titulo t
   left join zepra_fin.relacionamento_titulo_receber rt
     on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
   left join zepra_mat.nota_saida ns
@@ -39,10 +51,7 @@ select g.codigo_grupo,
               case when ns.nota_saida is null then t.valor
                    else t.valor * (inf.total_item / ns.valor_total)
               end as valor) v
- where t.origem = 'F'
-   and t.data_emissao between :data_inicial and :data_final
-   and t.codigo_empresa = :codigo_empresa
-   and coalesce(ns.situacao, 'I') = 'I'
+ where coalesce(ns.situacao, 'I') = 'I'
  group by g.codigo_familia, g.codigo_grupo, coalesce(g.nome, 'TITULOS AVULSOS')
 having sum(v.quantidade) <> 0
     or sum(v.peso) <> 0
