@@ -21,8 +21,13 @@ with recebimento as materialized (
     from zepra_fin.recebimento_titulo r
     join zepra_fin.tipo_baixa tb
       on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
-    join zepra_fin.movimento_bancario m
-      on m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+    -- The bank movement as an index probe per receipt (OFFSET 0), not a
+    -- hash of every movement ever made.
+   cross join lateral (
+         select m.sequencial_conta_corrente
+           from zepra_fin.movimento_bancario m
+          where m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+         offset 0) m
     join zepra_fin.conta_corrente cc
       on cc.sequencial_conta_corrente = m.sequencial_conta_corrente
    where r.data between :data_inicial and :data_final
@@ -47,8 +52,13 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
   from recebimento r
-  join zepra_fin.titulo_receber t
-    on t.sequencial_titulo_receber = r.sequencial_titulo_receber
+ -- The title of each row, as an index probe: OFFSET 0 keeps the planner from
+ -- turning the lookup into a join that hashes the whole title history.
+ cross join lateral (
+       select t.*
+         from zepra_fin.titulo_receber t
+        where t.sequencial_titulo_receber = r.sequencial_titulo_receber
+       offset 0) t
   join zepra_fin.cliente c
     on c.codigo_cliente = t.codigo_cliente
   join zepra_fin.especie_cobranca es

@@ -38,8 +38,17 @@ select cast(null as numeric) as receitas_vendas,
     on es.id_especie_cobranca = t.id_especie_cobranca
   join zepra_fis.conta_contabil e
     on e.conta = t.codigo_empenho
-  left join zepra_fin.relacionamento_titulo_receber rt
-    on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-  left join zepra_mat.nota_saida ns
-    on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+ -- The title's notes as the left join of its links and notes gives them,
+ -- looked up per title: one row per link, one empty row without links.
+ cross join lateral (
+       select ns.situacao
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns
+           on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null
+        where not exists (select 1
+                            from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) ns
  where coalesce(ns.situacao, 'I') = 'I'

@@ -32,10 +32,19 @@ select g.codigo_grupo,
        0 as peso_estoque_final,
        0 as valor_estoque_final
   from titulo t
-  left join zepra_fin.relacionamento_titulo_receber rt
-    on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-  left join zepra_mat.nota_saida ns
-    on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+ -- The title's notes as the left join of its links and notes gives them,
+ -- looked up per title: one row per link, one empty row without links.
+ cross join lateral (
+       select ns.situacao, ns.nota_saida, ns.valor_total, ns.id_nota_fiscal
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns
+           on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null, null, null, null
+        where not exists (select 1
+                            from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) ns
   left join zepra_nfe.nota_fiscal nfe
     on nfe.id_nota_fiscal = ns.id_nota_fiscal
   left join zepra_nfe.item_nota inf
