@@ -339,6 +339,6 @@ INSERT INTO zepra_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
 -- Average cost per material and company, recalculated on the first day of
 -- every month: 62% of the price, rising 0.4% a month, with a small spread.
 INSERT INTO zepra_mat.custo_medio_material (codigo_material, codigo_empresa, data, custo_medio)
-SELECT p.codigo_material, e.empresa, (date '2025-06-01' + make_interval(months => m))::date,
+SELECT p.codigo_material, e.empresa, (date :'inicio' - interval '1 month' + make_interval(months => m))::date,
        round(p.preco * 0.62 * (1 + 0.004 * m) * (0.99 + 0.02 * pg_temp.rnd(p.codigo_material * 100 + m, e.empresa)), 4)
-  FROM produto_base p, generate_series(0, 10) m, (VALUES (1), (2)) e(empresa);
+  FROM produto_base p, generate_series(0, :meses) m, (VALUES (1), (2)) e(empresa);

@@ -22,7 +22,7 @@ SELECT v.almoxarifado, p.familia, i.codigo_material,
 CREATE TEMPORARY TABLE compra AS
 SELECT row_number() OVER (ORDER BY x.terca, x.almoxarifado, x.familia, s) AS n,
        pg_temp.dia_util(x.terca) AS data_entrada, x.terca, x.almoxarifado, a.codigo_empresa AS empresa, x.familia, s,
-       x.familia * 10 + 1 + ((x.terca - date '2025-07-01') / 7 + s) % 3 AS fornecedor
+       x.familia * 10 + 1 + ((x.terca - date :'inicio') / 7 + s) % 3 AS fornecedor
   FROM (SELECT DISTINCT terca, almoxarifado, familia FROM reposicao) x
   JOIN zepra_mat.almoxarifado a ON a.codigo_almoxarifado = x.almoxarifado
  CROSS JOIN generate_series(1, :scale) s

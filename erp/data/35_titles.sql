@@ -23,7 +23,7 @@ SELECT 2000000000::bigint + ((m * 10000 + s) * 100 + d.n) * 10 + e.empresa AS ti
        pg_temp.dia_util(pg_temp.mes(m) + d.dia - 1) AS emissao,
        round(d.base * e.fator * (0.9 + 0.2 * pg_temp.rnd((m * 10000 + s) * 100 + d.n, e.empresa)), 2) AS valor
   FROM despesa_modelo d
- CROSS JOIN generate_series(0, 9) m
+ CROSS JOIN generate_series(0, :meses - 1) m
  CROSS JOIN generate_series(1, :scale) s
  CROSS JOIN (VALUES (1, 0.6), (2, 0.27), (3, 0.12)) e(empresa, fator);
 DELETE FROM despesa WHERE emissao > :fim;
@@ -125,7 +125,7 @@ SELECT 210000000 + s * 100 + m, 'AL' || s || '/' || to_char(pg_temp.mes(m), 'MMY
        1, 1 + (s * 37) % (150 * :scale), 'D', 1, 4, 26, 1,
        pg_temp.dia_util(pg_temp.mes(m)),
        pg_temp.dia_util(pg_temp.mes(m + 1) + 4), 4500
-  FROM generate_series(1, :scale) s CROSS JOIN generate_series(0, 9) m;
+  FROM generate_series(1, :scale) s CROSS JOIN generate_series(0, :meses - 1) m;
 
 ------------------------------------------------------------------------------
 -- Advances to suppliers (origin 'A'), each paid out the day after it is
@@ -170,7 +170,7 @@ SELECT 5200000000 + (m * 10000 + s) * 10 + c.n, c.caso, c.fornecedor, c.conta, c
        pg_temp.dia_util(pg_temp.mes(m) + c.dia - 1),
        round(c.minimo + (c.maximo - c.minimo) * pg_temp.rnd(m * 10000 + s, 98 + c.n), -1),
        c.indice, NULL, c.situacao
-  FROM generate_series(0, 9) m
+  FROM generate_series(0, :meses - 1) m
  CROSS JOIN generate_series(1, :scale) s
  CROSS JOIN (VALUES (1, 'servico', 58, 311, 3, 5, 6000, 15000, 1, 'A', 1),
                     (2, 'nota', 56, 309, 3, 8, 4000, 9000, 1, 'A', 3),

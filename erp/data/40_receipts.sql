@@ -132,7 +132,7 @@ SELECT 9000000000 + (m * 10000 + s) * 100 + c.n * 10 + e.empresa AS id, m,
        pg_temp.dia_util(pg_temp.mes(m) + c.dia - 1) AS data,
        round(c.minimo + (c.maximo - c.minimo) * pg_temp.rnd(m * 10000 + s, c.n * 10 + e.empresa), 2) AS valor,
        1 + (hashint8extended(m * 1000 + s * 10 + c.n, 77) & 2147483647) % (150 * :scale) AS cliente
-  FROM generate_series(0, 9) m
+  FROM generate_series(0, :meses - 1) m
  CROSS JOIN generate_series(1, :scale) s
  CROSS JOIN (VALUES (1, 2), (2, 11)) e(empresa, conta)
  CROSS JOIN (VALUES (1, 'A', 'adiantamento', 6, 5000, 20000),

@@ -6,7 +6,7 @@
 INSERT INTO zepra_fin.movimento_bancario
   (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, codigo_historico,
    data, valor, documento, complemento, origem)
-SELECT 500000000000 + conta, conta, CASE WHEN saldo < 0 THEN 2 ELSE 1 END, 10, date '2025-06-30',
+SELECT 500000000000 + conta, conta, CASE WHEN saldo < 0 THEN 2 ELSE 1 END, 10, date :'inicio' - 1,
        abs(saldo), 'IMPLANTACAO', 'SALDO DE IMPLANTAÇÃO', 'I'
   FROM (VALUES (1, 350000 * :scale), (2, 180000 * :scale), (4, 60000 * :scale), (5, -85000 * :scale),
                (6, 500000 * :scale), (7, 1234.56), (11, 120000 * :scale), (21, 40000 * :scale),
@@ -45,7 +45,7 @@ SELECT 400000000000 + ((m * 10000 + s) * 100 + x.n) * 10 + v, x.conta, x.especie
        pg_temp.dia_util(pg_temp.mes(m) + x.dia - 1 + 7 * (v - 1)),
        round(x.minimo + (x.maximo - x.minimo) * pg_temp.rnd((m * 10000 + s) * 100 + x.n, 110 + v), 2),
        'DOC' || x.n || '-' || m || '-' || s, x.complemento, 'M'
-  FROM generate_series(0, 9) m
+  FROM generate_series(0, :meses - 1) m
  CROSS JOIN generate_series(1, :scale) s
  CROSS JOIN (VALUES
    (1, 1, 4, 3, NULL::numeric, NULL::numeric, 5, 1, 40, 180, 'TARIFA DE MANUTENÇÃO DE CONTA'),
@@ -76,7 +76,7 @@ SELECT 480000000000 + ((m * 10000 + s) * 10 + r.n), r.conta, r.especie, 11,
        round(r.fator * (60000 + 80000 * pg_temp.rnd(m * 10000 + s, 120)), 2),
        'APR' || to_char(pg_temp.mes(m), 'MMYYYY'),
        r.texto || ' ' || to_char(pg_temp.mes(m), 'MM/YYYY'), 'M'
-  FROM generate_series(0, 8) m
+  FROM generate_series(0, :meses - 2) m
  CROSS JOIN generate_series(1, :scale) s
  CROSS JOIN (VALUES (1, 66, 5, 3, 1.0, 'APURAÇÃO DO RESULTADO DE'),
                     (2, 76, 5, 3, 0.8, 'LUCRO APURADO EM'),

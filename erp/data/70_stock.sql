@@ -7,7 +7,7 @@ INSERT INTO zepra_mat.movimento_estoque
 SELECT row_number() OVER (ORDER BY x.data, x.origem, x.documento, x.codigo_material, x.codigo_almoxarifado, x.ordem),
        x.codigo_almoxarifado, x.codigo_material, x.data, x.tipo, x.quantidade, x.origem, x.documento
   FROM (
-    SELECT e.codigo_almoxarifado, e.codigo_material, date '2025-06-30' AS data, 'E' AS tipo,
+    SELECT e.codigo_almoxarifado, e.codigo_material, date :'inicio' - 1 AS data, 'E' AS tipo,
            coalesce(p.fator * greatest(w.taxa * :scale * 45, 150), 200) AS quantidade, 'IN' AS origem, NULL::numeric AS documento, 0 AS ordem
       FROM zepra_mat.estoque e
       LEFT JOIN produto_base p ON p.codigo_material = e.codigo_material

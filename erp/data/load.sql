@@ -4,13 +4,23 @@
 --
 -- Volumes grow about linearly with :scale (sales per day, expense titles per
 -- month, customers, loans, credits); the catalogues (companies, accounts,
--- materials, warehouses) stay fixed. Activity runs from 2025-07-01 to
+-- materials, warehouses) stay fixed. Activity runs from 2025-07-01 (or
+-- :meses months before May 2026) to
 -- 2026-04-30, with March 2026 as the demo month (see erp/README.md).
 
 \if :{?scale}
 \else
   \set scale 1
 \endif
+
+-- :meses months of activity, ending on 30/04/2026 (default 10: from
+-- 01/07/2025). Every month has the same volume, so a longer history has the
+-- same months as the default one with older ones before them.
+\if :{?meses}
+\else
+  \set meses 10
+\endif
+SELECT (date '2026-05-01' - make_interval(months => :meses))::date AS inicio \gset
 
 -- Foreign keys are checked once, set-wise, at the end (90_checks.sql):
 -- row-by-row checks would dominate the load at large scales.
@@ -39,18 +49,20 @@ AS $$
                          '2026-04-21', '2026-05-01')
 $$;
 
--- The first day of month m of the activity (0 = July 2025).
-CREATE FUNCTION pg_temp.mes(m integer) RETURNS date
-LANGUAGE sql IMMUTABLE
-AS $$ SELECT (date '2025-07-01' + make_interval(months => m))::date $$;
+-- The first day of month m of the activity (0 = the first month; July 2025
+-- by default).
+-- (psql leaves a dollar-quoted body alone, so the start date goes in by format.)
+SELECT format('CREATE FUNCTION pg_temp.mes(m integer) RETURNS date LANGUAGE sql IMMUTABLE AS %L',
+              format('SELECT (date %L + make_interval(months => m))::date', :'inicio')) \gexec
 
 -- The demo calendar: every day of the activity with its month number
--- (0 = July 2025) and whether it is a banking day.
+-- (0 = the first month) and whether it is a banking day.
 CREATE TEMPORARY TABLE dia AS
 SELECT d::date AS data,
-       (extract(year FROM d) - 2025) * 12 + extract(month FROM d) - 7 AS mes,
+       (extract(year FROM d) - extract(year FROM date :'inicio')) * 12
+         + extract(month FROM d) - extract(month FROM date :'inicio') AS mes,
        pg_temp.dia_util(d::date) = d::date AS util
-  FROM generate_series(date '2025-07-01', date '2026-04-30', interval '1 day') d;
+  FROM generate_series(date :'inicio', date '2026-04-30', interval '1 day') d;
 
 -- The last day that has any activity: nothing is dated after it.
 \set fim '''2026-04-30'''

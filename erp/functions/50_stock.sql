@@ -7,7 +7,7 @@
 -- that day; 0 when nothing moved.
 CREATE FUNCTION zepra_mat.estoque_atual_almoxarifado(p_material numeric, p_almoxarifado numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT coalesce(sum(CASE WHEN m.tipo = 'E' THEN m.quantidade ELSE -m.quantidade END), 0)
     FROM zepra_mat.movimento_estoque m
@@ -21,11 +21,15 @@ $$;
 -- estoque_atual_almoxarifado) when the warehouse belongs to the company and
 -- keeps the material, no row otherwise. Never more than one row, so callers
 -- may read it as a scalar.
+--
+-- Not STRICT, so that the planner can inline it into the calling query (a
+-- strict set-returning function never is): the null check is the last
+-- condition instead, and a null argument still gives no row.
 CREATE FUNCTION zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(
   p_empresa numeric, p_almoxarifado numeric, p_material numeric, p_data date)
 RETURNS TABLE (codigo_empresa numeric, codigo_almoxarifado numeric, codigo_material numeric,
                data date, quantidade numeric)
-LANGUAGE sql STABLE STRICT ROWS 1
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1
 AS $$
   SELECT al.codigo_empresa, es.codigo_almoxarifado, es.codigo_material, p_data,
          zepra_mat.estoque_atual_almoxarifado(es.codigo_material, es.codigo_almoxarifado, p_data)
@@ -34,13 +38,14 @@ AS $$
    WHERE es.codigo_almoxarifado = p_almoxarifado
      AND es.codigo_material = p_material
      AND al.codigo_empresa = p_empresa
+     AND p_data IS NOT NULL
 $$;
 
 -- The average unit cost of a material for a company on day p_data: that of
 -- the latest recalculation on or before the day; null before the first.
 CREATE FUNCTION zepra_mat.custo_medio(p_material numeric, p_data date, p_empresa numeric)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT c.custo_medio
     FROM zepra_mat.custo_medio_material c
@@ -59,7 +64,7 @@ $$;
 CREATE FUNCTION zepra_mat.pkg_conta_corrente_estoque_quantidade_convertida(
   p_material numeric, p_quantidade numeric, p_unidade text)
 RETURNS numeric
-LANGUAGE sql STABLE
+LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
   SELECT CASE
            WHEN p_unidade IS NULL OR p_unidade = m.unidade_estoque THEN p_quantidade

@@ -9,7 +9,7 @@
 -- that has none.
 CREATE FUNCTION zepra_fin.saldo_anterior(p_conta numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT coalesce((SELECT sum(s.valor_credito) - sum(s.valor_debito)
                      FROM zepra_fin.saldo_conta s
@@ -24,7 +24,7 @@ $$;
 -- 1 for the national currency itself; null before the first quotation.
 CREATE FUNCTION zepra_fin.valor_indice(p_indice numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT CASE
            WHEN p_indice = (SELECT c.moeda_nacional FROM zepra.config_zepra c) THEN 1
@@ -42,7 +42,7 @@ $$;
 -- losses and renegotiations as the other types.
 CREATE FUNCTION zepra_fin.pkg_titulo_receber_valor_aberto(p_titulo numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT t.valor
          - coalesce((SELECT sum(f.valor_bruto) FROM zepra_fin.recebimento_fatura f
@@ -59,7 +59,7 @@ $$;
 -- type 'V', cancellations and purchase returns as the other types.
 CREATE FUNCTION zepra_fin.pkg_titulo_pagar_valor_aberto(p_titulo numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT t.valor
          - coalesce((SELECT sum(f.valor_bruto) FROM zepra_fin.pagamento_fatura f
@@ -75,7 +75,7 @@ $$;
 -- zepra_mat.vencimentos_nota and are not part of this amount.
 CREATE FUNCTION zepra_fin.pkg_titulo_pagar_valorcompensacaoadiantamento(p_titulo numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT coalesce((SELECT sum(a.valor_pago)
                      FROM zepra_fin.pagamento_tit_com_adiantamento a
@@ -91,7 +91,7 @@ $$;
 -- the receivable titles raised for the refund; 0 when it has none.
 CREATE FUNCTION zepra_fin.pkg_adiantamento_fornecedor_valor_ressarcimento(p_adiantamento numeric, p_data date)
 RETURNS numeric
-LANGUAGE sql STABLE STRICT
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
   SELECT coalesce((SELECT sum(tr.valor - zepra_fin.pkg_titulo_receber_valor_aberto(tr.sequencial_titulo_receber, p_data))
                      FROM zepra_fin.adiantamento_resarcimento ar

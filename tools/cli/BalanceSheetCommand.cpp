@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "JsonRows.h"
+#include "PsqlScript.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -69,6 +70,9 @@ int runBalanceSheet(const CommandLine& args)
                                      .toStdString());
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QString::number(company, 'f', 0), dataBase);
+    if (args.has(QStringLiteral("print-sql")))
+        writeFileAtomically(args.value(QStringLiteral("print-sql")),
+                            psqlScript({&statement.Qr_Relatorio()}));
     if (args.has(QStringLiteral("json")))
         writeFileAtomically(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
     if (args.has(QStringLiteral("pdf")))

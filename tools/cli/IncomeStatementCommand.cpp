@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "JsonRows.h"
+#include "PsqlScript.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -78,6 +79,10 @@ int runIncomeStatement(const CommandLine& args)
         std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
         return NoData;
     }
+    if (args.has(QStringLiteral("print-sql")))
+        writeFileAtomically(args.value(QStringLiteral("print-sql")),
+                            psqlScript({&chain.Qr_Relatorio(), &chain.Qr_DespesaContabil(),
+                                        &chain.Qr_LucroBrutoAtualizado(), &chain.Qr_LucroLiquido()}));
     if (args.has(QStringLiteral("json")))
         writeFileAtomically(args.value(QStringLiteral("json")), incomeStatementJson(chain));
     if (args.has(QStringLiteral("pdf")))

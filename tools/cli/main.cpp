@@ -24,8 +24,10 @@ namespace {
 
 const char* kUsage =
     "usage: ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]\n"
-    "                      [--pdf FILE] [--json FILE]\n"
-    "       ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]\n";
+    "                      [--pdf FILE] [--json FILE] [--print-sql FILE]\n"
+    "       ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]\n"
+    "                          [--print-sql FILE]\n"
+    "--print-sql writes the statements as run, with their parameters, as a psql script.\n";
 
 struct CommandSpec {
     const char* name;
@@ -48,12 +50,12 @@ int main(int argc, char** argv)
     const CommandSpec commands[] = {
         {"dre",
          {QStringLiteral("empresa"), QStringLiteral("de"), QStringLiteral("ate"),
-          QStringLiteral("pdf"), QStringLiteral("json")},
+          QStringLiteral("pdf"), QStringLiteral("json"), QStringLiteral("print-sql")},
          {QStringLiteral("objeto-custo")},
          zepra::cli::runIncomeStatement},
         {"balanco",
          {QStringLiteral("empresa"), QStringLiteral("data-base"), QStringLiteral("pdf"),
-          QStringLiteral("json")},
+          QStringLiteral("json"), QStringLiteral("print-sql")},
          {},
          zepra::cli::runBalanceSheet},
     };

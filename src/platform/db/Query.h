@@ -93,6 +93,8 @@ public:
     void setBlob(const QString& name, const QByteArray& v) { setParam(name, Value::fromBlob(v)); }
     void setNull(const QString& name) { setParam(name, Value::null()); }
     void clearParams() { m_params.clear(); }
+    // The values set so far, by parameter name folded to lower case.
+    const QHash<QString, Value>& params() const { return m_params; }
 
     void open();
     void exec();

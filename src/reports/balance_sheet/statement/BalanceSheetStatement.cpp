@@ -1,5 +1,6 @@
 #include "BalanceSheetStatement.h"
 
+#include "platform/db/ReportTransaction.h"
 #include "platform/db/UnionStatement.h"
 
 #include <QRegularExpression>
@@ -69,6 +70,7 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& data
 
     m_query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
     m_query.setDate(QStringLiteral("data_base"), dataBase);
+    const db::ReportTransaction transaction(m_query.databaseAlias());
     m_query.open();
 }
 

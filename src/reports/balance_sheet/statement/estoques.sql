@@ -3,6 +3,21 @@
 -- sales product that carries it; it needs a consistent group and family and
 -- is left out when consumed where it is bought (aplicacao_direta 1, or not
 -- known). Each row is brought to 6 decimals before the sum, the sum to 2.
+with saldo as materialized (
+  -- The stock routines run once per warehouse and material, before the
+  -- products multiply the rows.
+  select es.codigo_almoxarifado,
+         es.codigo_material,
+         round(coalesce(zepra_mat.estoque_atual_almoxarifado(es.codigo_material, es.codigo_almoxarifado, :data_base)
+                        * zepra_mat.custo_medio(es.codigo_material, :data_base, al.codigo_empresa), 0), 6) as saldo_estoque
+    from zepra_mat.almoxarifado al
+    join zepra_mat.estoque es on es.codigo_almoxarifado = al.codigo_almoxarifado
+    join zepra_mat.material m on m.codigo_material = es.codigo_material
+   where al.codigo_almoxarifado in (4, 8)
+     and al.codigo_empresa = case when coalesce(:codigo_empresa, 0) = 0 then al.codigo_empresa
+                                  else :codigo_empresa end
+     and m.aplicacao_direta <> 1
+)
 select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        103 as codigo_grupo,
@@ -16,8 +31,7 @@ select 1 as codigo_grande_grupo,
        round(sum(v.saldo_estoque), 2) as saldo_computado
   from (select al.codigo_almoxarifado,
                al.nome,
-               round(coalesce(zepra_mat.estoque_atual_almoxarifado(m.codigo_material, al.codigo_almoxarifado, :data_base)
-                              * zepra_mat.custo_medio(m.codigo_material, :data_base, al.codigo_empresa), 0), 6) as saldo_estoque
+               sa.saldo_estoque
           from zepra_mat.almoxarifado al
           join zepra_mat.estoque es on es.codigo_almoxarifado = al.codigo_almoxarifado
           join zepra_mat.material m on m.codigo_material = es.codigo_material
@@ -25,6 +39,8 @@ select 1 as codigo_grande_grupo,
           join zepra_mat.familia f on f.codigo_familia = m.codigo_familia
                                   and f.codigo_familia = g.codigo_familia
           join zepra_ven.produto pr on pr.codigo_material = m.codigo_material
+          join saldo sa on sa.codigo_almoxarifado = al.codigo_almoxarifado
+                       and sa.codigo_material = m.codigo_material
          where al.codigo_almoxarifado in (4, 8)
            and al.codigo_empresa = case when coalesce(:codigo_empresa, 0) = 0 then al.codigo_empresa
                                         else :codigo_empresa end

@@ -27,6 +27,12 @@ titulo_de_devolucao as not materialized (
     join zepra_mat.nota_devolucao d on d.sequencial_nota_saida = rt.sequencial_nota_saida
 )
 -- "CLIENTES": invoiced sales per collection species.
+--
+-- The open amount is zepra_fin.pkg_titulo_receber_valor_aberto written out:
+-- the title's value less its write-offs up to the base date. Aggregated per
+-- title in a subquery of its own, it is computed once per open title (not
+-- in the filter and again in the sum) by one index range scan of the
+-- title's write-offs, rather than a routine call per title.
 select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        102 as codigo_grupo,
@@ -40,8 +46,23 @@ select 1 as codigo_grande_grupo,
        sum(v.valor) as saldo_computado
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
-  left join nota_do_titulo n on n.sequencial_titulo_receber = t.sequencial_titulo_receber
- cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor) v
+ -- The title's invoices looked up per open title: one row per link (its
+ -- invoice's situation, empty when the invoice is missing), one empty row
+ -- for a title without links, as the left join of nota_do_titulo gives them.
+ cross join lateral (
+       select ns.situacao
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null
+        where not exists (select 1 from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) n
+ cross join lateral (
+       select t.valor - coalesce(sum(f.valor_bruto), 0) as valor
+         from zepra_fin.recebimento_fatura f
+        where f.sequencial_titulo_receber = t.sequencial_titulo_receber
+          and f.data <= :data_base) v
  where t.origem = 'F'
    and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
    and coalesce(n.situacao, 'I') = 'I'
@@ -145,7 +166,10 @@ select 1 as codigo_grande_grupo,
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
   left join nota_do_titulo n on n.sequencial_titulo_receber = t.sequencial_titulo_receber
- cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor) v
+ -- OFFSET 0 keeps the open amount a value of its own, computed once per title
+ -- rather than once in the filter and again in the sum.
+ cross join lateral (select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+                     offset 0) v
  where t.origem = 'O'
    and t.codigo_empresa = :codigo_empresa
    and coalesce(n.situacao, 'I') = 'I'

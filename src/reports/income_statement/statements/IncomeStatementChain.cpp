@@ -2,6 +2,8 @@
 
 #include "IncomeStatementStatements.h"
 
+#include "platform/db/ReportTransaction.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -99,6 +101,10 @@ void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
 IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request)
 {
     validateRequest(request);
+
+    // One transaction for the four statements, under the settings they are
+    // tuned for; the session's own settings are back when it ends.
+    const db::ReportTransaction transaction(m_relatorio.databaseAlias());
 
     m_relatorio.close();
     setPeriodAndCompany(m_relatorio, request);

@@ -5,6 +5,19 @@
 -- ledger account (all required) and with their linked outgoing notes, if any:
 -- a title counts once per linked note, and not at all when its only notes are
 -- in another situation than issued ('I').
+--
+-- The period's write-offs drive the statement: fenced off in a CTE of their
+-- own, they are the few rows the titles are looked up from, however long the
+-- title history behind them.
+with baixa as materialized (
+  select r.sequencial_titulo_receber,
+         r.valor_bruto
+    from zepra_fin.recebimento_fatura r
+    join zepra_fin.tipo_baixa tb
+      on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
+   where r.data between :data_inicial and :data_final
+     and tb.tipo <> 'V'
+)
 select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
@@ -21,25 +34,35 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as juros_pagos,
        cast(null as numeric) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
-  from zepra_fin.titulo_receber t
+  from baixa r
+ -- The title of each row, as an index probe: OFFSET 0 keeps the planner from
+ -- turning the lookup into a join that hashes the whole title history.
+ cross join lateral (
+       select t.*
+         from zepra_fin.titulo_receber t
+        where t.sequencial_titulo_receber = r.sequencial_titulo_receber
+       offset 0) t
   join zepra_fin.cliente c
     on c.codigo_cliente = t.codigo_cliente
   join zepra_fin.especie_cobranca es
     on es.id_especie_cobranca = t.id_especie_cobranca
   join zepra_fis.conta_contabil e
     on e.conta = t.codigo_empenho
-  left join zepra_fin.relacionamento_titulo_receber rt
-    on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-  left join zepra_mat.nota_saida ns
-    on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+ -- The title's notes as the left join of its links and notes gives them,
+ -- looked up per title: one row per link, one empty row without links.
+ cross join lateral (
+       select ns.situacao
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns
+           on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null
+        where not exists (select 1
+                            from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) ns
   join zepra_fin.especie_titulo et
     on et.sequencial_especie_titulo = t.sequencial_especie_titulo
-  join zepra_fin.recebimento_fatura r
-    on r.sequencial_titulo_receber = t.sequencial_titulo_receber
-  join zepra_fin.tipo_baixa tb
-    on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
  where coalesce(ns.situacao, 'I') = 'I'
    and t.codigo_empresa = :codigo_empresa
    and t.origem in ('F', 'O', 'D')
-   and tb.tipo <> 'V'
-   and r.data between :data_inicial and :data_final

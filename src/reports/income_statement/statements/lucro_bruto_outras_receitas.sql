@@ -5,6 +5,16 @@
 -- ledger account (all required) and with their linked outgoing notes, if any:
 -- a title counts once per linked note, and not at all when its only notes are
 -- in another situation than issued ('I').
+--
+-- The period's titles drive the statement (a CTE of their own), however long
+-- the history behind them.
+with titulo as materialized (
+  select t.*
+    from zepra_fin.titulo_receber t
+   where t.origem = 'D'
+     and t.data_emissao between :data_inicial and :data_final
+     and t.codigo_empresa = :codigo_empresa
+)
 select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
@@ -21,18 +31,24 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as juros_pagos,
        sum(t.valor) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
-  from zepra_fin.titulo_receber t
+  from titulo t
   join zepra_fin.cliente c
     on c.codigo_cliente = t.codigo_cliente
   join zepra_fin.especie_cobranca es
     on es.id_especie_cobranca = t.id_especie_cobranca
   join zepra_fis.conta_contabil e
     on e.conta = t.codigo_empenho
-  left join zepra_fin.relacionamento_titulo_receber rt
-    on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-  left join zepra_mat.nota_saida ns
-    on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+ -- The title's notes as the left join of its links and notes gives them,
+ -- looked up per title: one row per link, one empty row without links.
+ cross join lateral (
+       select ns.situacao
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns
+           on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null
+        where not exists (select 1
+                            from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) ns
  where coalesce(ns.situacao, 'I') = 'I'
-   and t.origem = 'D'
-   and t.data_emissao between :data_inicial and :data_final
-   and t.codigo_empresa = :codigo_empresa

@@ -3,6 +3,13 @@
 -- An item counts once per title of its note and per suppliers-account (57)
 -- cost line of that title, its value apportioned first to the title by the
 -- title's share of the note, then to the cost line by its share of the title.
+--
+-- The weight is the quantity in the material's stock unit, as
+-- zepra_mat.pkg_conta_corrente_estoque_quantidade_convertida converts it:
+-- unchanged in the stock unit (or with no unit), times the material's factor
+-- for another unit, null without a factor. Written as a join here, so that
+-- it costs one lookup per item instead of a routine call per item, title and
+-- cost line.
 select g.codigo_grupo,
        g.nome as nome_grupo,
        f.codigo_familia,
@@ -25,6 +32,9 @@ select g.codigo_grupo,
     on i.sequencial_nota_entrada = n.sequencial_nota_entrada
   join zepra_mat.material m
     on m.codigo_material = i.codigo_material
+  left join zepra_mat.conversao_unidade cu
+    on cu.codigo_material = i.codigo_material
+   and cu.unidade = i.unidade_entrada
   join zepra_mat.grupo g
     on g.codigo_grupo = m.codigo_grupo
    and g.codigo_familia = m.codigo_familia
@@ -37,8 +47,10 @@ select g.codigo_grupo,
    and ctp.codigo_empenho = 57
  cross join lateral (
        select i.quantidade as quantidade,
-              zepra_mat.pkg_conta_corrente_estoque_quantidade_convertida(
-                i.codigo_material, i.quantidade, i.unidade_entrada) as peso,
+              case when i.unidade_entrada is null or i.unidade_entrada = m.unidade_estoque
+                   then i.quantidade
+                   else i.quantidade * cu.fator
+              end as peso,
               (coalesce(i.valor_mercadoria, 0)
                + coalesce(i.valor_ipi, 0)
                + coalesce(i.valor_icms_st, 0)

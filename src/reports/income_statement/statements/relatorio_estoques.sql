@@ -2,6 +2,34 @@
 -- directly) in warehouses 4 and 8 of the company, on the day before the period
 -- starts and on its last day, summed per group. A material with several
 -- products is counted once per product, one with none once.
+--
+-- The stock routines run once per warehouse, material and date, before the
+-- products multiply the rows. The quantity is the balance row of
+-- zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual, which is the balance
+-- of zepra_mat.estoque_atual_almoxarifado whenever the warehouse belongs to
+-- the company and keeps the material, as every warehouse and material here
+-- does: one balance serves both.
+with saldo as materialized (
+  select es.codigo_almoxarifado,
+         es.codigo_material,
+         zepra_mat.estoque_atual_almoxarifado(
+           es.codigo_material, es.codigo_almoxarifado, cast(:data_inicial as date) - 1) as saldo_inicial,
+         zepra_mat.custo_medio(
+           es.codigo_material, cast(:data_inicial as date) - 1, al.codigo_empresa) as custo_inicial,
+         zepra_mat.estoque_atual_almoxarifado(
+           es.codigo_material, es.codigo_almoxarifado, cast(:data_final as date)) as saldo_final,
+         zepra_mat.custo_medio(
+           es.codigo_material, cast(:data_final as date), al.codigo_empresa) as custo_final
+    from zepra_mat.almoxarifado al
+    join zepra_mat.estoque es
+      on es.codigo_almoxarifado = al.codigo_almoxarifado
+    join zepra_mat.material m
+      on m.codigo_material = es.codigo_material
+   where al.codigo_almoxarifado in (4, 8)
+     and al.codigo_empresa = :codigo_empresa
+     and m.tipo_material = 'P'
+     and m.aplicacao_direta <> 1
+)
 select g.codigo_grupo,
        g.nome as nome_grupo,
        g.codigo_familia,
@@ -29,31 +57,14 @@ select g.codigo_grupo,
    and f.codigo_familia = m.codigo_familia
   left join zepra_ven.produto pr
     on pr.codigo_material = m.codigo_material
+  join saldo e
+    on e.codigo_almoxarifado = al.codigo_almoxarifado
+   and e.codigo_material = m.codigo_material
  cross join lateral (
-       -- Each stock routine runs once per row and date; OFFSET 0 keeps the
-       -- planner from copying the calls into every expression that uses them.
-       select (select sa.quantidade
-                 from zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(
-                        al.codigo_empresa, al.codigo_almoxarifado, m.codigo_material,
-                        cast(:data_inicial as date) - 1) sa) as quantidade_inicial,
-              zepra_mat.estoque_atual_almoxarifado(
-                m.codigo_material, al.codigo_almoxarifado, cast(:data_inicial as date) - 1) as saldo_inicial,
-              zepra_mat.custo_medio(
-                m.codigo_material, cast(:data_inicial as date) - 1, al.codigo_empresa) as custo_inicial,
-              (select sa.quantidade
-                 from zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(
-                        al.codigo_empresa, al.codigo_almoxarifado, m.codigo_material,
-                        cast(:data_final as date)) sa) as quantidade_final,
-              zepra_mat.estoque_atual_almoxarifado(
-                m.codigo_material, al.codigo_almoxarifado, cast(:data_final as date)) as saldo_final,
-              zepra_mat.custo_medio(
-                m.codigo_material, cast(:data_final as date), al.codigo_empresa) as custo_final
-       offset 0) e
- cross join lateral (
-       select e.quantidade_inicial as quantidade_estoque_inicial,
+       select e.saldo_inicial as quantidade_estoque_inicial,
               coalesce(e.saldo_inicial, 0) as peso_estoque_inicial,
               round(coalesce(e.custo_inicial * e.saldo_inicial, 0), 6) as valor_estoque_inicial,
-              e.quantidade_final as quantidade_estoque_final,
+              e.saldo_final as quantidade_estoque_final,
               coalesce(e.saldo_final, 0) as peso_estoque_final,
               round(coalesce(e.custo_final * e.saldo_final, 0), 6) as valor_estoque_final) s
  where al.codigo_almoxarifado in (4, 8)

@@ -4,6 +4,18 @@
 -- "TITULOS AVULSOS" (no family, no group), as do the items whose material
 -- reaches no group; a title whose note is in any situation but issued ('I')
 -- is left out. A note without invoice or items gives a null value.
+--
+-- The period's titles drive the statement: fenced off in a CTE of their own,
+-- they are the few rows the notes and invoices are looked up from, however
+-- long the history behind them.
+with titulo as materialized (
+  select t.sequencial_titulo_receber,
+         t.valor
+    from zepra_fin.titulo_receber t
+   where t.origem = 'F'
+     and t.data_emissao between :data_inicial and :data_final
+     and t.codigo_empresa = :codigo_empresa
+)
 select g.codigo_grupo,
        coalesce(g.nome, 'TITULOS AVULSOS') as nome_grupo,
        g.codigo_familia,
@@ -19,11 +31,20 @@ select g.codigo_grupo,
        0 as quantidade_estoque_final,
        0 as peso_estoque_final,
        0 as valor_estoque_final
-  from zepra_fin.titulo_receber t
-  left join zepra_fin.relacionamento_titulo_receber rt
-    on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-  left join zepra_mat.nota_saida ns
-    on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+  from titulo t
+ -- The title's notes as the left join of its links and notes gives them,
+ -- looked up per title: one row per link, one empty row without links.
+ cross join lateral (
+       select ns.situacao, ns.nota_saida, ns.valor_total, ns.id_nota_fiscal
+         from zepra_fin.relacionamento_titulo_receber rt
+         left join zepra_mat.nota_saida ns
+           on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+        where rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+       union all
+       select null, null, null, null
+        where not exists (select 1
+                            from zepra_fin.relacionamento_titulo_receber rt
+                           where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) ns
   left join zepra_nfe.nota_fiscal nfe
     on nfe.id_nota_fiscal = ns.id_nota_fiscal
   left join zepra_nfe.item_nota inf
@@ -39,10 +60,7 @@ select g.codigo_grupo,
               case when ns.nota_saida is null then t.valor
                    else t.valor * (inf.total_item / ns.valor_total)
               end as valor) v
- where t.origem = 'F'
-   and t.data_emissao between :data_inicial and :data_final
-   and t.codigo_empresa = :codigo_empresa
-   and coalesce(ns.situacao, 'I') = 'I'
+ where coalesce(ns.situacao, 'I') = 'I'
  group by g.codigo_familia, g.codigo_grupo, coalesce(g.nome, 'TITULOS AVULSOS')
 having sum(v.quantidade) <> 0
     or sum(v.peso) <> 0

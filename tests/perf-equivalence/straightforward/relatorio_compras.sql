@@ -1,0 +1,56 @@
+-- "COMPRAS": items of the finished entry notes of company 1 entered in the
+-- period (company 1 buys for the whole group, whatever company is asked for).
+-- An item counts once per title of its note and per suppliers-account (57)
+-- cost line of that title, its value apportioned first to the title by the
+-- title's share of the note, then to the cost line by its share of the title.
+select g.codigo_grupo,
+       g.nome as nome_grupo,
+       f.codigo_familia,
+       0 as quantidade_estoque_inicial,
+       0 as peso_estoque_inicial,
+       0 as valor_estoque_inicial,
+       sum(v.quantidade) as compra_quantidade,
+       sum(v.peso) as compra_peso,
+       sum(v.valor) as compra_valor,
+       0 as venda_quantidade,
+       0 as venda_peso,
+       0 as venda_valor,
+       0 as quantidade_estoque_final,
+       0 as peso_estoque_final,
+       0 as valor_estoque_final
+  from zepra_mat.nota_entrada n
+  join zepra_mat.categoria_nota_entrada c
+    on c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+  join zepra_mat.item_entrada i
+    on i.sequencial_nota_entrada = n.sequencial_nota_entrada
+  join zepra_mat.material m
+    on m.codigo_material = i.codigo_material
+  join zepra_mat.grupo g
+    on g.codigo_grupo = m.codigo_grupo
+   and g.codigo_familia = m.codigo_familia
+  join zepra_mat.familia f
+    on f.codigo_familia = g.codigo_familia
+  join zepra_fin.titulo_pagar t
+    on t.sequencial_nota_entrada = n.sequencial_nota_entrada
+  join zepra_fin.custo_titulo_pagar ctp
+    on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+   and ctp.codigo_empenho = 57
+ cross join lateral (
+       select i.quantidade as quantidade,
+              zepra_mat.pkg_conta_corrente_estoque_quantidade_convertida(
+                i.codigo_material, i.quantidade, i.unidade_entrada) as peso,
+              (coalesce(i.valor_mercadoria, 0)
+               + coalesce(i.valor_ipi, 0)
+               + coalesce(i.valor_icms_st, 0)
+               + coalesce(i.valor_frete, 0)
+               + coalesce(i.despesas_acessorias, 0)
+               - coalesce(i.desconto_nota, 0))
+              * (t.valor / n.valor_total)
+              * (ctp.valor / t.valor) as valor) v
+ where n.situacao = 'F'
+   and n.data_entrada between :data_inicial and :data_final
+   and n.codigo_empresa = 1
+ group by f.codigo_familia, g.codigo_grupo, g.nome
+having sum(v.quantidade) <> 0
+    or sum(v.peso) <> 0
+    or sum(v.valor) <> 0
