@@ -48,7 +48,7 @@ out=$(q -v VERBOSITY=verbose -c 'CALL zepra.set_role_zepra_user()' 2>&1 || true)
 grep -q '28P01' <<<"$out" && grep -q 'não foi enviada' <<<"$out" || fail "no password sent: $out"
 out=$(enable_role "$secret"$'\n'"$secret" | q -v VERBOSITY=verbose 2>&1 || true)
 grep -q '28P01' <<<"$out" || fail "two passwords sent: $out"
-left=$({ enable_role "$secret"; echo 'SELECT count(*) FROM pg_temp.senha_papel_entrada;'; } | q 2>&1)
+left=$({ enable_role "$secret"; echo 'RESET ROLE; SELECT count(*) FROM pg_temp.senha_papel_entrada;'; } | q 2>&1)
 [ "$left" = 0 ] || fail "the password stayed in the session's table: $left"
 
 out=$({ enable_role "$secret"; cat; } <<SQL | q

@@ -56,6 +56,19 @@ void paintPdf(const PageModel& pages, QIODevice& device, const QString& title, i
         throw ReportError(QStringLiteral("Não foi possível gerar o PDF %1.").arg(title));
 }
 
+// A PDF file written whole or not at all; its failures are the report's.
+template <class Paint>
+void writePdfFile(const QString& fileName, Paint&& paint)
+{
+    try {
+        files::OutputTransaction output;
+        paint(output.add(fileName));
+        output.commit();
+    } catch (const files::OutputError& e) {
+        throw ReportError(e.message());
+    }
+}
+
 } // namespace
 
 void writePdf(const PageModel& pages, QIODevice& device, const QString& title)
@@ -67,9 +80,7 @@ void writePdf(const PageModel& pages, const QString& fileName, const QString& ti
 {
     if (pages.pages.empty())
         return;
-    files::OutputTransaction output;
-    writePdf(pages, output.add(fileName), title);
-    output.commit();
+    writePdfFile(fileName, [&](QIODevice& file) { writePdf(pages, file, title); });
 }
 
 bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job)
@@ -117,10 +128,9 @@ bool printPages(const PageModel& pages, const DeviceSettings& settings, const Pr
     // A PDF file, named in the settings or chosen in the dialog, is written
     // like every other output file: whole, or the previous one stays.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        files::OutputTransaction output;
-        paintPdf(pages, output.add(printer.outputFileName()), settings.documentName, first, last,
-                 std::max(1, printer.copyCount()));
-        output.commit();
+        writePdfFile(printer.outputFileName(), [&](QIODevice& file) {
+            paintPdf(pages, file, settings.documentName, first, last, std::max(1, printer.copyCount()));
+        });
         return true;
     }
 
