@@ -67,6 +67,10 @@ public:
     {
         if (!m_temp.open())
             throw OutputError(failure(m_requested, m_temp.errorString()));
+        // Named now, while open: Qt may start it as an unnamed file, which
+        // could no longer be given a name once closed.
+        if (m_temp.fileName().isEmpty())
+            throw OutputError(failure(m_requested, QStringLiteral("sem arquivo temporário")));
         // A replaced file keeps its permissions; a new one gets the usual ones
         // rather than the temporary file's owner-only mode.
         struct stat existing {};
