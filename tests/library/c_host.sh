@@ -14,8 +14,8 @@ done
 psql -X -At -d postgres -c 'select 1' >/dev/null 2>&1 || { echo "SKIP: no server"; exit 0; }
 
 scratch=$(mktemp -d)
-display=:$(( 40 + $$ % 50 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# A display number of its own: Xvfb picks a free one and says which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 host_pid=
 cleanup() {
@@ -25,8 +25,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$scratch/display")
 unset QT_QPA_PLATFORM
 
 "$c_host" "$library" "dbname=${PGDATABASE:-postgres}" >"$scratch/out" 2>"$scratch/err" &
