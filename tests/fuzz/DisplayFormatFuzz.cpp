@@ -7,6 +7,7 @@
 #include "platform/report/DisplayFormat.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cstddef>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const DisplayFormat display(pattern);
     display.format(QVariant::fromValue(value.value_or(Decimal())), settings);
-    display.format(QDateTime(QDate(2026, 3, 31), QTime(23, 59, 58, 7), QTimeZone::UTC), settings);
+    display.format(QDateTime(QDate(2026, 3, 31), QTime(23, 59, 58, 7), QTimeZone::utc()), settings);
     display.format(QDate(1, 1, 1), settings);
     display.format(QVariant(valueText), settings);
     return 0;

@@ -144,6 +144,13 @@ Decimal Decimal::operator-() const
 
 Decimal Decimal::operator+(const Decimal& other) const
 {
+    // Zero has no digits: padded to the other's scale it would be all
+    // leading zeros, which the comparison of magnitudes takes for a longer,
+    // larger number (0 + -0.05 came out as 0.95).
+    if (isZero())
+        return other;
+    if (other.isZero())
+        return *this;
     const int scale = std::max(m_scale, other.m_scale);
     std::string a = m_digits + std::string(std::size_t(scale - m_scale), '0');
     std::string b = other.m_digits + std::string(std::size_t(scale - other.m_scale), '0');
