@@ -42,16 +42,46 @@ BEGIN
 END
 $$;
 
--- Enables role zepra_user for the session when p_senha is its configured
--- password; otherwise raises invalid_password (28P01) and leaves the role
--- as it was. SET ROLE is refused inside a SECURITY DEFINER function, hence
--- the check apart in zepra.senha_papel_confere.
-CREATE PROCEDURE zepra.set_role_zepra_user(p_senha text)
+-- Enables role zepra_user for the session when the password the client has
+-- just sent is its configured password; otherwise raises invalid_password
+-- (28P01) and leaves the role as it was. SET ROLE is refused inside a
+-- SECURITY DEFINER function, hence the check apart in
+-- zepra.senha_papel_confere.
+--
+-- The password never travels as statement text or as a bound parameter:
+-- both reach the server's log under log_statement or duration logging. The
+-- client sends it as COPY data, which is never logged, into its session's
+-- temporary table, in the same transaction as the CALL:
+--
+--   BEGIN;
+--   CREATE TEMPORARY TABLE IF NOT EXISTS senha_papel_entrada (senha text) ON COMMIT DELETE ROWS;
+--   COPY pg_temp.senha_papel_entrada (senha) FROM STDIN;   -- one row
+--   CALL zepra.set_role_zepra_user();
+--   COMMIT;  -- or ROLLBACK after a failure
+--
+-- The procedure empties the table as it reads it; the commit or the rollback
+-- clears anything else.
+CREATE PROCEDURE zepra.set_role_zepra_user()
 LANGUAGE plpgsql
 AS $$
 DECLARE
-  v_confere boolean := zepra.senha_papel_confere('zepra_user', p_senha);
+  v_linhas bigint;
+  v_senha text;
+  v_confere boolean;
 BEGIN
+  IF to_regclass('pg_temp.senha_papel_entrada') IS NULL THEN
+    RAISE EXCEPTION 'a senha do papel zepra_user não foi enviada'
+      USING ERRCODE = 'invalid_password',
+            HINT = 'Envie-a por COPY pg_temp.senha_papel_entrada FROM STDIN na mesma transação.';
+  END IF;
+  SELECT count(*), min(senha) INTO v_linhas, v_senha FROM pg_temp.senha_papel_entrada;
+  DELETE FROM pg_temp.senha_papel_entrada;
+  IF v_linhas <> 1 THEN
+    RAISE EXCEPTION 'a senha do papel zepra_user não foi enviada'
+      USING ERRCODE = 'invalid_password',
+            DETAIL = format('Esperava-se uma linha em senha_papel_entrada; havia %s.', v_linhas);
+  END IF;
+  v_confere := zepra.senha_papel_confere('zepra_user', v_senha);
   IF v_confere IS NULL THEN
     RAISE EXCEPTION 'não há senha configurada para o papel zepra_user'
       USING ERRCODE = 'invalid_password',

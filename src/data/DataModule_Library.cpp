@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
+#include "platform/db/RoleActivation.h"
 #include "platform/db/SqlResource.h"
 
 #include <QCoreApplication>
@@ -103,11 +104,9 @@ void TDataModule_Library::DataModuleCreate()
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender)
 {
-    db::Query q(sender.alias());
-    q.setSql(db::sqlResourceLines(QStringLiteral("data/set_role.sql")));
-    q.setText(QStringLiteral("senha"), db::InstallationSettings::load().rolePassword());
-    q.exec();
+    db::enableErpRole(sender.handle(), db::InstallationSettings::loadChecked().rolePassword());
 
+    db::Query q(sender.alias());
     q.setSql(db::sqlResourceLines(QStringLiteral("data/set_nls_parameters.sql")));
     q.exec();
 

@@ -142,7 +142,11 @@ TF_Erro::~TF_Erro() = default;
 void TF_Erro::Translate(const std::exception& error)
 {
     const QString message = technicalMessage(error);
-    if (message.contains(kInconsistencyMarker, Qt::CaseSensitive))
+    // Without a connection there is nothing to look up or record: the user
+    // is told so, and support keeps the technical text.
+    if (const auto* noConnection = dynamic_cast<const db::ConnectionError*>(&error))
+        showMessage(message, db::connectionUserMessage(*noConnection));
+    else if (message.contains(kInconsistencyMarker, Qt::CaseSensitive))
         processInconsistencies();
     else
         showUserMessage(message);
@@ -153,7 +157,19 @@ void TF_Erro::showUserMessage(const QString& technical)
     // Kept first, so that support sees the new error even when its
     // explanation cannot be looked up.
     sMensagemTecnica = technical;
-    QString text = userMessageFor(technical);
+    QString text;
+    try {
+        text = userMessageFor(technical);
+    } catch (const db::ConnectionError& lookupFailed) {
+        // The connection broke before the explanation could be read.
+        text = db::connectionUserMessage(lookupFailed);
+    }
+    showMessage(technical, text);
+}
+
+void TF_Erro::showMessage(const QString& technical, QString text)
+{
+    sMensagemTecnica = technical;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(text);
     exec();

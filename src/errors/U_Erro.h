@@ -33,8 +33,10 @@ public:
     explicit TF_Erro(QWidget* parent = nullptr);
     ~TF_Erro() override;
 
-    // The exception handler. Database failures of the lookup, of recording
-    // or of clearing the inconsistencies leave it as exceptions.
+    // The exception handler. A lost or failed connection is told as such,
+    // without asking the database anything. Other database failures of the
+    // lookup, of recording or of clearing the inconsistencies leave it as
+    // exceptions (the application object then shows a plain message).
     void Translate(const std::exception& error);
 
     // The raw text of the last error handled by the message branch.
@@ -62,6 +64,7 @@ protected:
 
 private:
     void showUserMessage(const QString& technical);
+    void showMessage(const QString& technical, QString text);
     void processInconsistencies();
 };
 

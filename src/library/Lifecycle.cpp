@@ -15,7 +15,9 @@
 #include <QDialog>
 #include <QLocale>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace zepra::library {
 
@@ -126,11 +128,27 @@ void dbSync(pg_conn* hostConnection)
         errors::F_Erro->Translate(e);
     });
 
+    if (!DataModule_Library)
+        throw std::runtime_error("DBSync depois de LibExit: a biblioteca já foi encerrada.");
     db::Database& database = DataModule_Library->Database1;
     // 3, 4. Nothing keeps rows of the previous session, and the previous
     //    handle is forgotten (a login of the library's own is logged out).
     database.closeDatasets();
     database.close();
+    // A failure below (a dead handle, hand-over rows that cannot be read)
+    // leaves the database holding nothing, so that the next DBSync starts
+    // as this one did.
+    struct ReleaseOnFailure {
+        db::Database& database;
+        int uncaught = std::uncaught_exceptions();
+        ~ReleaseOnFailure()
+        {
+            if (std::uncaught_exceptions() > uncaught) {
+                database.closeDatasets();
+                database.release();
+            }
+        }
+    } releaseOnFailure{database};
     // 5, 6. The hand-over rows are read inside the host's session.
     database.adopt(hostConnection);
     const QString handOver = data::ParametrosSessao();

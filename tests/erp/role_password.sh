@@ -20,22 +20,38 @@ printf '%s\n' "$secret" >"$tmp/senha"
 ! grep -qF "$secret" "$tmp/out" || fail "erp-db printed the password"
 
 q() { psql -X -q -At -v ON_ERROR_STOP=1 -d "$db" "$@"; }
+# The statements that enable the role with a password sent as COPY data (a
+# line of COPY's text format: \N is null, \n a line break).
+enable_role() {
+  cat <<SQL
+BEGIN;
+CREATE TEMPORARY TABLE IF NOT EXISTS senha_papel_entrada (senha text) ON COMMIT DELETE ROWS;
+COPY pg_temp.senha_papel_entrada (senha) FROM STDIN;
+$1
+\.
+CALL zepra.set_role_zepra_user();
+COMMIT;
+SQL
+}
 
 # Wrong, empty, null, and the password with its newline: refused, role unchanged.
-for wrong in "'errada'" "''" "NULL" "E'$secret\\n'"; do
-  out=$(q -v VERBOSITY=verbose <<SQL 2>&1 || true
-CALL zepra.set_role_zepra_user($wrong);
-SQL
-)
+for wrong in "errada" "" "\\N" "$secret\\n"; do
+  out=$(enable_role "$wrong" | q -v VERBOSITY=verbose 2>&1 || true)
   grep -q '28P01' <<<"$out" || fail "password $wrong: no SQLSTATE 28P01 in: $out"
   ! grep -qF "$secret" <<<"$out" || fail "the error message shows the password"
   ! grep -q "errada" <<<"$out" || fail "the error message shows the password given"
 done
-[ "$(q -c "DO \$\$ BEGIN CALL zepra.set_role_zepra_user('errada'); EXCEPTION WHEN invalid_password THEN NULL; END \$\$;" -c 'SELECT current_user')" = "$PGUSER" ] ||
+[ "$({ enable_role errada; echo 'ROLLBACK;'; echo 'SELECT current_user;'; } | psql -X -q -At -d "$db" 2>/dev/null)" = "$PGUSER" ] ||
   fail "a refused password changed the role"
+# Nothing sent, or two rows: refused too; the inbox is empty after every try.
+out=$(q -v VERBOSITY=verbose -c 'CALL zepra.set_role_zepra_user()' 2>&1 || true)
+grep -q '28P01' <<<"$out" && grep -q 'não foi enviada' <<<"$out" || fail "no password sent: $out"
+out=$(enable_role "$secret"$'\n'"$secret" | q -v VERBOSITY=verbose 2>&1 || true)
+grep -q '28P01' <<<"$out" || fail "two passwords sent: $out"
+left=$({ enable_role "$secret"; echo 'RESET ROLE; SELECT count(*) FROM pg_temp.senha_papel_entrada;'; } | q 2>&1)
+[ "$left" = 0 ] || fail "the password stayed in the session's table: $left"
 
-out=$(q <<SQL
-CALL zepra.set_role_zepra_user('$secret');
+out=$({ enable_role "$secret"; cat; } <<SQL | q
 SELECT current_user || ' ' || session_user;
 SELECT count(*) FROM zepra.dual;
 INSERT INTO zepra.zepra_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1);
@@ -47,17 +63,17 @@ SQL
 # Under the role: no hashes, no changing passwords.
 for stmt in "SELECT * FROM zepra.senha_papel" "CALL zepra.define_senha_papel('zepra_user', 'outra')" \
             "SELECT * FROM zepra_fis.inconsistencia_pendente"; do
-  out=$(q -c "CALL zepra.set_role_zepra_user('$secret')" -c "$stmt" 2>&1 || true)
+  out=$({ enable_role "$secret"; echo "$stmt;"; } | q 2>&1 || true)
   grep -q 'permission denied' <<<"$out" || fail "zepra_user may run: $stmt ($out)"
 done
 
 # A new password replaces the old one; no configured password is an error too.
 q -c "CALL zepra.define_senha_papel('zepra_user', 'nova')"
-q -c "CALL zepra.set_role_zepra_user('nova')" >/dev/null || fail "the new password is refused"
-out=$(q -c "CALL zepra.set_role_zepra_user('$secret')" 2>&1 || true)
+enable_role nova | q >/dev/null || fail "the new password is refused"
+out=$(enable_role "$secret" | q 2>&1 || true)
 grep -q 'inválida' <<<"$out" || fail "the old password still works"
 q -c "DELETE FROM zepra.senha_papel"
-out=$(q -v VERBOSITY=verbose -c "CALL zepra.set_role_zepra_user('nova')" 2>&1 || true)
+out=$(enable_role nova | q -v VERBOSITY=verbose 2>&1 || true)
 grep -q '28P01' <<<"$out" && grep -q 'não há senha configurada' <<<"$out" || fail "no configured password: $out"
 
 # Bad password files leave erp-db failing with a message, and the password unsaid.

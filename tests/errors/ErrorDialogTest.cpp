@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -156,23 +157,74 @@ TEST_F(ErrorDialogTest, SilentAbortShowsNothing)
     EXPECT_TRUE(F_Erro->sMensagemTecnica.isEmpty());
 }
 
-TEST_F(ErrorDialogTest, FailingMessageLookupLeavesTheDialogUnshownAndTheLibraryUsable)
+TEST_F(ErrorDialogTest, FailingMessageLookupFallsBackToAPlainMessageAndTheLibraryStaysUsable)
 {
     QList<DialogVisit> visits;
-    test::ModalWatcher watcher(readAndClose(visits, false));
+    QStringList plainMessages;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        if (modal == F_Erro) {
+            readAndClose(visits, false)(modal);
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        plainMessages.append(box->text());
+        box->close();
+    });
     failingHandler(QStringLiteral("select 1/0"));
     ASSERT_EQ(visits.size(), 1);
 
     m_testDb->exec(QStringLiteral("alter function zepra.pkg_erro_mensagem_erro(text) rename to mensagem_ausente"));
     failingHandler(QStringLiteral("select 'x'::int"));
-    EXPECT_EQ(visits.size(), 1); // not shown
+    EXPECT_EQ(visits.size(), 1); // the dialog is not shown without its message...
     EXPECT_TRUE(F_Erro->sMensagemTecnica.startsWith(QStringLiteral("22P02: ")));
     EXPECT_EQ(F_Erro->Memo1->toPlainText(), kDivisionByZero); // the last message shown
+    // ... but the error still reaches the user, in a plain message box.
+    ASSERT_EQ(plainMessages.size(), 1);
+    EXPECT_TRUE(plainMessages.at(0).contains(QStringLiteral("invalid input syntax for type integer")))
+        << plainMessages.at(0).toStdString();
 
     m_testDb->exec(QStringLiteral("alter function zepra.mensagem_ausente(text) rename to pkg_erro_mensagem_erro"));
     failingHandler(QStringLiteral("select 'x'::int"));
     ASSERT_EQ(visits.size(), 2);
     EXPECT_EQ(visits.at(1).memo, kInvalidNumber);
+    EXPECT_EQ(watcher.seen(), (QStringList{F_Erro->objectName(), QStringLiteral("zepractb_plain_error"),
+                                           F_Erro->objectName()}));
+}
+
+TEST_F(ErrorDialogTest, LostConnectionIsToldWithoutAskingTheDeadConnection)
+{
+    // A report window is open when the server ends the session.
+    QDialog window;
+    window.setObjectName(QStringLiteral("ReportWindow"));
+    window.show();
+    const QString pid = hostScalar(QStringLiteral("select pg_backend_pid()"));
+    m_testDb->exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+
+    QList<DialogVisit> visits;
+    test::ModalWatcher watcher(readAndClose(visits, true));
+    failingHandler(QStringLiteral("select 1"));
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visits.at(0).memo, db::connectionLostUserMessage());
+    EXPECT_TRUE(visits.at(0).memo.contains(QStringLiteral("conexão com o banco de dados foi perdida")));
+    // Support still gets the server's own words.
+    EXPECT_FALSE(F_Erro->sMensagemTecnica.isEmpty());
+    EXPECT_NE(F_Erro->sMensagemTecnica, db::connectionLostUserMessage());
+    EXPECT_TRUE(clipboardText().contains(F_Erro->sMensagemTecnica));
+    EXPECT_TRUE(clipboardText().contains(QStringLiteral("conexão com o banco de dados foi perdida")));
+
+    // An ordinary failure afterwards cannot be looked up either: the user is
+    // told the same, and nothing falls back to the plain message box.
+    app::guard([] { throw std::runtime_error("falha qualquer"); });
+    ASSERT_EQ(visits.size(), 2);
+    EXPECT_EQ(visits.at(1).memo, db::connectionLostUserMessage());
+    EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("falha qualquer"));
+    EXPECT_FALSE(watcher.seen().contains(QStringLiteral("zepractb_plain_error")));
+
+    // The window stays open and usable, the dialog closed.
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(F_Erro->isVisible());
 }
 
 TEST_F(ErrorDialogTest, InconsistenciesAreListedOnlyWhenRecordedAndAlwaysCleared)
@@ -247,7 +299,8 @@ TEST_F(ErrorDialogTest, InconsistenciesAreClearedWhenTheListCannotBeShown)
     failingHandler(QStringLiteral("call zepra_fis.pkg_inconsistencia_contabil_verifica_inconsistencia()"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_TRUE(watcher.seen().isEmpty());
+    // No list, but the failure itself is shown in a plain message box.
+    EXPECT_EQ(watcher.seen(), QStringList{QStringLiteral("zepractb_plain_error")});
     EXPECT_EQ(recordedRows(), QStringLiteral("0"));
     EXPECT_EQ(pendingRows(), QStringLiteral("0"));
 }

@@ -1,7 +1,10 @@
 #include "InstallationFixture.h"
 #include "LibraryFixture.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+
+#include <libpq-fe.h>
 
 using namespace zepra;
 using zepra::data::DataModule_Library;
@@ -89,6 +92,30 @@ TEST_F(DBSyncTest, NullHandleLogsInByItselfAndOutAgain)
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
     EXPECT_EQ(hostScalar(QStringLiteral("select count(*) from zepra.zepra_session")),
               QStringLiteral("1"));
+}
+
+TEST_F(DBSyncTest, AFailedDBSyncLeavesTheLibraryReadyForTheNextOne)
+{
+    // A session the server has ended: the hand-over rows cannot be read.
+    pg_conn* dead = m_testDb->connect();
+    m_testDb->exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(dead)));
+    EXPECT_THROW(library::dbSync(dead), db::ConnectionLost);
+    EXPECT_FALSE(DataModule_Library->Database1.isConnected());
+    PQfinish(dead);
+
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    library::dbSync(m_host);
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 2);
+    db::Query q;
+    q.setSql(QStringLiteral("select pg_backend_pid()::text as pid"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("pid")).asString(), QString::number(PQbackendPID(m_host)));
+}
+
+TEST_F(DBSyncTest, DBSyncAfterLibExitIsAnErrorNotACrash)
+{
+    library::exitLibrary();
+    EXPECT_THROW(library::dbSync(m_host), std::runtime_error);
 }
 
 } // namespace

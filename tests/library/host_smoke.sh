@@ -19,4 +19,22 @@ out=$("$host" --smoke --library /nonexistent/libzepractb.so 2>&1); status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "$out" >&2; echo "FAIL: exit $status for a missing library" >&2; exit 1; }
 grep -q "Cannot load the report library" <<<"$out" || { echo "$out" >&2; exit 1; }
+# Settings it cannot use stop it before it connects, naming the file and the
+# entry; the role password file is read exactly as the library reads it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf '[database]\nserver=dbname=x\nrole_password_file=%s\n' "$scratch/absent" >"$scratch/no-password.ini"
+printf '[database]\nuser=u\n' >"$scratch/no-server.ini"
+while IFS='|' read -r file pattern; do
+  set +e
+  out=$(ZEPRA_SETTINGS=$scratch/$file PGHOST=/nonexistent "$host" --smoke 2>&1); status=$?
+  set -e
+  [ "$status" -eq 1 ] || { echo "$out" >&2; echo "FAIL: exit $status for settings $file" >&2; exit 1; }
+  grep -q -- "$pattern" <<<"$out" || { echo "$out" >&2; echo "FAIL: no clear message for settings $file" >&2; exit 1; }
+  ! grep -qi 'connect' <<<"$out" || { echo "$out" >&2; echo "FAIL: settings $file: a connection was tried" >&2; exit 1; }
+done <<CASES
+absent.ini|configuração \"$scratch/absent.ini\" não existe
+no-server.ini|Falta a entrada \[database\] server
+no-password.ini|senha do papel \"$scratch/absent\"
+CASES
 echo "host: all checks passed"

@@ -54,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"NameWithDigitsAndUnderscore", "x = :data_base_1", "x = $1",
                       {"data_base_1"}},
         ExpansionCase{"TimeLiteralIsNotAParameter", "select '10:30'::time", "select '10:30'::time",
-                      {}}),
+                      {}},
+        // A placeholder never joins the character before it: "$$1" would open
+        // a dollar quote, "x$1" would be one identifier.
+        ExpansionCase{"DollarRightBeforeParameter", "select $:a", "select $ $1", {"a"}},
+        ExpansionCase{"NameRightBeforeParameter", "select x:a", "select x $1", {"a"}},
+        // A "$$" that never closes quotes nothing: what follows is expanded.
+        ExpansionCase{"UnclosedDollarQuote", "select $$ :b", "select $$ $1", {"b"}},
+        ExpansionCase{"ClosedEmptyDollarQuote", "select $$ :a $$, :b", "select $$ :a $$, $1", {"b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same rules, confirmed by what a real server answers.

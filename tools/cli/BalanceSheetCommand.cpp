@@ -6,8 +6,10 @@
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
+#include "platform/files/OutputTransaction.h"
 #include "platform/report/Decimal.h"
 #include "platform/report/QueryPipeline.h"
+#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
 #include "reports/balance_sheet/statement/BalanceSheetStatement.h"
@@ -37,19 +39,16 @@ QByteArray balanceSheetJson(db::Query& rows)
            ",\"resultado\":" + resultado(rows) + "}\n";
 }
 
-// The balance sheet as the window prints it, written as a PDF file: the
-// same layout, the frame filled with the company as the user's list names
-// it, the base date and the database user.
-void writeBalanceSheetPdf(db::Query& rows, const QString& fileName, const forms::PageFrameTexts& frameTexts)
+// The balance sheet as the window prints it, written as a PDF: the same
+// layout, the frame filled with the company as the user's list names it, the
+// base date and the database user.
+void writeBalanceSheetPdf(db::Query& rows, QIODevice& pdf, const forms::PageFrameTexts& frameTexts)
 {
     report::QueryPipeline pipeline(QStringLiteral("BDEPipeline"), rows);
     reports::balance_sheet::BalanceSheetReport balanceSheet(pipeline, [] { return data::LogotipoEmpresa(); });
     report::Report& ppReport = balanceSheet.ppReport();
     ppReport.setBeforePrint([&](report::Report&) { balanceSheet.frame().fill(frameTexts); });
-    ppReport.setDeviceType(*report::deviceTypeFromName(u"PDFFile"));
-    ppReport.device().outputFileName = fileName;
-    ppReport.device().showPrintDialog = false;
-    report::printReport(ppReport);
+    report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ppReport.device().documentName);
 }
 
 } // namespace
@@ -65,19 +64,21 @@ int runBalanceSheet(const CommandLine& args)
     const QString empresa = data::companyListText(company);
     if (empresa.isEmpty())
         throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
-                                     .arg(company)
+                                     .arg(companyText(company))
                                      .arg(data::UsuarioBanco())
                                      .toStdString());
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QString::number(company, 'f', 0), dataBase);
+    // Every file or none: the run's outputs are renamed into place together.
+    files::OutputTransaction outputs;
     if (args.has(QStringLiteral("print-sql")))
-        writeFileAtomically(args.value(QStringLiteral("print-sql")),
-                            psqlScript({&statement.Qr_Relatorio()}));
+        outputs.write(args.value(QStringLiteral("print-sql")), psqlScript({&statement.Qr_Relatorio()}));
     if (args.has(QStringLiteral("json")))
-        writeFileAtomically(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
+        outputs.write(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
     if (args.has(QStringLiteral("pdf")))
-        writeBalanceSheetPdf(statement.Qr_Relatorio(), args.value(QStringLiteral("pdf")),
+        writeBalanceSheetPdf(statement.Qr_Relatorio(), outputs.add(args.value(QStringLiteral("pdf"))),
                              {empresa, dataBase.toString(QStringLiteral("dd/MM/yyyy")), data::UsuarioBanco()});
+    outputs.commit();
     return Ok;
 }
 

@@ -14,7 +14,7 @@ namespace zepra::cli {
 // one asked for.
 class CliSession {
 public:
-    explicit CliSession(double company); // throws DbError
+    explicit CliSession(double company); // throws SettingsError, DbError
     ~CliSession();
 
 private:

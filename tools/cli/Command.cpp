@@ -1,7 +1,5 @@
 #include "Command.h"
 
-#include <QSaveFile>
-
 namespace zepra::cli {
 
 CommandLine::CommandLine(const QStringList& args, const QStringList& valueOptions,
@@ -52,12 +50,9 @@ QDate CommandLine::date(const QString& name) const
     return d;
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& content)
+QString companyText(double code)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    return QString::number(code, 'f', 0);
 }
 
 } // namespace zepra::cli

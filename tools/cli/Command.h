@@ -36,7 +36,7 @@ private:
     QMap<QString, QString> m_values;
 };
 
-// Writes the file whole or not at all (a temporary file renamed into place).
-void writeFileAtomically(const QString& path, const QByteArray& content); // throws runtime_error
+// A company code as messages show it: all its digits, never exponent form.
+QString companyText(double code);
 
 } // namespace zepra::cli

@@ -6,6 +6,8 @@
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
+#include "platform/files/OutputTransaction.h"
+#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
@@ -30,10 +32,10 @@ QByteArray incomeStatementJson(income_statement::IncomeStatementChain& chain)
            ",\"lucro_liquido\":" + firstRow(chain.Qr_LucroLiquido()) + "}\n";
 }
 
-// The report as the window prints it, into a PDF file. The header shows the
-// company as the window lists it and the period as it was typed.
+// The report as the window prints it, as a PDF. The header shows the company
+// as the window lists it and the period as it was typed.
 void writeIncomeStatementPdf(income_statement::IncomeStatementChain& chain, const QString& empresa,
-                             const QString& periodo, bool quebrarObjetoCusto, const QString& fileName)
+                             const QString& periodo, bool quebrarObjetoCusto, QIODevice& pdf)
 {
     income_statement::IncomeStatementReport relatorio(chain, [] { return data::LogotipoEmpresa(); });
     report::Report& ppReport = relatorio.ppReport();
@@ -42,10 +44,7 @@ void writeIncomeStatementPdf(income_statement::IncomeStatementChain& chain, cons
         relatorio.frame().fill(forms::PageFrameTexts{empresa, periodo, data::UsuarioBanco()});
     });
     relatorio.applyOptions(quebrarObjetoCusto);
-    ppReport.setDeviceType(report::DeviceType::PdfFile);
-    ppReport.device().outputFileName = fileName;
-    ppReport.device().showPrintDialog = false;
-    report::printReport(ppReport);
+    report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ppReport.device().documentName);
 }
 
 } // namespace
@@ -71,7 +70,7 @@ int runIncomeStatement(const CommandLine& args)
     const QString empresa = data::companyListText(*request.codigoEmpresa);
     if (empresa.isEmpty())
         throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
-                                     .arg(*request.codigoEmpresa)
+                                     .arg(companyText(*request.codigoEmpresa))
                                      .arg(data::UsuarioBanco())
                                      .toStdString());
     income_statement::IncomeStatementChain chain;
@@ -79,17 +78,19 @@ int runIncomeStatement(const CommandLine& args)
         std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
         return NoData;
     }
+    // Every file or none: the run's outputs are renamed into place together.
+    files::OutputTransaction outputs;
     if (args.has(QStringLiteral("print-sql")))
-        writeFileAtomically(args.value(QStringLiteral("print-sql")),
-                            psqlScript({&chain.Qr_Relatorio(), &chain.Qr_DespesaContabil(),
-                                        &chain.Qr_LucroBrutoAtualizado(), &chain.Qr_LucroLiquido()}));
+        outputs.write(args.value(QStringLiteral("print-sql")), psqlScript({&chain.Qr_Relatorio(), &chain.Qr_DespesaContabil(),
+                                                   &chain.Qr_LucroBrutoAtualizado(), &chain.Qr_LucroLiquido()}));
     if (args.has(QStringLiteral("json")))
-        writeFileAtomically(args.value(QStringLiteral("json")), incomeStatementJson(chain));
+        outputs.write(args.value(QStringLiteral("json")), incomeStatementJson(chain));
     if (args.has(QStringLiteral("pdf")))
         writeIncomeStatementPdf(chain, empresa,
                                 income_statement::periodText(args.value(QStringLiteral("de")),
                                                              args.value(QStringLiteral("ate"))),
-                                request.quebrarObjetoCusto, args.value(QStringLiteral("pdf")));
+                                request.quebrarObjetoCusto, outputs.add(args.value(QStringLiteral("pdf"))));
+    outputs.commit();
     return Ok;
 }
 

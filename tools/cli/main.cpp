@@ -14,6 +14,9 @@
 #include "IncomeStatementCommand.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/InstallationSettings.h"
+#include "platform/files/OutputTransaction.h"
+#include "platform/report/ReportError.h"
 
 #include <QApplication>
 
@@ -40,9 +43,11 @@ struct CommandSpec {
 
 int main(int argc, char** argv)
 {
-    // Reports are laid out with real fonts; without a display, offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // Nothing here is shown: reports are laid out with real fonts on the
+    // offscreen platform, whatever display the environment names (a display
+    // that is not there would abort the start). Only a platform the user
+    // asks for explicitly is used instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments().mid(1);
@@ -75,6 +80,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "ctb-report: %s\n%s", e.what(), kUsage);
             return zepra::cli::Usage;
         } catch (const zepra::db::DbError& e) {
+            std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+            return zepra::cli::Failed;
+        } catch (const zepra::db::SettingsError& e) {
+            std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+            return zepra::cli::Failed;
+        } catch (const zepra::files::OutputError& e) {
+            std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+            return zepra::cli::Failed;
+        } catch (const zepra::report::ReportError& e) {
             std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
             return zepra::cli::Failed;
         } catch (const std::exception& e) {

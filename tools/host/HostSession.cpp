@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "platform/db/RoleActivation.h"
+
 #include <libpq-fe.h>
 
 #include <QFile>
@@ -48,7 +50,7 @@ HostSession::HostSession(const Settings& settings)
     if (PQstatus(m_conn.get()) != CONNECTION_OK)
         throw std::runtime_error(std::string("Cannot log in: ") + PQerrorMessage(m_conn.get()));
 
-    exec("enable_role.sql", {settings.rolePassword});
+    zepra::db::enableErpRole(m_conn.get(), settings.rolePassword);
     exec("nls.sql", {});
     exec("set_company.sql", {settings.company});
 }

@@ -11,32 +11,31 @@
 #include "HostWindow.h"
 #include "LibraryHandle.h"
 
+#include "platform/db/InstallationSettings.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 namespace {
 
+// The installation's settings, read and checked as the library reads them:
+// a missing or broken file, server entry or role password file stops the
+// host with a message naming it, before it connects anywhere.
 HostSession::Settings readSettings()
 {
-    QString path = qEnvironmentVariable("ZEPRA_SETTINGS");
-    if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/zepra/zepra.ini");
-    QSettings ini(path, QSettings::IniFormat);
+    const zepra::db::InstallationSettings installation = zepra::db::InstallationSettings::loadChecked();
     HostSession::Settings s;
-    s.server = ini.value(QStringLiteral("database/server")).toString();
-    s.user = ini.value(QStringLiteral("database/user")).toString();
-    s.company = ini.value(QStringLiteral("database/default_company"), QStringLiteral("1")).toString();
+    s.server = installation.requiredServer();
+    s.user = installation.user;
+    if (!installation.defaultCompany.isEmpty())
+        s.company = installation.defaultCompany;
+    s.rolePassword = installation.rolePassword();
+    QSettings ini(installation.path, QSettings::IniFormat);
     s.language = ini.value(QStringLiteral("host/language"), QStringLiteral("1")).toString();
-    QFile pw(ini.value(QStringLiteral("database/role_password_file")).toString());
-    if (pw.open(QIODevice::ReadOnly))
-        s.rolePassword = QString::fromUtf8(pw.readLine()).trimmed();
     return s;
 }
 
@@ -77,6 +76,9 @@ int main(int argc, char** argv)
         if (parser.isSet(smokeOption) && status == 0)
             std::puts("zepra-host: session handed over and library torn down");
         return status;
+    } catch (const zepra::db::SettingsError& e) {
+        std::fprintf(stderr, "zepra-host: %s\n", qPrintable(e.message()));
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zepra-host: %s\n", e.what());
         return 1;

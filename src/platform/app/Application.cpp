@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "platform/db/DbError.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -65,9 +67,9 @@ void Application::handleException(std::exception_ptr error) noexcept
                 showPlainMessage(e);
         } catch (const SilentAbort&) {
         } catch (const std::exception& inner) {
-            std::fprintf(stderr, "zepractb: the error handler failed: %s\n", inner.what());
+            handlerFailed(e, QString::fromUtf8(inner.what()));
         } catch (...) {
-            std::fprintf(stderr, "zepractb: the error handler failed\n");
+            handlerFailed(e, QStringLiteral("Unknown error"));
         }
     } catch (...) {
         try {
@@ -81,14 +83,38 @@ void Application::handleException(std::exception_ptr error) noexcept
     }
 }
 
-void Application::showPlainMessage(const std::exception& error)
+// The error still reaches the user: a plain message box with what the
+// handler was given, the handler's own failure beneath it for support.
+void Application::handlerFailed(const std::exception& error, const QString& why) noexcept
+{
+    std::fprintf(stderr, "zepractb: the error handler failed: %s\n", qPrintable(why));
+    try {
+        showPlainMessage(error, why);
+    } catch (...) {
+        std::fprintf(stderr, "zepractb: %s\n", error.what());
+    }
+}
+
+QString Application::userText(const std::exception& error)
+{
+    if (const auto* noConnection = dynamic_cast<const db::ConnectionError*>(&error))
+        return db::connectionUserMessage(*noConnection);
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
+        return dbError->message();
+    return QString::fromUtf8(error.what());
+}
+
+void Application::showPlainMessage(const std::exception& error, const QString& details)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "zepractb: %s\n", error.what());
+        std::fprintf(stderr, "zepractb: %s\n", qPrintable(userText(error)));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromUtf8(error.what()), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), userText(error),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("zepractb_plain_error"));
+    if (!details.isEmpty())
+        box.setDetailedText(QStringLiteral("%1\n\n%2").arg(QString::fromUtf8(error.what()), details));
     box.exec();
 }
 

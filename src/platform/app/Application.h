@@ -11,6 +11,7 @@
 #include <memory>
 
 class QApplication;
+class QString;
 
 namespace zepra::app {
 
@@ -46,16 +47,18 @@ public:
     void setExceptionHandler(ExceptionHandler handler) { m_handler = std::move(handler); }
     bool hasExceptionHandler() const { return bool(m_handler); }
 
-    // Shows a failure through the installed handler; silent aborts and
-    // failures of the handler itself are swallowed (the latter reported on
-    // stderr, the last place left).
+    // Shows a failure through the installed handler; silent aborts are
+    // swallowed. When the handler itself fails, a plain message box shows the
+    // original failure (stderr only when there is no GUI at all).
     void handleException(std::exception_ptr error) noexcept;
 
     ~Application();
 
 private:
     Application() = default;
-    static void showPlainMessage(const std::exception& error);
+    static void showPlainMessage(const std::exception& error, const QString& details = {});
+    static void handlerFailed(const std::exception& error, const QString& why) noexcept;
+    static QString userText(const std::exception& error);
 
     QList<QPointer<QObject>> m_owned;
     ExceptionHandler m_handler;

@@ -12,12 +12,17 @@ namespace zepra::db {
 
 namespace {
 
-// Never destroyed: databases owned by the library may outlive the C++ run
-// time's static destructors when the library is unloaded at process exit.
+// Made with the first database and freed with the last one, never by the C++
+// run time's static destructors: databases owned by the library may outlive
+// those when the library is unloaded at process exit, and a library loaded
+// and unloaded again must not leave the old registry behind.
+QHash<QString, Database*>* s_registry = nullptr;
+
 QHash<QString, Database*>& registry()
 {
-    static auto* databases = new QHash<QString, Database*>();
-    return *databases;
+    if (!s_registry)
+        s_registry = new QHash<QString, Database*>();
+    return *s_registry;
 }
 
 QString key(const QString& alias)
@@ -45,7 +50,7 @@ Database::Database(const QString& alias)
 {
     auto& reg = registry();
     if (reg.contains(key(alias)))
-        throw DbError(QStringLiteral("Duplicate database name '%1'").arg(alias));
+        throw UsageError(QStringLiteral("Duplicate database name '%1'").arg(alias));
     reg.insert(key(alias), this);
 }
 
@@ -54,6 +59,15 @@ Database::~Database()
     closeDatasets();
     release();
     registry().remove(key(m_alias));
+    if (s_registry->isEmpty()) {
+        delete s_registry;
+        s_registry = nullptr;
+    }
+}
+
+bool Database::aliasRegistryAllocated()
+{
+    return s_registry != nullptr;
 }
 
 Database* Database::find(const QString& alias)
@@ -65,14 +79,14 @@ Database& Database::byAlias(const QString& alias)
 {
     Database* db = find(alias);
     if (!db)
-        throw DbError(QStringLiteral("Unknown database alias '%1'").arg(alias));
+        throw UsageError(QStringLiteral("Unknown database alias '%1'").arg(alias));
     return *db;
 }
 
 void Database::setParams(const QStringList& lines)
 {
     if (isConnected())
-        throw DbError(QStringLiteral("Cannot perform this operation on an open database"));
+        throw UsageError(QStringLiteral("Cannot perform this operation on an open database"));
     m_params = lines;
 }
 
@@ -99,7 +113,7 @@ void Database::adopt(pg_conn* handle)
     if (!handle)
         return;
     if (PQstatus(handle) != CONNECTION_OK)
-        throw DbError(QStringLiteral("The connection handed over is not open: %1")
+        throw ConnectionLost(QStringLiteral("The connection handed over is not open: %1")
                           .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
     requireStandardStrings(handle);
     m_adopted = handle;
@@ -134,11 +148,15 @@ pg_conn* Database::handle()
 void Database::login()
 {
     // The parameter list speaks the names the ERP's configuration uses; the
-    // installation settings fill what it leaves out.
-    const InstallationSettings settings = InstallationSettings::load();
+    // installation settings fill what it leaves out. When they must name the
+    // server, a settings file that is missing, unreadable or without the
+    // entry is an error before any connection is tried, never a silent fall
+    // back to whatever database libpq's defaults name.
     QString server = param(QStringLiteral("SERVER NAME"));
+    const InstallationSettings settings =
+        server.isEmpty() ? InstallationSettings::loadChecked() : InstallationSettings::load();
     if (server.isEmpty())
-        server = settings.server;
+        server = settings.requiredServer();
     QString user = param(QStringLiteral("USER NAME"));
     if (user.isEmpty())
         user = settings.user;
@@ -174,7 +192,7 @@ void Database::login()
     if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
         const QString why = conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
                                  : QStringLiteral("out of memory");
-        throw DbError(QStringLiteral("Cannot connect to the database '%1': %2").arg(m_alias, why),
+        throw ConnectionError(QStringLiteral("Cannot connect to the database '%1': %2").arg(m_alias, why),
                       QStringLiteral("08001"));
     }
     requireStandardStrings(conn.get());
@@ -190,7 +208,7 @@ void Database::requireStandardStrings(pg_conn* conn)
 {
     const char* mode = PQparameterStatus(conn, "standard_conforming_strings");
     if (!mode || qstrcmp(mode, "on") != 0)
-        throw DbError(QStringLiteral("The database session must use standard_conforming_strings=on"));
+        throw ConnectionError(QStringLiteral("The database session must use standard_conforming_strings=on"));
 }
 
 void Database::closeDatasets()

@@ -21,14 +21,16 @@ class Dataset;
 // a connection it did not open.
 class Database {
 public:
-    explicit Database(const QString& alias); // throws DbError if the alias is taken
+    explicit Database(const QString& alias); // throws UsageError if the alias is taken
     ~Database();
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     static Database* find(const QString& alias);
-    static Database& byAlias(const QString& alias); // throws DbError for an unknown alias
+    static Database& byAlias(const QString& alias); // throws UsageError for an unknown alias
+    // Whether the alias registry exists: only while some database does.
+    static bool aliasRegistryAllocated();
 
     const QString& alias() const { return m_alias; }
 

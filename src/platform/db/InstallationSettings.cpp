@@ -1,10 +1,24 @@
 #include "InstallationSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace zepra::db {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+const QString kServerEntry = QStringLiteral("[database] server");
+const QString kPasswordEntry = QStringLiteral("[database] role_password_file");
+
+} // namespace
 
 QString InstallationSettings::settingsPath()
 {
@@ -22,29 +36,87 @@ InstallationSettings InstallationSettings::load()
 
 InstallationSettings InstallationSettings::load(const QString& path)
 {
-    InstallationSettings s;
-    if (!QFile::exists(path))
-        return s;
+    try {
+        return loadChecked(path);
+    } catch (const SettingsError&) {
+        InstallationSettings empty;
+        empty.path = path;
+        return empty;
+    }
+}
+
+InstallationSettings InstallationSettings::loadChecked()
+{
+    return loadChecked(settingsPath());
+}
+
+InstallationSettings InstallationSettings::loadChecked(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw SettingsError(
+            QStringLiteral("O arquivo de configuração \"%1\" não existe (defina-o em ZEPRA_SETTINGS).")
+                .arg(shown(path)));
+    // QSettings reads a file it cannot open as an empty one; ask first.
+    QFile probe(path);
+    if (!info.isFile() || !probe.open(QIODevice::ReadOnly))
+        throw SettingsError(QStringLiteral("Não foi possível ler o arquivo de configuração \"%1\": %2.")
+                                .arg(shown(path), info.isFile() ? probe.errorString()
+                                                                : QStringLiteral("não é um arquivo")));
+    probe.close();
     QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        throw SettingsError(
+            QStringLiteral("O arquivo de configuração \"%1\" não está no formato INI esperado.").arg(shown(path)));
+    InstallationSettings s;
+    s.path = path;
     ini.beginGroup(QStringLiteral("database"));
-    s.server = ini.value(QStringLiteral("server")).toString();
-    s.user = ini.value(QStringLiteral("user")).toString();
-    s.rolePasswordFile = ini.value(QStringLiteral("role_password_file")).toString();
-    s.defaultCompany = ini.value(QStringLiteral("default_company")).toString();
+    s.server = ini.value(QStringLiteral("server")).toString().trimmed();
+    s.user = ini.value(QStringLiteral("user")).toString().trimmed();
+    s.rolePasswordFile = ini.value(QStringLiteral("role_password_file")).toString().trimmed();
+    s.defaultCompany = ini.value(QStringLiteral("default_company")).toString().trimmed();
     return s;
+}
+
+QString InstallationSettings::requiredServer() const
+{
+    if (server.isEmpty())
+        throw SettingsError(QStringLiteral("Falta a entrada %1 no arquivo de configuração \"%2\".")
+                                .arg(kServerEntry, shown(path)));
+    return server;
 }
 
 QString InstallationSettings::rolePassword() const
 {
     if (rolePasswordFile.isEmpty())
-        return {};
-    QFile f(rolePasswordFile);
+        throw SettingsError(QStringLiteral("Falta a entrada %1 no arquivo de configuração \"%2\".")
+                                .arg(kPasswordEntry, shown(path)));
+    return readRolePasswordFile(rolePasswordFile,
+                                QStringLiteral("%1 de \"%2\"").arg(kPasswordEntry, shown(path)));
+}
+
+QString readRolePasswordFile(const QString& file, const QString& namedBy)
+{
+    const QString where = namedBy.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(namedBy);
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(f.readLine());
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        throw SettingsError(QStringLiteral("Não foi possível ler o arquivo da senha do papel \"%1\"%2: %3.")
+                                .arg(shown(file), where, f.errorString()));
+    QByteArray text = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw SettingsError(QStringLiteral("Não foi possível ler o arquivo da senha do papel \"%1\"%2: %3.")
+                                .arg(shown(file), where, f.errorString()));
+    if (text.endsWith('\n'))
         text.chop(1);
-    return text;
+    if (text.endsWith('\r'))
+        text.chop(1);
+    if (text.isEmpty())
+        throw SettingsError(
+            QStringLiteral("O arquivo da senha do papel \"%1\"%2 está vazio.").arg(shown(file), where));
+    if (text.contains('\n') || text.contains('\r'))
+        throw SettingsError(QStringLiteral("O arquivo da senha do papel \"%1\"%2 tem mais de uma linha.")
+                                .arg(shown(file), where));
+    return QString::fromUtf8(text);
 }
 
 } // namespace zepra::db

@@ -2,7 +2,24 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace zepra::db {
+
+// Installation settings that cannot be used: the message names the file and
+// the entry, and is meant for whoever installs the system.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
 
 // What the installation configures for the library's own logins: the server
 // (a libpq service name, or a connection string without a password), the
@@ -21,18 +38,35 @@ namespace zepra::db {
 // supplies them. The role password is read from its own file only when it is
 // needed and is never logged or shown.
 struct InstallationSettings {
+    QString path;
     QString server;
     QString user;
     QString rolePasswordFile;
     QString defaultCompany;
 
     static QString settingsPath();
-    static InstallationSettings load();            // missing file: all empty
+    // Defaults only (the parameter list a library starts with): a missing or
+    // broken file gives empty settings, which a login then reports.
+    static InstallationSettings load();
     static InstallationSettings load(const QString& path);
+    // For a login: a missing, unreadable or unparsable file throws
+    // SettingsError naming it.
+    static InstallationSettings loadChecked();
+    static InstallationSettings loadChecked(const QString& path);
 
-    // The role password (trailing line break removed); empty when no file is
-    // configured or it cannot be read.
+    // The server entry; throws SettingsError when it is missing or empty.
+    QString requiredServer() const;
+    // The role password (see readRolePasswordFile); throws SettingsError
+    // when no file is configured or the file is not usable.
     QString rolePassword() const;
 };
+
+// The one way the role password is read, by the library and the host alike:
+// the file's only line without its line break (LF or CR LF); every other
+// character, blanks included, is part of the password, as scripts/erp-db
+// stores it. A missing, unreadable or empty file, or one of more lines,
+// throws SettingsError naming the file and, when given, the settings entry
+// that named it. The message never contains the password.
+QString readRolePasswordFile(const QString& file, const QString& namedBy = {});
 
 } // namespace zepra::db

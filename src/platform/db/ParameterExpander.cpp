@@ -41,6 +41,10 @@ public:
                 copyBlockComment();
             } else if (c == QLatin1Char('$') && tryCopyDollarQuote()) {
                 // copied
+            } else if (c == QLatin1Char('$')) {
+                // Not a quote; a "$" starts no name either ("$1" stays as is).
+                m_out += c;
+                ++m_pos;
             } else if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
                 m_out += QLatin1String("::");
                 m_pos += 2;
@@ -137,8 +141,12 @@ private:
         const QString tag = m_sql.mid(m_pos, p - m_pos + 1);
         if (tag.size() > 2 && tag.at(1).isDigit()) // "$1" is a positional parameter
             return false;
+        // Only a quote that closes is one: a stray "$$" must not hide the
+        // parameters after it.
         const qsizetype close = m_sql.indexOf(tag, p + 1);
-        const qsizetype stop = close < 0 ? m_sql.size() : close + tag.size();
+        if (close < 0)
+            return false;
+        const qsizetype stop = close + tag.size();
         m_out += QStringView(m_sql).mid(m_pos, stop - m_pos);
         m_pos = stop;
         return true;
@@ -155,6 +163,10 @@ private:
             m_names.append(name);
             index = m_names.size() - 1;
         }
+        // "$1" right after a name character would join it: "x$1" is one
+        // identifier to the server and "$$1" opens a dollar quote.
+        if (!m_out.isEmpty() && isNamePart(m_out.back()))
+            m_out += QLatin1Char(' ');
         m_out += QLatin1Char('$') + QString::number(index + 1);
         m_pos = p;
     }

@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "DbError.h"
+#include "PgFailure.h"
 #include "ParameterExpander.h"
 #include "PgHandles.h"
 
@@ -128,7 +129,7 @@ double Field::asFloat() const
     bool ok = false;
     const double v = QString::fromUtf8(raw()).toDouble(&ok);
     if (!ok)
-        throw DbError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+        throw UsageError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
                           .arg(QString::fromUtf8(raw()), m_name));
     return v;
 }
@@ -186,7 +187,7 @@ QByteArray Field::asBlob() const
     unsigned char* bytes =
         PQunescapeBytea(reinterpret_cast<const unsigned char*>(raw()), &length);
     if (!bytes)
-        throw DbError(QStringLiteral("Cannot read the binary field '%1'").arg(m_name));
+        throw UsageError(QStringLiteral("Cannot read the binary field '%1'").arg(m_name));
     QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(length));
     PQfreemem(bytes);
     return out;
@@ -282,7 +283,7 @@ void Query::run(bool expectRows)
     for (const QString& name : stmt.parameterNames) {
         const auto it = m_params.constFind(name);
         if (it == m_params.constEnd())
-            throw DbError(QStringLiteral("No value was set for the parameter '%1'").arg(name),
+            throw UsageError(QStringLiteral("No value was set for the parameter '%1'").arg(name),
                           {}, text);
         const Value& v = *it;
         wire.push_back(v.wireValue());
@@ -297,21 +298,12 @@ void Query::run(bool expectRows)
                                        types.data(), values.data(), lengths.data(),
                                        formats.data(), /*resultFormat=*/0));
     const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        QString message;
-        QString sqlState;
-        if (res) {
-            message = QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY));
-            sqlState = QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE));
-        }
-        if (message.isEmpty())
-            message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        throw DbError(message, sqlState, text);
-    }
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        detail::throwStatementFailure(conn, res.get(), text);
     if (!expectRows)
         return;
     if (status != PGRES_TUPLES_OK)
-        throw DbError(QStringLiteral("The statement returned no result set"), {}, text);
+        throw UsageError(QStringLiteral("The statement returned no result set"), {}, text);
 
     m_result = std::make_unique<Result>();
     m_result->result = std::move(res);
@@ -340,7 +332,7 @@ void Query::close()
 void Query::requireActive(const char* what) const
 {
     if (!m_result)
-        throw DbError(QStringLiteral("%1: the query is not open").arg(QLatin1String(what)), {},
+        throw UsageError(QStringLiteral("%1: the query is not open").arg(QLatin1String(what)), {},
                       sqlText());
 }
 
@@ -402,7 +394,7 @@ Field Query::field(int index) const
 {
     requireActive("field");
     if (index < 0 || index >= fieldCount())
-        throw DbError(QStringLiteral("Field index %1 out of range").arg(index), {}, sqlText());
+        throw UsageError(QStringLiteral("Field index %1 out of range").arg(index), {}, sqlText());
     return makeField(index);
 }
 
@@ -411,7 +403,7 @@ Field Query::field(const QString& name) const
     requireActive("field");
     const auto it = m_columns.constFind(name.toLower());
     if (it == m_columns.constEnd())
-        throw DbError(QStringLiteral("Field '%1' not found").arg(name), {}, sqlText());
+        throw UsageError(QStringLiteral("Field '%1' not found").arg(name), {}, sqlText());
     return makeField(*it);
 }
 

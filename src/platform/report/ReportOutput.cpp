@@ -4,6 +4,8 @@
 #include "Report.h"
 #include "ReportError.h"
 
+#include "platform/files/OutputTransaction.h"
+
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -28,23 +30,57 @@ void paintRange(QPainter& painter, QPagedPaintDevice& device, const PageModel& p
     }
 }
 
+// Paints pages first..last, copies times, as a PDF into device. Whether the
+// bytes reached their file is for the device's owner to check.
+void paintPdf(const PageModel& pages, QIODevice& device, const QString& title, int first, int last,
+              int copies = 1)
+{
+    if (pages.pages.empty())
+        throw ReportError(QStringLiteral("O relatório %1 não tem páginas para gravar.").arg(title));
+    QPdfWriter writer(&device);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Zepra"));
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayoutFor(pages.pages[std::size_t(first - 1)]));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportError(QStringLiteral("Não foi possível gerar o PDF %1.").arg(title));
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0) {
+            writer.setPageLayout(pageLayoutFor(pages.pages[std::size_t(first - 1)]));
+            writer.newPage();
+        }
+        paintRange(painter, writer, pages, first, last);
+    }
+    if (!painter.end())
+        throw ReportError(QStringLiteral("Não foi possível gerar o PDF %1.").arg(title));
+}
+
+// A PDF file written whole or not at all; its failures are the report's.
+template <class Paint>
+void writePdfFile(const QString& fileName, Paint&& paint)
+{
+    try {
+        files::OutputTransaction output;
+        paint(output.add(fileName));
+        output.commit();
+    } catch (const files::OutputError& e) {
+        throw ReportError(e.message());
+    }
+}
+
 } // namespace
+
+void writePdf(const PageModel& pages, QIODevice& device, const QString& title)
+{
+    paintPdf(pages, device, title, 1, pages.pageCount());
+}
 
 void writePdf(const PageModel& pages, const QString& fileName, const QString& title)
 {
     if (pages.pages.empty())
         return;
-    QPdfWriter writer(fileName);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Zepra"));
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayoutFor(pages.pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
-    paintRange(painter, writer, pages, 1, pages.pageCount());
-    if (!painter.end())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
+    writePdfFile(fileName, [&](QIODevice& file) { writePdf(pages, file, title); });
 }
 
 bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job)
@@ -87,6 +123,15 @@ bool printPages(const PageModel& pages, const DeviceSettings& settings, const Pr
         case QPrinter::Selection:
             break;
         }
+    }
+
+    // A PDF file, named in the settings or chosen in the dialog, is written
+    // like every other output file: whole, or the previous one stays.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        writePdfFile(printer.outputFileName(), [&](QIODevice& file) {
+            paintPdf(pages, file, settings.documentName, first, last, std::max(1, printer.copyCount()));
+        });
+        return true;
     }
 
     QPainter painter;

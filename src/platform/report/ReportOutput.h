@@ -4,6 +4,7 @@
 #include "PageModel.h"
 #include "ReportGenerator.h"
 
+class QIODevice;
 class QWidget;
 
 namespace zepra::report {
@@ -11,9 +12,13 @@ namespace zepra::report {
 class Report;
 
 // Writes the pages as a PDF: text stays text (selectable, fonts embedded as
-// subsets), one PDF page per page. Throws ReportError when the file cannot
-// be written.
+// subsets), one PDF page per page. The file is replaced whole or not at all
+// (files::OutputTransaction); throws files::OutputError when it cannot be
+// written, ReportError when the PDF cannot be made.
 void writePdf(const PageModel& pages, const QString& fileName, const QString& title);
+// The same PDF into a device, typically a file of an OutputTransaction that
+// holds the run's other outputs too. There must be pages.
+void writePdf(const PageModel& pages, QIODevice& device, const QString& title);
 
 struct PrintJob {
     QWidget* dialogParent = nullptr;

@@ -1,1 +1,0 @@
-CALL zepra.set_role_zepra_user($1)
