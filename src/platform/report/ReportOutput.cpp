@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -34,7 +35,12 @@ void writePdf(const PageModel& pages, const QString& fileName, const QString& ti
 {
     if (pages.pages.empty())
         return;
-    QPdfWriter writer(fileName);
+    // Written beside the target and renamed over it once complete: a
+    // failure halfway leaves an existing file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(fileName, file.errorString()));
+    QPdfWriter writer(&file);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Zepra"));
     writer.setResolution(1200);
@@ -43,8 +49,8 @@ void writePdf(const PageModel& pages, const QString& fileName, const QString& ti
     if (!painter.begin(&writer))
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
     paintRange(painter, writer, pages, 1, pages.pageCount());
-    if (!painter.end())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
+    if (!painter.end() || !file.commit())
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(fileName, file.errorString()));
 }
 
 bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job)
