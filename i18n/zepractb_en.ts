@@ -24,6 +24,14 @@
         <translation>Print the report</translation>
     </message>
     <message>
+        <source>E&amp;xportar</source>
+        <translation>Expor&amp;t</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
         <source>&amp;Envia</source>
         <translation>&amp;Send</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include "../balance-sheet/ErpFixture.h"
 #include "../errors/ModalWatcher.h"
+#include "../forms/ReportExportDriver.h"
 #include "../library/LibraryFixture.h"
 
 #include "forms/preview/U_Preview.h"
@@ -12,6 +13,8 @@
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportViewer.h"
 #include "reports/balance_sheet/window/U_RBalancoPatrimonialFinanceiro.h"
+
+#include "SpreadsheetReader.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -298,6 +301,71 @@ TEST_F(BalanceSheetWindowTest, WithNothingInTheDatabaseTheSevenAlwaysPresentLine
 
     EXPECT_GT(QFileInfo(m_files.filePath(QStringLiteral("empty.pdf"))).size(), 0);
     EXPECT_EQ(printedLines(pagesOf(window)), withAlwaysPresentLines({}, {}, "0,00", "0,00", "0,00"));
+}
+
+TEST_F(BalanceSheetWindowTest, AltXExportsTheFiguresWorkbookAndThePdfOfTheSameRun)
+{
+    ZEPRA_REQUIRE_SPREADSHEET_READER();
+    bankAndSupplier(erp());
+    TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Edt_DataBase->setDate(kBase);
+    EXPECT_TRUE(window.B_Exportar->isVisible());
+    const QString workbook = m_files.filePath(QStringLiteral("balanco.xlsx"));
+    const QString pdf = m_files.filePath(QStringLiteral("balanco"));
+    const QString noFolder = m_files.filePath(QStringLiteral("nao-existe/balanco.xlsx"));
+
+    test::ExportOutcome outcome;
+    {
+        test::ErrorRecorder errors;
+        outcome = test::exportThroughDialog([&] { QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier); },
+                                            {{QStringLiteral("Excel"), workbook, {QMessageBox::No}},
+                                             {QStringLiteral("PDF"), pdf, {}},
+                                             // A folder that does not exist: the reason, and no file.
+                                             {QStringLiteral("Excel"), noFolder, {}}},
+                                            [&] {
+                                                // Another export while this one runs meets the guard.
+                                                QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+                                                window.B_Exportar->click();
+                                            });
+        EXPECT_TRUE(errors.errors().isEmpty()) << errors.errors().join(QLatin1Char('\n')).toStdString();
+    }
+    ASSERT_TRUE(outcome.dialogShown);
+    ASSERT_EQ(outcome.messages.size(), 3u);
+    EXPECT_EQ(outcome.messages[0].size(), 1);
+    ASSERT_EQ(outcome.messages[1].size(), 1);
+    EXPECT_TRUE(outcome.messages[1][0].endsWith(QStringLiteral("Relatório exportado com sucesso")));
+    ASSERT_EQ(outcome.messages[2].size(), 1);
+    EXPECT_TRUE(outcome.messages[2][0].contains(QStringLiteral("Erro ao gerar a planilha")));
+    EXPECT_FALSE(QFileInfo::exists(noFolder));
+    EXPECT_TRUE(test::fileContents(pdf + QStringLiteral(".pdf")).startsWith("%PDF"));
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("balanco.pdf"), QStringLiteral("balanco.xlsx")}));
+
+    // The printed totals of the same run against the workbook's formulas.
+    const report::PageModel pages = pagesOf(window);
+    QStringList printedTotals; // ATIVO, PASSIVO, then the result
+    for (const char* name : {"ppDBCalc2", "ppDBCalc3"})
+        for (const report::Page& page : pages.pages)
+            for (const report::DrawItem* item : page.findAll(QLatin1String(name)))
+                printedTotals << test::asShownInEnglish(item->text());
+    ASSERT_EQ(printedTotals.size(), 3);
+    const std::vector<test::SheetRows> sheets = test::SpreadsheetReader::allSheets(workbook);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto cellBeside = [&](const QString& caption, int column) -> QString {
+        for (const auto& row : sheets[0])
+            if (int(row.size()) > column && row[0].shown == caption)
+                return row[size_t(column)].shown;
+        return QStringLiteral("<no row %1>").arg(caption);
+    };
+    EXPECT_EQ((QStringList{cellBeside(QStringLiteral("Total ATIVO"), 5), cellBeside(QStringLiteral("Total PASSIVO"), 5),
+                           cellBeside(QStringLiteral("RESULTADO DO BALANÇO"), 5)}),
+              printedTotals);
+    // By hand: 800.00 in the bank less 2,034.56 owed.
+    EXPECT_EQ(cellBeside(QStringLiteral("RESULTADO DO BALANÇO"), 5), QStringLiteral("(1,234.56)"));
+    EXPECT_EQ(cellBeside(QStringLiteral("Empresa:"), 1), kEmpresa1);
+    EXPECT_EQ(cellBeside(QStringLiteral("Data Base:"), 1), QStringLiteral("31/03/2026"));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(Guard, ASecondClickWhileTheFirstRunsIsRefusedSilentlyAndTheNextOneRuns)
     whileHandlerRuns([&] {
         window->B_Visualiza->click();
         window->B_Imprime->click();
+        window->B_Exportar->click();
         runsSeenInside = window->runs;
     });
 
@@ -81,10 +82,32 @@ TEST_F(Guard, ASecondClickWhileTheFirstRunsIsRefusedSilentlyAndTheNextOneRuns)
 
     EXPECT_EQ(runsSeenInside, 1);
     EXPECT_EQ(window->runs, 1);
+    EXPECT_EQ(window->exports, 0);
     EXPECT_TRUE(errors.errors().isEmpty()); // the refusal shows nothing
     window->B_Imprime->click();
     EXPECT_EQ(window->runs, 2);
     EXPECT_EQ(window->printed, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Guard, AnExportRunsThroughTheSameGuardAsPreviewAndPrint)
+{
+    int runsSeenInside = -1;
+    whileHandlerRuns([&] {
+        window->B_Visualiza->click();
+        window->B_Imprime->click();
+        window->B_Exportar->click();
+        runsSeenInside = window->runs;
+    });
+
+    window->B_Exportar->click();
+
+    EXPECT_EQ(runsSeenInside, 1);
+    EXPECT_EQ(window->exports, 1);
+    EXPECT_TRUE(window->printed.empty());
+    EXPECT_TRUE(errors.errors().isEmpty());
+    // The guard is free again after the export.
+    window->B_Visualiza->click();
+    EXPECT_EQ(window->runs, 2);
 }
 
 TEST_F(Guard, AltShortcutsGoThroughTheGuardAndTellPrintFromPreview)
@@ -161,17 +184,21 @@ TEST(ReportWindowTranslations, ToolbarCaptionsAndHintsFollowTheInterfaceLanguage
     };
     const Case cases[] = {
         {lang::LanguageDispatcher::Portuguese, QStringLiteral("Relatorio"),
-         {QStringLiteral("&Visualiza"), QStringLiteral("&Imprime"), QStringLiteral("&Sair"), QStringLiteral("&Envia")},
+         {QStringLiteral("&Visualiza"), QStringLiteral("&Imprime"), QStringLiteral("&Sair"), QStringLiteral("&Envia"),
+          QStringLiteral("E&xportar")},
          {QStringLiteral("Exibir o relatório em vídeo"), QStringLiteral("Imprimir o relatório"),
-          QStringLiteral("Fechar a janela"), QStringLiteral("Enviar E-mail")}},
+          QStringLiteral("Fechar a janela"), QStringLiteral("Enviar E-mail"), QStringLiteral("Exportar")}},
         {lang::LanguageDispatcher::Spanish, QStringLiteral("Reporte"),
-         {QStringLiteral("&Ver"), QStringLiteral("&Imprime"), QStringLiteral("&Salir"), QStringLiteral("&Envia")},
+         {QStringLiteral("&Ver"), QStringLiteral("&Imprime"), QStringLiteral("&Salir"), QStringLiteral("&Envia"),
+          QStringLiteral("E&xportar")},
          {QStringLiteral("Vea el informe en video"), QStringLiteral("Imprimir el informe"),
-          QStringLiteral("Cierre la ventana"), QStringLiteral("Enviar correo")}},
+          QStringLiteral("Cierre la ventana"), QStringLiteral("Enviar correo"), QStringLiteral("Exportar")}},
         {lang::LanguageDispatcher::English, QStringLiteral("Report"),
-         {QStringLiteral("&View"), QStringLiteral("&Print"), QStringLiteral("E&xit"), QStringLiteral("&Send")},
+         // "E&xit" holds Alt+X in English: the export takes Alt+T.
+         {QStringLiteral("&View"), QStringLiteral("&Print"), QStringLiteral("E&xit"), QStringLiteral("&Send"),
+          QStringLiteral("Expor&t")},
          {QStringLiteral("View the report on video"), QStringLiteral("Print the report"),
-          QStringLiteral("Close the window"), QStringLiteral("Send E-mail")}},
+          QStringLiteral("Close the window"), QStringLiteral("Send E-mail"), QStringLiteral("Export")}},
     };
     // One window open before the switch, one created after it.
     std::unique_ptr<forms::TF_Print_Form5> open(forms::Form::create<forms::TF_Print_Form5>());
@@ -183,10 +210,10 @@ TEST(ReportWindowTranslations, ToolbarCaptionsAndHintsFollowTheInterfaceLanguage
         for (forms::TF_Print_Form5* window : {open.get(), created.get()}) {
             EXPECT_EQ(window->windowTitle(), c.caption);
             EXPECT_EQ((QStringList{window->B_Visualiza->text(), window->B_Imprime->text(), window->B_Sair->text(),
-                                   window->B_Envia->text()}),
+                                   window->B_Envia->text(), window->B_Exportar->text()}),
                       c.buttons);
             EXPECT_EQ((QStringList{window->B_Visualiza->hint(), window->B_Imprime->hint(), window->B_Sair->hint(),
-                                   window->B_Envia->hint()}),
+                                   window->B_Envia->hint(), window->B_Exportar->hint()}),
                       c.hints);
         }
         // A report window's caption is its own; its toolbar follows.

@@ -105,8 +105,19 @@ public:
             body();
     }
 
+    // Counted with the other two: one guarded run at a time among all three.
+    void B_ExportarClick(QObject* Sender) override
+    {
+        TF_Print_Form5::B_ExportarClick(Sender);
+        ++runs;
+        ++exports;
+        if (body)
+            body();
+    }
+
     EnterControls controls{};
     int runs = 0;
+    int exports = 0;
     std::vector<bool> printed;
     // What the handler does besides counting (a nested event loop, a throw).
     std::function<void()> body;

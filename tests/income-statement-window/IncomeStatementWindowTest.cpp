@@ -3,6 +3,7 @@
 // the stop on a period without movements, the figures the chain hands to the
 // report, the cost-object switch, printing, and a failing statement.
 #include "../errors/ModalWatcher.h"
+#include "../forms/ReportExportDriver.h"
 #include "../income-statement/ErpFixture.h"
 #include "../library/LibraryFixture.h"
 #include "PrintedReport.h"
@@ -10,10 +11,13 @@
 #include "library/ReportWindows.h"
 #include "platform/app/Application.h"
 #include "platform/db/DbError.h"
+#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
+
+#include "SpreadsheetReader.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -195,7 +199,8 @@ TEST_F(IncomeStatementWindowTest, OpensOnTheCurrentCompanyWithAnEmptyPeriod)
     EXPECT_TRUE(window.B_Visualiza->isVisible());
     EXPECT_TRUE(window.B_Imprime->isVisible());
     EXPECT_TRUE(window.B_Sair->isVisible());
-    EXPECT_FALSE(window.B_Exportar->isVisible());
+    EXPECT_TRUE(window.B_Exportar->isVisible());
+    EXPECT_EQ(window.B_Exportar->text(), QStringLiteral("E&xportar"));
     EXPECT_FALSE(window.B_Envia->isVisible());
 
     // Enter moves through the controls in tab order: company, start, end,
@@ -416,6 +421,125 @@ TEST_F(IncomeStatementWindowTest, FailingStatementReachesTheErrorHandlerAndShows
     EXPECT_EQ(m_sqlStates, QStringList{QStringLiteral("22012")}); // division_by_zero
     EXPECT_TRUE(window.Qr_Relatorio().isActive());
     EXPECT_FALSE(window.Qr_DespesaContabil().isActive());
+}
+
+TEST_F(IncomeStatementWindowTest, ExportWritesTheFiguresWorkbookAndThePdfOfTheSameRun)
+{
+    ZEPRA_REQUIRE_SPREADSHEET_READER();
+    movements();
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+    window.ChkBxQuebrarObjetoCusto->setChecked(true);
+    const report::DeviceSettings deviceBefore = window.ppReport().device();
+    QTemporaryDir files;
+    const QString workbook = files.filePath(QStringLiteral("dre.xlsx"));
+    const QString pdf = files.filePath(QStringLiteral("dre"));
+
+    bool previewDuringExport = false;
+    const test::ExportOutcome outcome = test::exportThroughDialog(
+        [&] { window.B_Exportar->click(); },
+        {{QStringLiteral("Excel"), workbook, {QMessageBox::No}},
+         {QStringLiteral("PDF"), pdf, {}},
+         // The same path again: the question, and No keeps the first file.
+         {QStringLiteral("Excel"), workbook, {QMessageBox::No}}},
+        [&] {
+            // A second run while the dialog is open meets the guard.
+            test::ModalWatcher preview([&](QWidget* modal) {
+                previewDuringExport = true;
+                modal->close();
+            });
+            window.B_Visualiza->click();
+            window.B_Exportar->click();
+        });
+
+    ASSERT_TRUE(outcome.dialogShown);
+    EXPECT_FALSE(previewDuringExport);
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(outcome.messages.size(), 3u);
+    EXPECT_EQ(outcome.messages[0],
+              QStringList{QStringLiteral(".:: Processo Concluído ::.: Exportação concluída! \nDeseja visualizar a planilha?")});
+    ASSERT_EQ(outcome.messages[1].size(), 1);
+    EXPECT_TRUE(outcome.messages[1][0].endsWith(QStringLiteral("Relatório exportado com sucesso")));
+    ASSERT_EQ(outcome.messages[2].size(), 1);
+    EXPECT_TRUE(outcome.messages[2][0].endsWith(
+        QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?")));
+    EXPECT_TRUE(test::fileContents(pdf + QStringLiteral(".pdf")).startsWith("%PDF"));
+    // The window's own output settings survive the export.
+    EXPECT_EQ(window.ppReport().device().type, deviceBefore.type);
+    EXPECT_EQ(window.ppReport().device().showPrintDialog, deviceBefore.showPrintDialog);
+    EXPECT_EQ(window.ppReport().device().outputFileName, deviceBefore.outputFileName);
+
+    // The printed totals of the same run, against the workbook's figures
+    // as a spreadsheet recalculates them.
+    const report::PageModel printed = report::ReportGenerator().generate(window.ppReport());
+    using income_statement::test::textOf;
+    const std::vector<test::SheetRows> sheets = test::SpreadsheetReader::allSheets(workbook);
+    ASSERT_EQ(sheets.size(), 3u);
+    const auto cellBeside = [](const test::SheetRows& rows, const QString& caption, int captionColumn,
+                               int column) -> QString {
+        for (const auto& row : rows)
+            if (int(row.size()) > column && row[size_t(captionColumn)].shown == caption)
+                return row[size_t(column)].shown;
+        return QStringLiteral("<no row %1>").arg(caption);
+    };
+    const std::pair<const char*, const char*> statement[] = {
+        {"Receitas de Vendas", "ppDBText_RECEITAS_VENDAS"},
+        {"(+) Estoque Inicial", "ppDBText_ESTOQUE_INICIAL"},
+        {"(+) Compras", "ppDBText_COMPRAS"},
+        {"(-) Estoque Final", "ppDBText_ESTOQUE_FINAL"},
+        {"CMV", "ppDBText_CMV"},
+        {"LUCRO BRUTO", "ppDBText_LUCRO_BRUTO"},
+        {"LUCRO BRUTO ATUALIZADO", "ppDBText_LUCRO_BRUTO_ATUALIZADO"},
+        {"TOTAL DESPESAS", "ppDBText_VALOR_TOTAL"},
+        {"LUCRO LIQUIDO", "ppDBText_LUCRO_LIQUIDO"},
+        {"% sobre Faturamento", "ppDBText_PERC_SOBRE_FATURAMENTO"},
+    };
+    for (const auto& [caption, component] : statement)
+        EXPECT_EQ(cellBeside(sheets[0], QString::fromUtf8(caption), 1, 3),
+                  test::asShownInEnglish(textOf(printed, QLatin1String(component))))
+            << caption;
+    // By hand: 1000 of sales, CMV 28.33..., the expense of 200.
+    EXPECT_EQ(cellBeside(sheets[0], QStringLiteral("LUCRO LIQUIDO"), 1, 3), QStringLiteral("781.67"));
+
+    const char* familyTotals[] = {"ppDBCalc2",  "ppDBCalc3",  "ppDBCalc5",  "ppDBCalc6",
+                                  "ppDBCalc20", "ppDBCalc23", "ppDBCalc7",  "ppDBCalc21",
+                                  "ppDBCalc24", "ppDBCalc19", "ppDBCalc22", "ppDBCalc25"};
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(cellBeside(sheets[1], QStringLiteral("TOTAL"), 0, 3 + m),
+                  test::asShownInEnglish(textOf(printed, QLatin1String(familyTotals[m]))))
+            << familyTotals[m];
+
+    // Broken down by cost object: its code and name, then the account.
+    const char* expenseTotals[] = {"ppDBCalcTotalCredito", "ppDBCalc4", "ppDBCalcValor", "ppDBCalcPercentual"};
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(cellBeside(sheets[2], QStringLiteral("TOTAL"), 0, 4 + f),
+                  test::asShownInEnglish(textOf(printed, QLatin1String(expenseTotals[f]))))
+            << expenseTotals[f];
+    EXPECT_EQ(cellBeside(sheets[2], QStringLiteral("TOTAL"), 0, 6), QStringLiteral("-200.00"));
+    EXPECT_EQ(cellBeside(sheets[2], QStringLiteral("10"), 0, 1), QStringLiteral("LOJA"));
+
+    // The heading as the page frame prints it.
+    EXPECT_EQ(cellBeside(sheets[0], QStringLiteral("Empresa:"), 0, 1), QStringLiteral("( 02) EMPRESA 2"));
+    EXPECT_EQ(cellBeside(sheets[0], QStringLiteral("Período:"), 0, 1), QStringLiteral("01/01/2026 a 31/01/2026"));
+    EXPECT_EQ(cellBeside(sheets[0], QStringLiteral("Usuário:"), 0, 1), hostScalar(QStringLiteral("select session_user")));
+
+    // The guard is free again: the next preview runs.
+    const Shown shown = click(window.B_Visualiza);
+    EXPECT_EQ(shown.previews, 1);
+    EXPECT_EQ(window.ppReport().deviceType(), report::DeviceType::Screen);
+}
+
+TEST_F(IncomeStatementWindowTest, ExportOfAPeriodWithoutMovementsShowsTheMessageAndNoDialog)
+{
+    despesa("200");
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+
+    const Shown shown = click(window.B_Exportar);
+
+    EXPECT_EQ(shown.messages, QStringList{QStringLiteral("Atenção! Não há dados para a Impressão do Relatório para "
+                                                         "os parâmetros informados!.")});
+    EXPECT_TRUE(m_errors.isEmpty()) << "the stop is silent";
 }
 
 } // namespace

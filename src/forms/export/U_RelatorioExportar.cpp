@@ -125,6 +125,8 @@ void TF_RelatorioExportar::B_LocalizaClick(QObject* Sender)
         if (!ppRelatorio)
             throw std::invalid_argument("Não há relatório para exportar.");
         m_exportador->exportar_pdf(*ppRelatorio, caminho->text() + QStringLiteral(".pdf"));
+    } else if (figurasRelatorio) {
+        m_exportador->exportar_figuras(figurasRelatorio, caminho->text());
     } else {
         if (!Q_Registro)
             throw std::invalid_argument("Não há consulta para exportar.");

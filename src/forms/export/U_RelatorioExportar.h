@@ -20,9 +20,10 @@ class Report;
 namespace zepra::forms {
 
 // The export dialog: the user picks a format ("Excel" or "PDF") and a file,
-// and "&Salvar" writes the opener's query as a workbook or its report as a
-// PDF, through a hidden report-parameter window that lives as long as the
-// dialog. The dialog stays open after each export.
+// and "&Salvar" writes the opener's query (or, from a report window, the
+// report's figures) as a workbook or its report as a PDF, through a hidden
+// report-parameter window that lives as long as the dialog. The dialog
+// stays open after each export.
 class TF_RelatorioExportar : public TF_Consult_Form5 {
     Q_OBJECT
 public:
@@ -40,6 +41,9 @@ public:
     db::Query* Q_Registro = nullptr;
     report::Report* ppRelatorio = nullptr;
     int NumeroTotalColunas = 0;
+    // Set by a report window: "Excel" writes these figures rather than the
+    // rows of Q_Registro.
+    TF_Print_Form5::FigureWorkbook figurasRelatorio;
 
     void FormCreate() override;
     void FormShow() override;

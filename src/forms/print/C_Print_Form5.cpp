@@ -42,6 +42,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
 
     bindClick(B_Visualiza, &TF_Print_Form5::B_VisualizaClick);
     bindClick(B_Imprime, &TF_Print_Form5::B_ImprimeClick);
+    bindClick(B_Exportar, &TF_Print_Form5::B_ExportarClick);
     bindClick(B_Sair, &TF_Print_Form5::B_SairClick);
 
     retranslateUi();
@@ -59,6 +60,8 @@ void TF_Print_Form5::retranslateUi()
     B_Visualiza->setHint(tr("Exibir o relatório em vídeo"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setHint(tr("Imprimir o relatório"));
+    B_Exportar->setText(tr("E&xportar"));
+    B_Exportar->setHint(tr("Exportar"));
     B_Envia->setText(tr("&Envia"));
     B_Envia->setHint(tr("Enviar E-mail"));
     B_Sair->setText(tr("&Sair"));
@@ -77,8 +80,10 @@ void TF_Print_Form5::FormCreate()
     QCoreApplication::processEvents();
     EventoVisualizaFilho = B_Visualiza->onClick();
     EventoImprimeFilho = B_Imprime->onClick();
+    EventoExportarFilho = B_Exportar->onClick();
     B_Visualiza->setOnClick([this](QObject* sender) { EventoVisualizaPai(sender); });
     B_Imprime->setOnClick([this](QObject* sender) { EventoImprimePai(sender); });
+    B_Exportar->setOnClick([this](QObject* sender) { EventoExportarPai(sender); });
     BotaoClicado = false;
 }
 
@@ -92,6 +97,11 @@ void TF_Print_Form5::EventoVisualizaPai(QObject* Sender)
 void TF_Print_Form5::EventoImprimePai(QObject* Sender)
 {
     runGuarded(EventoImprimeFilho, Sender);
+}
+
+void TF_Print_Form5::EventoExportarPai(QObject* Sender)
+{
+    runGuarded(EventoExportarFilho, Sender);
 }
 
 void TF_Print_Form5::runGuarded(const SpeedButton::ClickHandler& handler, QObject* Sender)
@@ -124,6 +134,8 @@ void TF_Print_Form5::FormKeyPress(QObject*, QChar& Key)
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}
 
 void TF_Print_Form5::B_ImprimeClick(QObject*) {}
+
+void TF_Print_Form5::B_ExportarClick(QObject*) {}
 
 void TF_Print_Form5::B_ConfiguraClick(QObject*)
 {

@@ -4,8 +4,11 @@
 #include "forms/base/PrintDialogOnDemand.h"
 #include "forms/base/ToolbarPanel.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 namespace zepra::db {
 class Query;
@@ -31,9 +34,14 @@ namespace zepra::forms {
 //   - overrides B_VisualizaClick(Sender), calling TF_Print_Form5's first,
 //     and prints when Sender == B_Imprime, previews otherwise.
 // It is made with Form::create<T>(), which installs the guard once the
-// bindings are in place. The guard lets one preview or print run at a time:
-// a click on either button while a handler runs (the handler lets the window
-// process events, for instance in a modal dialog) ends in the silent abort.
+// bindings are in place. The guard lets one preview, print or export run at
+// a time: a click on any of the three buttons while a handler runs (the
+// handler lets the window process events, for instance in a modal dialog)
+// ends in the silent abort.
+//
+// A window that exports shows B_Exportar and overrides B_ExportarClick
+// (bound to it here, and guarded like the other two): it runs the report and
+// hands it to exportar_relatorio with the report's figures as a workbook.
 //
 // A derived window needs Q_OBJECT: the caption entry of the translation
 // table belongs to this class only, and a derived window keeps its own.
@@ -49,7 +57,7 @@ public:
     QFrame* Bevel_Panel;
     SpeedButton* B_Visualiza;
     SpeedButton* B_Imprime;
-    SpeedButton* B_Exportar; // hidden, for derived windows
+    SpeedButton* B_Exportar; // hidden; shown by windows that export
     SpeedButton* B_Envia;    // hidden, for derived windows
     SpeedButton* B_Sair;
     QWidget* ToolButton1;
@@ -69,6 +77,8 @@ public:
     void FormKeyPress(QObject* Sender, QChar& Key) override;
     virtual void B_VisualizaClick(QObject* Sender);
     virtual void B_ImprimeClick(QObject* Sender);
+    // Nothing here; a window that exports overrides it, calling this first.
+    virtual void B_ExportarClick(QObject* Sender);
     // Runs the printer-setup dialog; its answer is not used.
     virtual void B_ConfiguraClick(QObject* Sender);
     virtual void B_SairClick(QObject* Sender);
@@ -92,12 +102,25 @@ public:
     // Runs the export dialog for a query and a report.
     void exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas);
 
+    // A report's figures as the bytes of a workbook, made when the user
+    // saves (so the workbook's time is the moment of writing).
+    using FigureWorkbook = std::function<QByteArray()>;
+    // Runs the export dialog for a report window whose report is ready to
+    // print: "Excel" writes the report's figures, "PDF" the report. The
+    // report's output settings are as they were once the dialog closes.
+    void exportar_relatorio(report::Report& ppRelatorio, FigureWorkbook figuras);
+    // The report's figures as a workbook at caminho: asks before replacing
+    // an existing file, writes the whole file or nothing, then offers to
+    // open it. Failures end in a message naming the reason.
+    void exportar_figuras(const FigureWorkbook& figuras, const QString& caminho);
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void EventoVisualizaPai(QObject* Sender);
     void EventoImprimePai(QObject* Sender);
+    void EventoExportarPai(QObject* Sender);
     void runGuarded(const SpeedButton::ClickHandler& handler, QObject* Sender);
     void retranslateUi();
     // Opens a written workbook for the user (forms/export).
@@ -106,6 +129,7 @@ private:
     bool BotaoClicado = false;
     SpeedButton::ClickHandler EventoVisualizaFilho;
     SpeedButton::ClickHandler EventoImprimeFilho;
+    SpeedButton::ClickHandler EventoExportarFilho;
     PrintDialogOnDemand m_printDialog;
 };
 

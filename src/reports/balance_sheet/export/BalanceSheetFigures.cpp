@@ -19,6 +19,13 @@ Decimal decimalOf(const db::Field& field)
 
 } // namespace
 
+figures::FigureHeading balanceSheetHeading(const QString& empresa, const QString& dataBase,
+                                          const QString& usuario, const QDateTime& emissao)
+{
+    return {QStringLiteral("Balanço Patrimonial (Financeiro)"), QStringLiteral("CTB004"), empresa,
+            QStringLiteral("Data Base"), dataBase, usuario, emissao};
+}
+
 figures::FigureTable balanceSheetFigures(db::Query& statement)
 {
     figures::FigureTable table;

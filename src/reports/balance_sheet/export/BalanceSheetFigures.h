@@ -16,4 +16,10 @@ namespace zepra::reports::balance_sheet {
 // result's formula reads it). Reads the open statement from its first row.
 figures::FigureTable balanceSheetFigures(db::Query& statement);
 
+// The heading of the balance sheet's table: its title and code, the company
+// and the base date as the page frame prints them, the user and the time
+// the figures were taken.
+figures::FigureHeading balanceSheetHeading(const QString& empresa, const QString& dataBase,
+                                          const QString& usuario, const QDateTime& emissao);
+
 } // namespace zepra::reports::balance_sheet

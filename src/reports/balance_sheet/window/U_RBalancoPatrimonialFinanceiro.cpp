@@ -4,11 +4,13 @@
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
 #include "platform/app/SilentAbort.h"
+#include "platform/figures/FigureWriters.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/PendingInput.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
+#include "reports/balance_sheet/export/BalanceSheetFigures.h"
 
 #include <QLabel>
 #include <QScopedPointer>
@@ -58,6 +60,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
 
     ppReport().setBeforePrint([this](report::Report& sender) { ppReportBeforePrint(sender); });
     bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
+    B_Exportar->setVisible(true);
 }
 
 TF_RBalancoPatrimonialFinanceiro::~TF_RBalancoPatrimonialFinanceiro() = default;
@@ -75,15 +78,39 @@ void TF_RBalancoPatrimonialFinanceiro::FormShow()
 void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QObject* Sender)
 {
     TF_Print_Form5::B_VisualizaClick(Sender);
-    m_statement.close();
-    openStatement();
-    // What the user typed during the run is not meant for the preview or
-    // the print dialog that opens now.
-    widgets::discardPendingInput();
+    runStatement();
     if (Sender == B_Imprime)
         print();
     else
         preview();
+}
+
+void TF_RBalancoPatrimonialFinanceiro::B_ExportarClick(QObject* Sender)
+{
+    TF_Print_Form5::B_ExportarClick(Sender);
+    runStatement();
+    // The figures of this run, with the parameters as they were when it ran.
+    const QString empresa = empresaListada();
+    const QString dataBase = Edt_DataBase->text();
+    exportar_relatorio(ppReport(), [this, empresa, dataBase] {
+        return figures::figureWorkbook(
+            balanceSheetHeading(empresa, dataBase, data::UsuarioBanco(), QDateTime::currentDateTime()),
+            {balanceSheetFigures(Qr_Relatorio())});
+    });
+}
+
+void TF_RBalancoPatrimonialFinanceiro::runStatement()
+{
+    m_statement.close();
+    openStatement();
+    // What the user typed during the run is not meant for the preview, the
+    // print dialog or the export dialog that opens now.
+    widgets::discardPendingInput();
+}
+
+QString TF_RBalancoPatrimonialFinanceiro::empresaListada() const
+{
+    return cbxEmpresa->listValue(QStringLiteral("RAZAO_SOCIAL")).toString();
 }
 
 void TF_RBalancoPatrimonialFinanceiro::openStatement()
@@ -115,8 +142,7 @@ void TF_RBalancoPatrimonialFinanceiro::preview()
 
 void TF_RBalancoPatrimonialFinanceiro::ppReportBeforePrint(report::Report&)
 {
-    m_layout.frame().fill(forms::PageFrameTexts{cbxEmpresa->listValue(QStringLiteral("RAZAO_SOCIAL")).toString(),
-                                                Edt_DataBase->text(), data::UsuarioBanco()});
+    m_layout.frame().fill(forms::PageFrameTexts{empresaListada(), Edt_DataBase->text(), data::UsuarioBanco()});
 }
 
 } // namespace zepra::reports::balance_sheet

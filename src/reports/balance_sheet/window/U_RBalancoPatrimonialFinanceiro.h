@@ -19,9 +19,10 @@ class QueryTableModel;
 namespace zepra::reports::balance_sheet {
 
 // "Balanço Patrimonial (Financeiro)": asks for a company and a base date,
-// runs the balance sheet statement and previews or prints the balance
-// sheet. One handler serves "&Visualiza" and "&Imprime"; the clicked
-// button tells which. A company the user may not see, or a date that is
+// runs the balance sheet statement and previews, prints or exports the
+// balance sheet. One handler serves "&Visualiza" and "&Imprime"; the clicked
+// button tells which; "E&xportar" opens the export dialog on the report and
+// its figures. A company the user may not see, or a date that is
 // empty or not a date, is refused with a message before anything reaches
 // the database.
 class TF_RBalancoPatrimonialFinanceiro : public forms::TF_Print_Form5 {
@@ -45,12 +46,17 @@ public:
     // Each showing starts again from today and the session's company.
     void FormShow() override;
     void B_VisualizaClick(QObject* Sender) override;
+    void B_ExportarClick(QObject* Sender) override;
     // Fills the page frame before every generation of the report: on
     // preview, on printing from the preview and on printing.
     void ppReportBeforePrint(report::Report& Sender);
 
 private:
+    // Runs the statement afresh on what the window shows.
+    void runStatement();
     void openStatement();
+    // The company as the list shows it, as the page frame prints it.
+    QString empresaListada() const;
     void print();
     void preview();
 

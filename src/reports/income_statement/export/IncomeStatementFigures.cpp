@@ -252,6 +252,13 @@ FigureTable expenseTable(db::Query& query, bool quebrarObjetoCusto)
 
 } // namespace
 
+figures::FigureHeading incomeStatementHeading(const QString& empresa, const QString& periodo,
+                                             const QString& usuario, const QDateTime& emissao)
+{
+    return {QStringLiteral("Demonstrativo do Resultado do Exercício"), QStringLiteral("CTB003"), empresa,
+            QStringLiteral("Período"), periodo, usuario, emissao};
+}
+
 QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
                                                    bool quebrarObjetoCusto)
 {

@@ -21,4 +21,10 @@ class IncomeStatementChain;
 QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
                                                    bool quebrarObjetoCusto);
 
+// The heading of the income statement's tables: its title and code, the
+// company and the period as the page frame prints them, the user and the
+// time the figures were taken.
+figures::FigureHeading incomeStatementHeading(const QString& empresa, const QString& periodo,
+                                             const QString& usuario, const QDateTime& emissao);
+
 } // namespace zepra::income_statement

@@ -4,6 +4,8 @@
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
 #include "platform/app/Application.h"
+#include "platform/figures/FigureWriters.h"
+#include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/DateEdit.h"
@@ -64,6 +66,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     // One handler serves both buttons; the guard of the base is put in front
     // of it when the window is created.
     bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
+    B_Exportar->setVisible(true);
 
     ppReport().setBeforePrint([this](report::Report&) { ppReportBeforePrint(); });
 }
@@ -123,14 +126,34 @@ void TF_RDemonstrativoResultadoExercicio::runChain()
     }
 }
 
+void TF_RDemonstrativoResultadoExercicio::prepareReport()
+{
+    runChain();
+    m_relatorio.applyOptions(ChkBxQuebrarObjetoCusto->isChecked());
+    // What the user typed during the run is not meant for the preview, the
+    // print dialog or the export dialog that opens now.
+    widgets::discardPendingInput();
+}
+
+void TF_RDemonstrativoResultadoExercicio::B_ExportarClick(QObject* Sender)
+{
+    TF_Print_Form5::B_ExportarClick(Sender);
+    prepareReport();
+    // The figures of this run, with the parameters as they were when it ran.
+    const bool quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
+    const QString empresa = empresaListada();
+    const QString periodo = periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText());
+    exportar_relatorio(ppReport(), [this, quebrarObjetoCusto, empresa, periodo] {
+        return figures::figureWorkbook(
+            incomeStatementHeading(empresa, periodo, data::UsuarioBanco(), QDateTime::currentDateTime()),
+            incomeStatementFigures(m_chain, quebrarObjetoCusto));
+    });
+}
+
 void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
 {
     TF_Print_Form5::B_VisualizaClick(Sender);
-    runChain();
-    m_relatorio.applyOptions(ChkBxQuebrarObjetoCusto->isChecked());
-    // What the user typed during the run is not meant for the preview or
-    // the print dialog that opens now.
-    widgets::discardPendingInput();
+    prepareReport();
 
     report::Report& relatorio = ppReport();
     if (Sender == B_Imprime) {

@@ -20,9 +20,10 @@ namespace zepra::income_statement {
 
 // The income statement's parameter window: a company from those the user may
 // see (the session's current company chosen when the window shows), the
-// period, and whether the expenses are broken down by cost object. Preview
-// and print run the chain of the four statements with these values, then
-// show the report in a preview window or send it to the printer.
+// period, and whether the expenses are broken down by cost object. Preview,
+// print and export run the chain of the four statements with these values,
+// then show the report in a preview window, send it to the printer, or open
+// the export dialog on the report and its figures.
 //
 // Made with forms::Form::create<TF_RDemonstrativoResultadoExercicio>().
 class TF_RDemonstrativoResultadoExercicio : public forms::TF_Print_Form5 {
@@ -55,6 +56,9 @@ public:
     // Serves both "&Visualiza" and "&Imprime": runs the chain, sets the
     // report's options, then prints (Sender is B_Imprime) or previews.
     void B_VisualizaClick(QObject* Sender) override;
+    // "E&xportar": runs the chain as "&Visualiza" does, then opens the export
+    // dialog on the report and its figures.
+    void B_ExportarClick(QObject* Sender) override;
     // Fills the page frame before every generation of the report.
     void ppReportBeforePrint();
 
@@ -63,6 +67,8 @@ private:
     // and a period without movements end, after their message, in the
     // silent abort.
     void runChain();
+    // Runs the chain and sets the report's options for this run.
+    void prepareReport();
     IncomeStatementRequest request() const;
     QString empresaListada() const;
     void followCompanyChoice(int row);
