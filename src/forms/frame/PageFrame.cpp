@@ -1,5 +1,6 @@
 #include "PageFrame.h"
 
+#include "platform/report/LayoutKit.h"
 #include "platform/report/Report.h"
 
 namespace zepra::forms {
@@ -10,7 +11,8 @@ namespace {
 
 // Header lines: the rule under logo and title, then "Empresa:", "Data
 // Base:" and the option, each 3.969 mm below the one before; labels end
-// where their values begin.
+// where their values begin. The header's text boxes are the design's own
+// sizes, whatever their font; the footer's are one line box of theirs.
 constexpr double kLogoWidth = 51.858;
 constexpr double kLogoHeight = 20.373;
 constexpr double kTitleHeight = 5.821;
@@ -24,28 +26,9 @@ constexpr double kRightInset = 0.529; // between the code box and the printable 
 constexpr double kCodeBoxRise = 0.53; // the box starts this far above its text line
 constexpr double kCodeBoxWidth = 14.552;
 constexpr double kCodeBoxHeight = 5.027;
+constexpr double kCodeHeight = 4.233;
 constexpr double kFooterHeight = 4.498;
 constexpr double kFooterTextTop = 0.529;
-constexpr double kFooterTextHeight = 3.704;
-
-Label& addLabel(Band& band, const QString& name, const QString& caption, const FontSpec& font,
-                double left, double top, double width, double height, HAlign alignment = HAlign::Left)
-{
-    auto& label = band.add<Label>(name);
-    label.setCaption(caption);
-    label.setFont(font);
-    label.setGeometry(left, top, width, height);
-    label.setAlignment(alignment);
-    return label;
-}
-
-Line& addRule(Band& band, const QString& name, double left, double top, double length)
-{
-    auto& rule = band.add<Line>(name);
-    rule.setGeometry(left, top, length, 0.265);
-    rule.setWeightPt(0.75);
-    return rule;
-}
 
 } // namespace
 
@@ -61,7 +44,8 @@ PageFrame::PageFrame(Report& report, const PageFrameLayout& layout, LogoProvider
 
 void PageFrame::buildHeader(const PageFrameLayout& layout, double width)
 {
-    Band& header = m_report.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"), layout.headerHeightMm);
+    Band& header = m_report.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"),
+                                    layout.headerHeightMm);
     const FontSpec lineFont = FontSpec::arial(layout.companyFontPt, false, true);
     const double right = width - kRightInset;
 
@@ -71,25 +55,28 @@ void PageFrame::buildHeader(const PageFrameLayout& layout, double width)
     m_logo->setKeepAspectRatio(false);
     m_logo->setCentre(true);
 
-    auto& title = addLabel(header, QStringLiteral("ppLabel3"), layout.title, FontSpec::arial(14, true), right - 50,
-                           kLogoHeight - kTitleHeight, 50, kTitleHeight, HAlign::Right);
-    title.setAutoSize(true);
+    addLabel(header, QStringLiteral("ppLabel3"), layout.title,
+             {right - 50, kLogoHeight - kTitleHeight, 50, kTitleHeight}, FontSpec::arial(14, true),
+             HAlign::Right)
+        .setAutoSize(true);
 
     addRule(header, QStringLiteral("ppLine4"), layout.headerRuleLeftMm, kHeaderRuleTop,
             layout.headerRuleLengthMm > 0 ? layout.headerRuleLengthMm : width);
 
-    const auto addLine = [&](const QString& captionName, const QString& caption, const QString& valueName,
-                             double top) -> Label* {
-        addLabel(header, captionName, caption, lineFont, kCaptionRight - 15, top, 15, kLineHeight, HAlign::Right)
+    const auto addLine = [&](const QString& captionName, const QString& caption,
+                             const QString& valueName, double top) -> Label* {
+        addLabel(header, captionName, caption, {kCaptionRight - 15, top, 15, kLineHeight}, lineFont,
+                 HAlign::Right)
             .setAutoSize(true);
-        auto& value = addLabel(header, valueName, QString(), lineFont, kValueLeft, top, 100, kLineHeight);
+        auto& value =
+            addLabel(header, valueName, QString(), {kValueLeft, top, 100, kLineHeight}, lineFont);
         value.setAutoSize(true);
         return &value;
     };
-    m_empresa = addLine(QStringLiteral("ppLabel7"), QStringLiteral("Empresa:"), QStringLiteral("ppEmpresa"),
-                        kFirstLineTop);
-    m_dataBase = addLine(QStringLiteral("ppLabel4"), QStringLiteral("Data Base:"), QStringLiteral("ppDataBase"),
-                         kFirstLineTop + kLineStep);
+    m_empresa = addLine(QStringLiteral("ppLabel7"), QStringLiteral("Empresa:"),
+                        QStringLiteral("ppEmpresa"), kFirstLineTop);
+    m_dataBase = addLine(QStringLiteral("ppLabel4"), QStringLiteral("Data Base:"),
+                         QStringLiteral("ppDataBase"), kFirstLineTop + kLineStep);
     double lastLineTop = kFirstLineTop + kLineStep;
 
     if (layout.optionCaption) {
@@ -97,51 +84,48 @@ void PageFrame::buildHeader(const PageFrameLayout& layout, double width)
         m_option = &header.add<CheckBox>(QStringLiteral("myCheckBoxQuebrarObjetoCusto"));
         m_option->setGeometry(kValueLeft, lastLineTop, kLineHeight, kLineHeight);
         m_option->setColour(Qt::black);
-        addLabel(header, QStringLiteral("ppLabel46"), *layout.optionCaption, FontSpec::arial(8, false, true),
-                 kValueLeft + kLineHeight + 1.0, lastLineTop, 60, kLineHeight)
+        addLabel(header, QStringLiteral("ppLabel46"), *layout.optionCaption,
+                 {kValueLeft + kLineHeight + 1.0, lastLineTop, 60, kLineHeight},
+                 FontSpec::arial(8, false, true))
             .setAutoSize(true);
     }
 
     // The code box sits at the right end of the lowest text line.
     const double boxTop = lastLineTop - kCodeBoxRise;
-    auto& box = header.add<Shape>(QStringLiteral("ppShape1"));
-    box.setGeometry(right - kCodeBoxWidth, boxTop, kCodeBoxWidth, kCodeBoxHeight);
-    box.setFill(QColor(201, 201, 201));
-    box.setOutline(std::nullopt);
-    addLabel(header, QStringLiteral("ppLabel11"), layout.reportCode, FontSpec::arial(10, true),
-             right - kCodeBoxWidth + 1.323, boxTop + kCodeBoxRise, 12.435, 4.233, HAlign::Centre);
+    addBox(header, QStringLiteral("ppShape1"), QColor(201, 201, 201), std::nullopt,
+           {right - kCodeBoxWidth, boxTop, kCodeBoxWidth, kCodeBoxHeight});
+    addLabel(header, QStringLiteral("ppLabel11"), layout.reportCode,
+             {right - kCodeBoxWidth + 1.323, boxTop + kCodeBoxRise, 12.435, kCodeHeight},
+             FontSpec::arial(10, true), HAlign::Centre);
 
     if (layout.closingRuleTopMm)
-        addRule(header, QStringLiteral("ppLine3"), 0, *layout.closingRuleTopMm, width);
+        addFullWidthRule(header, QStringLiteral("ppLine3"), *layout.closingRuleTopMm);
 }
 
 void PageFrame::buildFooter(const PageFrameLayout& layout, double width)
 {
-    Band& footer = m_report.addBand(BandKind::PageFooter, QStringLiteral("ppFooterBand1"), kFooterHeight);
+    Band& footer =
+        m_report.addBand(BandKind::PageFooter, QStringLiteral("ppFooterBand1"), kFooterHeight);
     const FontSpec font = FontSpec::arial(8);
     const double top = kFooterTextTop;
-    const double h = kFooterTextHeight;
 
     addRule(footer, QStringLiteral("ppLine7"), layout.footerRuleLeftMm, 0,
             layout.footerRuleLengthMm > 0 ? layout.footerRuleLengthMm : width);
-    addLabel(footer, QStringLiteral("ppLabel21"), QStringLiteral("MORLAINE Software"), font, 2.646, top, 27.517, h);
-    m_nomeUsuario = &addLabel(footer, QStringLiteral("ppNomeUsuario"), QString(), font, 77.788, top, 40, h);
+    addLabel(footer, QStringLiteral("ppLabel21"), QStringLiteral("MORLAINE Software"),
+             {2.646, top, 27.517}, font);
+    m_nomeUsuario =
+        &addLabel(footer, QStringLiteral("ppNomeUsuario"), QString(), {77.788, top, 40}, font);
     m_nomeUsuario->setAutoSize(true);
-    addLabel(footer, QStringLiteral("ppLabel22"), QStringLiteral("Emissão:"), font, layout.footer.issueLabelMm, top,
-             11.642, h);
-
-    auto& issued = footer.add<SystemVariable>(QStringLiteral("ppSystemVariable2"));
-    issued.setVariable(SystemVariable::Kind::PrintDateTime);
-    issued.setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
-    issued.setFont(font);
-    issued.setGeometry(layout.footer.issueValueMm, top, 22.225, h);
-
-    addLabel(footer, QStringLiteral("ppLabel23"), QStringLiteral("Página:"), font, layout.footer.pageLabelMm, top,
-             9.261, h);
-    auto& page = footer.add<SystemVariable>(QStringLiteral("ppSystemVariable1"));
-    page.setVariable(SystemVariable::Kind::PageNumber);
-    page.setFont(font);
-    page.setGeometry(layout.footer.pageValueMm, top, 3.440, h);
+    addLabel(footer, QStringLiteral("ppLabel22"), QStringLiteral("Emissão:"),
+             {layout.footer.issueLabelMm, top, 11.642}, font);
+    addSystemVariable(footer, QStringLiteral("ppSystemVariable2"),
+                      SystemVariable::Kind::PrintDateTime,
+                      {layout.footer.issueValueMm, top, 22.225}, font, HAlign::Left,
+                      QStringLiteral("dd/mm/yyyy hh:nn"));
+    addLabel(footer, QStringLiteral("ppLabel23"), QStringLiteral("Página:"),
+             {layout.footer.pageLabelMm, top, 9.261}, font);
+    addSystemVariable(footer, QStringLiteral("ppSystemVariable1"), SystemVariable::Kind::PageNumber,
+                      {layout.footer.pageValueMm, top, 3.440}, font);
 }
 
 void PageFrame::fill(const PageFrameTexts& texts)

@@ -230,7 +230,7 @@ public:
 
 private:
     Orientation m_orientation = Orientation::Horizontal;
-    double m_weight = 0.75;
+    double m_weight = kStandardLineWeightPt;
     LineStyle m_style = LineStyle::Solid;
     QColor m_colour = Qt::black;
 };
@@ -254,7 +254,7 @@ public:
 private:
     std::optional<QColor> m_fill = QColor(Qt::white);
     std::optional<QColor> m_outline = QColor(Qt::black);
-    double m_outlineWeight = 0.75;
+    double m_outlineWeight = kStandardLineWeightPt;
 };
 
 class Image final : public Component {

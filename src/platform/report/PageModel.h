@@ -34,7 +34,7 @@ struct TextItem {
 
 struct LineItem {
     QLineF line;
-    double weightPt = 0.75;
+    double weightPt = kStandardLineWeightPt;
     LineStyle style = LineStyle::Solid;
     QColor colour = Qt::black;
 };
@@ -43,7 +43,7 @@ struct BoxItem {
     QRectF rect;
     std::optional<QColor> fill;
     std::optional<QColor> outline;
-    double outlineWeightPt = 0.75;
+    double outlineWeightPt = kStandardLineWeightPt;
 };
 
 struct ImageItem {

@@ -117,7 +117,7 @@ void paintCheckBox(QPainter& p, const DeviceScale& s, const CheckBoxItem& c)
     const QRectF box = s.rect(c.rect);
     const double side = std::min(box.width(), box.height());
     const QRectF square(box.left(), box.top() + (box.height() - side) / 2, side, side);
-    const double w = std::max(1.0, s.points(0.75));
+    const double w = std::max(1.0, s.points(kStandardLineWeightPt));
     p.setPen(QPen(c.colour, w));
     p.setBrush(Qt::NoBrush);
     p.drawRect(square.adjusted(w / 2, w / 2, -w / 2, -w / 2));

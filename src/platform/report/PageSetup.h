@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QSizeF>
 
+#include <cmath>
+
 namespace zepra::report {
 
 struct MarginsMm {
@@ -24,7 +26,15 @@ struct PageSetup {
         const QSizeF portrait = QPageSize(paper).size(QPageSize::Millimeter);
         return orientation == QPageLayout::Landscape ? portrait.transposed() : portrait;
     }
-    double printableWidthMm() const { return pageSizeMm().width() - margins.left - margins.right; }
+    // To the micrometre, the precision layouts are drawn in: the paper's size
+    // less two margins would otherwise carry the rounding noise of binary
+    // fractions into every width derived from it (266.69999999999993 for
+    // the 266.7 mm of a landscape letter page).
+    double printableWidthMm() const
+    {
+        const double width = pageSizeMm().width() - margins.left - margins.right;
+        return std::round(width * 1000) / 1000;
+    }
     double printableHeightMm() const { return pageSizeMm().height() - margins.top - margins.bottom; }
 
     // The page as a device sees it: the whole sheet, no device margins, so

@@ -39,4 +39,7 @@ struct FontSpec {
 enum class HAlign { Left, Right, Centre };
 enum class LineStyle { Solid, Dotted, Dashed };
 
+// The weight of rules and outlines unless a layout says otherwise.
+inline constexpr double kStandardLineWeightPt = 0.75;
+
 } // namespace zepra::report

@@ -1,12 +1,18 @@
 #include "BalanceSheetReport.h"
 
 #include "platform/report/DisplayFormat.h"
+#include "platform/report/LayoutKit.h"
 #include "platform/report/Pipeline.h"
 
 #include <optional>
 
 namespace zepra::reports::balance_sheet {
 
+using report::addField;
+using report::addFullWidthRule;
+using report::addLabel;
+using report::addRule;
+using report::addSum;
 using report::Band;
 using report::BandKind;
 using report::FontSpec;
@@ -14,44 +20,13 @@ using report::HAlign;
 
 namespace {
 
-// Millimetres from the band's top left corner.
+// Millimetres from the band's top left corner. The detail line is higher
+// than one line box of its 7 pt font; the sums' boxes are the design's own.
 constexpr double kLineHeight = 3.704;
+constexpr double kGrandTotalHeight = 4.498;
+constexpr double kSubtotalHeight = 3.440;
 const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
-
-report::DBText& addText(Band& band, const QString& name, const QString& field, double left, double top,
-                        double width, double height, const FontSpec& font, HAlign alignment = HAlign::Left)
-{
-    auto& text = band.add<report::DBText>(name);
-    text.setDataField(field);
-    text.setGeometry(left, top, width, height);
-    text.setFont(font);
-    text.setAlignment(alignment);
-    return text;
-}
-
-report::DBCalc& addSum(Band& band, const QString& name, const QString& field, const report::Group* reset,
-                       double left, double top, double width, double height, const FontSpec& font,
-                       const QColor& colour)
-{
-    auto& sum = band.add<report::DBCalc>(name);
-    sum.setDataField(field);
-    sum.setResetGroup(reset);
-    sum.setGeometry(left, top, width, height);
-    sum.setFont(font);
-    sum.setTextColour(colour);
-    sum.setAlignment(HAlign::Right);
-    sum.setDisplayFormat(kAmountFormat);
-    return sum;
-}
-
-report::Line& addRule(Band& band, const QString& name, double left, double top, double width)
-{
-    auto& rule = band.add<report::Line>(name);
-    rule.setGeometry(left, top, width, 0.265);
-    rule.setWeightPt(0.75);
-    return rule;
-}
 
 std::optional<report::Decimal> numberOf(const report::Pipeline& rows, const QString& field)
 {
@@ -76,7 +51,8 @@ forms::PageFrameLayout balanceSheetFrame()
     return layout;
 }
 
-BalanceSheetReport::BalanceSheetReport(report::Pipeline& ppBDEPipeline, forms::PageFrame::LogoProvider logo)
+BalanceSheetReport::BalanceSheetReport(report::Pipeline& ppBDEPipeline,
+                                       forms::PageFrame::LogoProvider logo)
     : m_report(QStringLiteral("ppReport"))
     , m_frame(m_report, balanceSheetFrame(), std::move(logo))
 {
@@ -97,29 +73,32 @@ BalanceSheetReport::BalanceSheetReport(report::Pipeline& ppBDEPipeline, forms::P
 
 void BalanceSheetReport::layOutGrandGroup()
 {
-    report::Group& group = m_report.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("ppGroupHeaderBand2"),
-                                             QStringLiteral("ppGroupFooterBand2"));
+    report::Group& group =
+        m_report.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("ppGroupHeaderBand2"),
+                          QStringLiteral("ppGroupFooterBand2"));
     group.setBreakField(QStringLiteral("CODIGO_GRANDE_GRUPO"));
     group.setKeepTogether(true);
 
     Band& header = group.header();
     header.setHeight(6.085);
-    addText(header, QStringLiteral("ppDBText2"), QStringLiteral("DESCRICAO_GRANDE_GRUPO"), 0, 1.323, 70.908,
-            kLineHeight, FontSpec::arial(8, true));
+    addField(header, QStringLiteral("ppDBText2"), QStringLiteral("DESCRICAO_GRANDE_GRUPO"),
+             {0, 1.323, 70.908}, FontSpec::arial(8, true));
 
     // The grand group's total adds the amounts as printed, so the
     // liabilities total is positive too.
     Band& footer = group.footer();
     footer.setHeight(5.556);
-    addRule(footer, QStringLiteral("ppLine1"), 0, 0, m_report.printableWidthMm());
-    addSum(footer, QStringLiteral("ppDBCalc2"), QStringLiteral("SALDO"), &group, 159.279, 1.058, 42.598, 4.498,
-           FontSpec::arial(8, true), Qt::black);
+    addFullWidthRule(footer, QStringLiteral("ppLine1"), 0);
+    addSum(footer, QStringLiteral("ppDBCalc2"), QStringLiteral("SALDO"),
+           {159.279, 1.058, 42.598, kGrandTotalHeight}, FontSpec::arial(8, true), HAlign::Right,
+           kAmountFormat, &group);
 }
 
 void BalanceSheetReport::layOutGroup()
 {
-    report::Group& group = m_report.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("ppGroupHeaderBand1"),
-                                             QStringLiteral("ppGroupFooterBand1"));
+    report::Group& group =
+        m_report.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("ppGroupHeaderBand1"),
+                          QStringLiteral("ppGroupFooterBand1"));
     group.setBreakField(QStringLiteral("CODIGO_GRUPO"));
     group.setKeepTogether(true);
     group.header().setHeight(0);
@@ -133,22 +112,23 @@ void BalanceSheetReport::layOutDetail()
     detail.setGrowsWithContent(true);
     const FontSpec font = FontSpec::arial(7);
 
-    auto& caption = addText(detail, QStringLiteral("ppDBText1"), QStringLiteral("DESCRICAO_GRUPO"), 2.646, 0,
-                            30.692, kLineHeight, FontSpec::arial(7, true));
-    caption.setSuppressRepeatedValues(true);
-    addText(detail, QStringLiteral("ppDBText20"), QStringLiteral("CODIGO_SUBGRUPO"), 35.190, 0, 9.260, kLineHeight,
-            font, HAlign::Right);
-    addText(detail, QStringLiteral("ppDBText21"), QStringLiteral("DESCRICAO_SUBGRUPO"), 46.302, 0, 65.881,
-            kLineHeight, font);
-    addText(detail, QStringLiteral("ppDBText3"), QStringLiteral("DETALHES_1"), 113.242, 0, 23.813, kLineHeight,
-            font);
-    addText(detail, QStringLiteral("ppDBText22"), QStringLiteral("SALDO"), 138.642, 0, 29.369, kLineHeight, font,
-            HAlign::Right)
-        .setDisplayFormat(kAmountFormat);
+    addField(detail, QStringLiteral("ppDBText1"), QStringLiteral("DESCRICAO_GRUPO"),
+             {2.646, 0, 30.692, kLineHeight}, FontSpec::arial(7, true))
+        .setSuppressRepeatedValues(true);
+    addField(detail, QStringLiteral("ppDBText20"), QStringLiteral("CODIGO_SUBGRUPO"),
+             {35.190, 0, 9.260, kLineHeight}, font, HAlign::Right);
+    addField(detail, QStringLiteral("ppDBText21"), QStringLiteral("DESCRICAO_SUBGRUPO"),
+             {46.302, 0, 65.881, kLineHeight}, font);
+    addField(detail, QStringLiteral("ppDBText3"), QStringLiteral("DETALHES_1"),
+             {113.242, 0, 23.813, kLineHeight}, font);
+    addField(detail, QStringLiteral("ppDBText22"), QStringLiteral("SALDO"),
+             {138.642, 0, 29.369, kLineHeight}, font, HAlign::Right, kAmountFormat);
 
-    m_subtotal = &addSum(detail, QStringLiteral("ppDBCalc1"), QStringLiteral("SALDO"),
-                         m_report.findGroup(QStringLiteral("ppGroup1")), 171.186, 0, 30.692, 3.440,
-                         FontSpec::arial(7, true), Qt::black);
+    m_subtotal =
+        &addSum(detail, QStringLiteral("ppDBCalc1"), QStringLiteral("SALDO"),
+                {171.186, 0, 30.692, kSubtotalHeight}, FontSpec::arial(7, true), HAlign::Right,
+                kAmountFormat, m_report.findGroup(QStringLiteral("ppGroup1")));
+    // Along the foot of the line, under the amount and the subtotal.
     m_subtotalRule = &addRule(detail, QStringLiteral("ppLine2"), 135.202, 3.175, 67.998);
     m_subtotalRule->setStyle(report::LineStyle::Dotted);
     m_subtotalRule->setColour(kSilver);
@@ -159,19 +139,17 @@ void BalanceSheetReport::layOutDetail()
 void BalanceSheetReport::layOutSummary()
 {
     Band& summary = m_report.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand1"), 7.144);
-    auto& box = summary.add<report::Shape>(QStringLiteral("ppShape2"));
-    box.setGeometry(0, 0.794, m_report.printableWidthMm(), 6.085);
-    box.setFill(kGrey);
-
-    auto& caption = summary.add<report::Label>(QStringLiteral("ppLabel1"));
-    caption.setCaption(QStringLiteral("RESULTADO DO BALANÇO"));
-    caption.setGeometry(1.058, 2.381, 36.513, kLineHeight);
-    caption.setFont(FontSpec::arial(8, true));
-    caption.setTextColour(Qt::white);
+    report::addBox(summary, QStringLiteral("ppShape2"), kGrey, QColor(Qt::black),
+                   {0, 0.794, m_report.printableWidthMm(), 6.085});
+    addLabel(summary, QStringLiteral("ppLabel1"), QStringLiteral("RESULTADO DO BALANÇO"),
+             {1.058, 2.381, 36.513}, FontSpec::arial(8, true))
+        .setTextColour(Qt::white);
 
     // Assets less liabilities: the amounts with the balance's sign.
-    addSum(summary, QStringLiteral("ppDBCalc3"), QStringLiteral("SALDO_COMPUTADO"), nullptr, 150.548, 2.381,
-           51.329, 4.498, FontSpec::arial(8, true), Qt::white);
+    addSum(summary, QStringLiteral("ppDBCalc3"), QStringLiteral("SALDO_COMPUTADO"),
+           {150.548, 2.381, 51.329, kGrandTotalHeight}, FontSpec::arial(8, true), HAlign::Right,
+           kAmountFormat, nullptr)
+        .setTextColour(Qt::white);
 }
 
 void BalanceSheetReport::DetailBeforePrint(Band&)

@@ -1,5 +1,6 @@
 #include "IncomeStatementLayout.h"
 
+#include "platform/report/LayoutKit.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
 
@@ -11,25 +12,27 @@ namespace zepra::income_statement {
 
 namespace {
 
+using report::addField;
+using report::addFullWidthRule;
+using report::addLabel;
+using report::addRule;
+using report::addSum;
+using report::addVerticalRule;
 using report::Band;
 using report::BandKind;
-using report::DBCalc;
-using report::DBText;
 using report::FontSpec;
 using report::Group;
 using report::HAlign;
-using report::Label;
-using report::Line;
 using report::Pipeline;
 using report::Report;
-
-constexpr double kWidth = 266.7;      // printable width of the landscape page
-constexpr double kTextHeight = 3.175; // the box of a 7 pt line
-constexpr double kRuleHeight = 0.265;
 
 const QString kAmount = QStringLiteral("##,#0.00");
 const QString kWeight = QStringLiteral("##,#0.000");
 const QString kQuantityTotal = QStringLiteral("#,0;-#,0");
+
+// The rules inside the tables' headings and over the subtotals are lighter
+// than the standard.
+constexpr double kLightRulePt = 0.5;
 
 FontSpec regular()
 {
@@ -41,72 +44,11 @@ FontSpec bold()
     return FontSpec::arial(7, true);
 }
 
-// The box of one line of text at that size, as the designer sizes it.
-double boxHeight(const FontSpec& font)
-{
-    return font.pointSize > 7 ? 3.704 : kTextHeight;
-}
-
-Label& label(Band& band, const QString& name, const QString& caption, double left, double top,
-             double width, const FontSpec& font, HAlign alignment = HAlign::Left)
-{
-    auto& item = band.add<Label>(name);
-    item.setCaption(caption);
-    item.setFont(font);
-    item.setAlignment(alignment);
-    item.setGeometry(left, top, width, boxHeight(font));
-    return item;
-}
-
-DBText& field(Band& band, const QString& name, const QString& dataField, double left, double top,
-              double width, const FontSpec& font, HAlign alignment, const QString& format = {})
-{
-    auto& item = band.add<DBText>(name);
-    item.setDataField(dataField);
-    item.setFont(font);
-    item.setAlignment(alignment);
-    item.setDisplayFormat(format);
-    item.setGeometry(left, top, width, kTextHeight);
-    return item;
-}
-
-DBCalc& sum(Band& band, const QString& name, const QString& dataField, double left, double top,
-            double width, const QString& format, const Group& reset)
-{
-    auto& item = band.add<DBCalc>(name);
-    item.setDataField(dataField);
-    item.setFont(bold());
-    item.setAlignment(HAlign::Right);
-    item.setDisplayFormat(format);
-    item.setResetGroup(&reset);
-    item.setGeometry(left, top, width, kTextHeight);
-    return item;
-}
-
-Line& rule(Band& band, const QString& name, double left, double top, double length,
-           double weightPt = 0.75)
-{
-    auto& line = band.add<Line>(name);
-    line.setGeometry(left, top, length, kRuleHeight);
-    line.setWeightPt(weightPt);
-    return line;
-}
-
-Line& verticalRule(Band& band, const QString& name, double left, double top, double length,
-                   report::LineStyle style = report::LineStyle::Solid)
-{
-    auto& line = band.add<Line>(name);
-    line.setOrientation(Line::Orientation::Vertical);
-    line.setStyle(style);
-    line.setWeightPt(0.75);
-    line.setGeometry(left, top, kRuleHeight, length);
-    return line;
-}
-
 // ---- statement block ----------------------------------------------------
 
-// The block's four columns, between dotted rules.
-constexpr std::array<double, 5> kColumnEdges{0, 63.5, 128.9, 203.2, kWidth};
+// The block's four columns, between dotted rules; the last one ends at the
+// printable width.
+constexpr std::array<double, 4> kColumnLefts{0, 63.5, 128.9, 203.2};
 constexpr double kColumnRuleTop = 1.32;
 constexpr double kColumnRuleHeight = 37.6;
 constexpr double kFirstLineTop = 1.59;
@@ -131,36 +73,45 @@ struct StatementLine {
     Pipeline* pipeline; // none: the report's own
 };
 
+double columnRight(const Band& detail, int column)
+{
+    return column + 1 < int(kColumnLefts.size()) ? kColumnLefts[column + 1]
+                                                 : detail.report().printableWidthMm();
+}
+
 void addStatementLine(Band& detail, const StatementLine& line)
 {
-    const double left = kColumnEdges[line.column];
-    const double right = kColumnEdges[line.column + 1];
+    const double left = kColumnLefts[line.column];
+    const double right = columnRight(detail, line.column);
     const FontSpec font = line.weight == Weight::Bold ? bold() : regular();
     const QString key = line.field ? QString::fromLatin1(line.field) : QString();
     const QString caption = QString::fromUtf8(line.caption);
 
     if (!line.field) {
         // A note under a figure: italic, across the column.
-        label(detail, QStringLiteral("ppLabelConformeDespesas"), caption, left + kCaptionInset,
-              line.top, right - left - 2 * kCaptionInset, FontSpec::arial(7, false, true));
+        addLabel(detail, QStringLiteral("ppLabelConformeDespesas"), caption,
+                 {left + kCaptionInset, line.top, right - left - 2 * kCaptionInset},
+                 FontSpec::arial(7, false, true));
         return;
     }
-    label(detail, QStringLiteral("ppLabel_") + key, caption, left + kCaptionInset, line.top,
-          right - left - kCaptionInset - kValueEnd - kValueWidth, font);
-    auto& value =
-        field(detail, QStringLiteral("ppDBText_") + key, key, right - kValueEnd - kValueWidth,
-              line.top, kValueWidth, font, HAlign::Right, kAmount);
-    value.setPipeline(line.pipeline);
+    addLabel(
+        detail, QStringLiteral("ppLabel_") + key, caption,
+        {left + kCaptionInset, line.top, right - left - kCaptionInset - kValueEnd - kValueWidth},
+        font);
+    addField(detail, QStringLiteral("ppDBText_") + key, key,
+             {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount)
+        .setPipeline(line.pipeline);
     if (line.sign)
-        label(detail, QStringLiteral("ppSinal_") + key, QString::fromLatin1(line.sign),
-              right - kSignStart, line.top, kSignWidth, font);
+        addLabel(detail, QStringLiteral("ppSinal_") + key, QString::fromLatin1(line.sign),
+                 {right - kSignStart, line.top, kSignWidth}, font);
 }
 
 void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipelines)
 {
     for (int i = 1; i <= 3; ++i)
-        verticalRule(detail, QStringLiteral("ppLineColuna%1").arg(i), kColumnEdges[i],
-                     kColumnRuleTop, kColumnRuleHeight, report::LineStyle::Dotted);
+        addVerticalRule(detail, QStringLiteral("ppLineColuna%1").arg(i), kColumnLefts[i],
+                        kColumnRuleTop, kColumnRuleHeight)
+            .setStyle(report::LineStyle::Dotted);
 
     const auto at = [](int line) { return kFirstLineTop + line * kLinePitch; };
     Pipeline* despesas = &pipelines.despesaContabil;
@@ -211,10 +162,10 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
 
 // Fam, Grupo and the group's name take the first 58 mm; then four blocks
 // (opening stock, purchases, sales, closing stock) of quantity, weight and
-// value. The closing quantity prints unformatted, with every decimal the
-// stock holds, so quantities get the room of ten digits.
+// value, sharing the rest of the table's width. The closing quantity prints
+// unformatted, with every decimal the stock holds, so quantities get the
+// room of ten digits.
 constexpr double kMeasuresLeft = 58.0;
-constexpr double kBlockWidth = (kWidth - kMeasuresLeft) / 4;
 
 struct Measure {
     double offset; // within its block
@@ -247,9 +198,14 @@ const FamilyBlock kFamilyBlocks[] = {
      nullptr, "ppDBCalc19", "ppDBCalc22", "ppDBCalc25"},
 };
 
-double blockLeft(int block)
+double blockWidth(const Band& band)
 {
-    return kMeasuresLeft + block * kBlockWidth;
+    return (band.report().printableWidthMm() - kMeasuresLeft) / 4;
+}
+
+double blockLeft(const Band& band, int block)
+{
+    return kMeasuresLeft + block * blockWidth(band);
 }
 
 constexpr double kFamLeft = 0.5;
@@ -261,63 +217,68 @@ constexpr double kNomeWidth = 39.0;
 
 void layOutFamilyHeader(Band& header)
 {
-    label(header, QStringLiteral("ppLabelTituloFamilias"),
-          QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"), 0.5, 0.53, 100, bold())
+    addLabel(header, QStringLiteral("ppLabelTituloFamilias"),
+             QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"), {0.5, 0.53, 100}, bold())
         .setAutoSize(true);
 
     // Two ruled heading rows: the blocks, then their columns.
     constexpr double boxTop = 4.76;
     constexpr double middle = 9.79;
     constexpr double boxBottom = 14.29;
-    rule(header, QStringLiteral("ppLineCabecalhoFamilias1"), 0, boxTop, kWidth, 0.5);
-    rule(header, QStringLiteral("ppLineCabecalhoFamilias2"), 0, middle, kWidth, 0.5);
-    rule(header, QStringLiteral("ppLineCabecalhoFamilias3"), 0, boxBottom, kWidth, 0.5);
-    verticalRule(header, QStringLiteral("ppLineGrupos"), 0, boxTop, boxBottom - boxTop);
+    addFullWidthRule(header, QStringLiteral("ppLineCabecalhoFamilias1"), boxTop)
+        .setWeightPt(kLightRulePt);
+    addFullWidthRule(header, QStringLiteral("ppLineCabecalhoFamilias2"), middle)
+        .setWeightPt(kLightRulePt);
+    addFullWidthRule(header, QStringLiteral("ppLineCabecalhoFamilias3"), boxBottom)
+        .setWeightPt(kLightRulePt);
+    addVerticalRule(header, QStringLiteral("ppLineGrupos"), 0, boxTop, boxBottom - boxTop);
     for (int block = 0; block < 4; ++block)
-        verticalRule(header, QStringLiteral("ppLineBloco%1").arg(block + 1), blockLeft(block),
-                     boxTop, boxBottom - boxTop);
-    verticalRule(header, QStringLiteral("ppLineFimBlocos"), kWidth - kRuleHeight, boxTop,
-                 boxBottom - boxTop);
+        addVerticalRule(header, QStringLiteral("ppLineBloco%1").arg(block + 1),
+                        blockLeft(header, block), boxTop, boxBottom - boxTop);
+    addVerticalRule(header, QStringLiteral("ppLineFimBlocos"),
+                    header.report().printableWidthMm() - report::kRuleThicknessMm, boxTop,
+                    boxBottom - boxTop);
 
     const FontSpec blockFont = FontSpec::arial(8, true);
     constexpr double firstRow = boxTop + 0.53;
     constexpr double secondRow = middle + 0.53;
-    label(header, QStringLiteral("ppLabelGrupos"), QStringLiteral("Grupos"), 0, firstRow,
-          kMeasuresLeft, blockFont, HAlign::Centre);
-    label(header, QStringLiteral("ppLabelFam"), QStringLiteral("Fam"), kFamLeft, secondRow,
-          kFamWidth, bold(), HAlign::Centre);
-    label(header, QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"), kGrupoLeft, secondRow,
-          kGrupoWidth, bold(), HAlign::Centre);
+    addLabel(header, QStringLiteral("ppLabelGrupos"), QStringLiteral("Grupos"),
+             {0, firstRow, kMeasuresLeft}, blockFont, HAlign::Centre);
+    addLabel(header, QStringLiteral("ppLabelFam"), QStringLiteral("Fam"),
+             {kFamLeft, secondRow, kFamWidth}, bold(), HAlign::Centre);
+    addLabel(header, QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"),
+             {kGrupoLeft, secondRow, kGrupoWidth}, bold(), HAlign::Centre);
     for (int block = 0; block < 4; ++block) {
         const FamilyBlock& b = kFamilyBlocks[block];
-        const double left = blockLeft(block);
-        label(header, QStringLiteral("ppLabelBloco%1").arg(block + 1), QString::fromUtf8(b.heading),
-              left, firstRow, kBlockWidth, blockFont, HAlign::Centre);
+        const double left = blockLeft(header, block);
+        addLabel(header, QStringLiteral("ppLabelBloco%1").arg(block + 1),
+                 QString::fromUtf8(b.heading), {left, firstRow, blockWidth(header)}, blockFont,
+                 HAlign::Centre);
         for (const Measure* m : {&kQuantityColumn, &kWeightColumn, &kValueColumn})
-            label(header,
-                  QStringLiteral("ppLabel%1%2").arg(QLatin1String(m->heading)).arg(block + 1),
-                  QLatin1String(m->heading), left + m->offset, secondRow, m->width, bold(),
-                  m->headingAlignment);
+            addLabel(header,
+                     QStringLiteral("ppLabel%1%2").arg(QLatin1String(m->heading)).arg(block + 1),
+                     QLatin1String(m->heading), {left + m->offset, secondRow, m->width}, bold(),
+                     m->headingAlignment);
     }
 }
 
 void layOutFamilyDetail(Band& detail)
 {
     constexpr double top = 0.4;
-    field(detail, QStringLiteral("ppDBText_CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"),
-          kFamLeft, top, kFamWidth, regular(), HAlign::Right);
-    field(detail, QStringLiteral("ppDBText_CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"),
-          kGrupoLeft, top, kGrupoWidth, regular(), HAlign::Right);
-    field(detail, QStringLiteral("ppDBText_NOME_GRUPO"), QStringLiteral("NOME_GRUPO"), kNomeLeft,
-          top, kNomeWidth, regular(), HAlign::Left);
+    addField(detail, QStringLiteral("ppDBText_CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"),
+             {kFamLeft, top, kFamWidth}, regular(), HAlign::Right);
+    addField(detail, QStringLiteral("ppDBText_CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"),
+             {kGrupoLeft, top, kGrupoWidth}, regular(), HAlign::Right);
+    addField(detail, QStringLiteral("ppDBText_NOME_GRUPO"), QStringLiteral("NOME_GRUPO"),
+             {kNomeLeft, top, kNomeWidth}, regular());
     for (int block = 0; block < 4; ++block) {
         const FamilyBlock& b = kFamilyBlocks[block];
-        const double left = blockLeft(block);
+        const double left = blockLeft(detail, block);
         const auto measure = [&](const char* dataField, const Measure& column,
                                  const QString& format) {
             const QString name = QString::fromLatin1(dataField);
-            field(detail, QStringLiteral("ppDBText_") + name, name, left + column.offset, top,
-                  column.width, regular(), HAlign::Right, format)
+            addField(detail, QStringLiteral("ppDBText_") + name, name,
+                     {left + column.offset, top, column.width}, regular(), HAlign::Right, format)
                 .setBlankWhenZero(true);
         };
         measure(b.quantity, kQuantityColumn,
@@ -329,21 +290,24 @@ void layOutFamilyDetail(Band& detail)
 
 void layOutFamilySummary(Band& summary, const Group& resetOn)
 {
-    rule(summary, QStringLiteral("ppLineTotalFamilias1"), 0, 0.53, kWidth);
+    addFullWidthRule(summary, QStringLiteral("ppLineTotalFamilias1"), 0.53);
     constexpr double top = 1.85;
-    label(summary, QStringLiteral("ppLabelTotalFamilias"), QStringLiteral("TOTAL"), kNomeLeft, top,
-          20, bold());
+    addLabel(summary, QStringLiteral("ppLabelTotalFamilias"), QStringLiteral("TOTAL"),
+             {kNomeLeft, top, 20}, bold());
     for (int block = 0; block < 4; ++block) {
         const FamilyBlock& b = kFamilyBlocks[block];
-        const double left = blockLeft(block);
-        sum(summary, QLatin1String(b.quantityTotal), QLatin1String(b.quantity),
-            left + kQuantityColumn.offset, top, kQuantityColumn.width, kQuantityTotal, resetOn);
-        sum(summary, QLatin1String(b.weightTotal), QLatin1String(b.weight),
-            left + kWeightColumn.offset, top, kWeightColumn.width, kWeight, resetOn);
-        sum(summary, QLatin1String(b.valueTotal), QLatin1String(b.value),
-            left + kValueColumn.offset, top, kValueColumn.width, kAmount, resetOn);
+        const double left = blockLeft(summary, block);
+        const auto total = [&](const char* name, const char* dataField, const Measure& column,
+                               const QString& format) {
+            addSum(summary, QLatin1String(name), QLatin1String(dataField),
+                   {left + column.offset, top, column.width}, bold(), HAlign::Right, format,
+                   &resetOn);
+        };
+        total(b.quantityTotal, b.quantity, kQuantityColumn, kQuantityTotal);
+        total(b.weightTotal, b.weight, kWeightColumn, kWeight);
+        total(b.valueTotal, b.value, kValueColumn, kAmount);
     }
-    rule(summary, QStringLiteral("ppLineTotalFamilias2"), 0, 5.82, kWidth);
+    addFullWidthRule(summary, QStringLiteral("ppLineTotalFamilias2"), 5.82);
 }
 
 void layOutFamilyTable(Report& child, Pipeline& relatorio, const Group& outerGroup)
@@ -402,64 +366,67 @@ const ExpenseFigure kExpenseFigures[] = {
 
 void layOutExpenseHeader(Band& header)
 {
-    label(header, QStringLiteral("ppLabelTituloDespesas"),
-          QStringLiteral("DEMONSTRATIVO DE DESPESAS"), 0.5, 0.53, 100, bold())
+    addLabel(header, QStringLiteral("ppLabelTituloDespesas"),
+             QStringLiteral("DEMONSTRATIVO DE DESPESAS"), {0.5, 0.53, 100}, bold())
         .setAutoSize(true);
-    rule(header, QStringLiteral("ppLineCabecalhoDespesas1"), 0, 4.23, kWidth);
+    addFullWidthRule(header, QStringLiteral("ppLineCabecalhoDespesas1"), 4.23);
     constexpr double top = 4.76;
-    label(header, QStringLiteral("pplblCodigoObjetoCusto"), QStringLiteral("Código"),
-          kCostObjectCodeLeft, top, kCodeWidth, bold(), HAlign::Right);
-    label(header, QStringLiteral("pplblDescricaoObjetoCusto"), QStringLiteral("Objeto de Custo"),
-          kCostObjectNameLeft, top, kCostObjectNameWidth, bold());
-    label(header, QStringLiteral("ppLblCodigoConta"), QStringLiteral("Código"), kAccountCodeLeft,
-          top, kCodeWidth, bold(), HAlign::Right);
-    label(header, QStringLiteral("ppLblDescricaoConta"), QStringLiteral("Conta Contábil"),
-          kAccountNameLeft, top, kAccountNameWidth, bold());
+    addLabel(header, QStringLiteral("pplblCodigoObjetoCusto"), QStringLiteral("Código"),
+             {kCostObjectCodeLeft, top, kCodeWidth}, bold(), HAlign::Right);
+    addLabel(header, QStringLiteral("pplblDescricaoObjetoCusto"), QStringLiteral("Objeto de Custo"),
+             {kCostObjectNameLeft, top, kCostObjectNameWidth}, bold());
+    addLabel(header, QStringLiteral("ppLblCodigoConta"), QStringLiteral("Código"),
+             {kAccountCodeLeft, top, kCodeWidth}, bold(), HAlign::Right);
+    addLabel(header, QStringLiteral("ppLblDescricaoConta"), QStringLiteral("Conta Contábil"),
+             {kAccountNameLeft, top, kAccountNameWidth}, bold());
     for (const ExpenseFigure& f : kExpenseFigures)
-        label(header, QLatin1String(f.headingName), QString::fromUtf8(f.heading), f.left, top,
-              kFigureWidth, bold(), HAlign::Right);
-    rule(header, QStringLiteral("ppLineCabecalhoDespesas2"), 0, 8.47, kWidth);
+        addLabel(header, QLatin1String(f.headingName), QString::fromUtf8(f.heading),
+                 {f.left, top, kFigureWidth}, bold(), HAlign::Right);
+    addFullWidthRule(header, QStringLiteral("ppLineCabecalhoDespesas2"), 8.47);
 }
 
 void layOutExpenseDetail(Band& detail)
 {
     constexpr double top = 0;
-    auto& codigo = field(detail, QStringLiteral("ppDBTextCodigoObjetoCusto"),
-                         QStringLiteral("CODIGO_OBJETO_CUSTO"), kCostObjectCodeLeft, top,
-                         kCodeWidth, regular(), HAlign::Right);
-    codigo.setSuppressRepeatedValues(true);
-    auto& descricao = field(detail, QStringLiteral("ppDBTextDescricaoObjetoCusto"),
-                            QStringLiteral("DESCRICAO_OBJETO_CUSTO"), kCostObjectNameLeft, top,
-                            kCostObjectNameWidth, regular(), HAlign::Left);
-    descricao.setSuppressRepeatedValues(true);
-    field(detail, QStringLiteral("ppDBTextCodigoConta"), QStringLiteral("CODIGO_EMPENHO"),
-          kAccountCodeLeft, top, kCodeWidth, regular(), HAlign::Right);
-    field(detail, QStringLiteral("ppDBTextDescricaoConta"), QStringLiteral("CONTA_CONTABIL"),
-          kAccountNameLeft, top, kAccountNameWidth, regular(), HAlign::Left);
+    addField(detail, QStringLiteral("ppDBTextCodigoObjetoCusto"),
+             QStringLiteral("CODIGO_OBJETO_CUSTO"), {kCostObjectCodeLeft, top, kCodeWidth},
+             regular(), HAlign::Right)
+        .setSuppressRepeatedValues(true);
+    addField(detail, QStringLiteral("ppDBTextDescricaoObjetoCusto"),
+             QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
+             {kCostObjectNameLeft, top, kCostObjectNameWidth}, regular())
+        .setSuppressRepeatedValues(true);
+    addField(detail, QStringLiteral("ppDBTextCodigoConta"), QStringLiteral("CODIGO_EMPENHO"),
+             {kAccountCodeLeft, top, kCodeWidth}, regular(), HAlign::Right);
+    addField(detail, QStringLiteral("ppDBTextDescricaoConta"), QStringLiteral("CONTA_CONTABIL"),
+             {kAccountNameLeft, top, kAccountNameWidth}, regular());
     for (const ExpenseFigure& f : kExpenseFigures)
-        field(detail, QLatin1String(f.text), QLatin1String(f.dataField), f.left, top, kFigureWidth,
-              regular(), HAlign::Right, QLatin1String(f.format));
+        addField(detail, QLatin1String(f.text), QLatin1String(f.dataField),
+                 {f.left, top, kFigureWidth}, regular(), HAlign::Right, QLatin1String(f.format));
 }
 
 void layOutExpenseSubtotals(Band& footer, const Group& costObject)
 {
     for (const ExpenseFigure& f : kExpenseFigures) {
-        rule(footer, QLatin1String(f.subtotalRule), f.left + 4, 0.26, kFigureWidth - 4, 0.5);
-        sum(footer, QLatin1String(f.subtotal), QLatin1String(f.dataField), f.left, 0.66,
-            kFigureWidth, QLatin1String(f.format), costObject);
+        addRule(footer, QLatin1String(f.subtotalRule), f.left + 4, 0.26, kFigureWidth - 4)
+            .setWeightPt(kLightRulePt);
+        addSum(footer, QLatin1String(f.subtotal), QLatin1String(f.dataField),
+               {f.left, 0.66, kFigureWidth}, bold(), HAlign::Right, QLatin1String(f.format),
+               &costObject);
     }
 }
 
 void layOutExpenseSummary(Band& summary, const Group& resetOn)
 {
-    rule(summary, QStringLiteral("ppLineTotalDespesas1"), 0, 0, kWidth);
+    addFullWidthRule(summary, QStringLiteral("ppLineTotalDespesas1"), 0);
     constexpr double top = 0.4;
-    label(summary, QStringLiteral("ppLabelTotalDespesas"), QStringLiteral("TOTAL"),
-          kCostObjectCodeLeft, top, 20, bold());
+    addLabel(summary, QStringLiteral("ppLabelTotalDespesas"), QStringLiteral("TOTAL"),
+             {kCostObjectCodeLeft, top, 20}, bold());
     for (const ExpenseFigure& f : kExpenseFigures)
-        sum(summary, QLatin1String(f.total), QLatin1String(f.dataField), f.left, top, kFigureWidth,
-            QLatin1String(f.format), resetOn);
-    rule(summary, QStringLiteral("ppLineTotalDespesas2"), 0, 3.7, kWidth);
+        addSum(summary, QLatin1String(f.total), QLatin1String(f.dataField),
+               {f.left, top, kFigureWidth}, bold(), HAlign::Right, QLatin1String(f.format),
+               &resetOn);
+    addFullWidthRule(summary, QStringLiteral("ppLineTotalDespesas2"), 3.7);
 }
 
 void layOutExpenseTable(Report& child, Pipeline& despesas, const Group& outerGroup)
@@ -502,7 +469,7 @@ void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pip
     outer.setKeepTogether(true);
     Band& outerHeader = outer.header();
     outerHeader.setHeight(1.59);
-    rule(outerHeader, QStringLiteral("ppLine1"), 0, 0.53, kWidth);
+    addFullWidthRule(outerHeader, QStringLiteral("ppLine1"), 0.53);
     outerHeader.setVisible(false);
 
     Band& detail = ppReport.addBand(BandKind::Detail, QStringLiteral("ppDetailBand1"), 50.01);
@@ -512,12 +479,14 @@ void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pip
     Band& tables = outer.footer();
     tables.setHeight(12.70);
     tables.setGrowsWithContent(true);
+    // Both tables span the page's printable width.
+    const double width = ppReport.printableWidthMm();
     auto& families = tables.add<report::SubReport>(QStringLiteral("ppSubReport2"));
-    families.setGeometry(0, 1.06, kWidth, 4.0);
+    families.setGeometry(0, 1.06, width, 4.0);
     layOutFamilyTable(families.report(), pipelines.relatorio, outer);
     // Below the end of the family table, whatever its length.
     auto& expenses = tables.add<report::SubReport>(QStringLiteral("ppSubReport1"));
-    expenses.setGeometry(0, 8.0, kWidth, 4.0);
+    expenses.setGeometry(0, 8.0, width, 4.0);
     layOutExpenseTable(expenses.report(), pipelines.despesaContabil, outer);
 
     ppReport.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand2"), 0)
