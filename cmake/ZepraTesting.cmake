@@ -32,5 +32,6 @@ function(zepra_add_script_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS ${T_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEPRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEPRA_BUILD_DIR=${PROJECT_BINARY_DIR}"
+    SKIP_RETURN_CODE 77
     TIMEOUT 600)
 endfunction()

@@ -7,10 +7,8 @@
 set -euo pipefail
 ctb_report=${1:?path of ctb-report}
 settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
-if [ ! -f "$settings" ]; then
-  echo "SKIP: no installation settings at $settings (run scripts/test)"
-  exit 0
-fi
+source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
+[ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 copy=zepra_demo_first_line_$$

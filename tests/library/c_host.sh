@@ -8,10 +8,11 @@ set -euo pipefail
 c_host=${1:?path of the C host}
 library=${2:?path of libzepractb.so}
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps)"
 done
-psql -X -At -d postgres -c 'select 1' >/dev/null 2>&1 || { echo "SKIP: no server"; exit 0; }
+psql -X -At -d postgres -c 'select 1' >/dev/null 2>&1 || skip "no server"
 
 scratch=$(mktemp -d)
 # A display number of its own: Xvfb picks a free one and says which.

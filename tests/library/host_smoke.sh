@@ -5,10 +5,8 @@
 set -euo pipefail
 host=${1:?path of zepra-host}
 settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
-if [ ! -f "$settings" ]; then
-  echo "SKIP: no installation settings at $settings (run scripts/test)"
-  exit 0
-fi
+source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
+[ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
 export ZEPRA_SETTINGS=$settings
 out=$("$host" --smoke 2>&1) || { echo "$out" >&2; echo "FAIL: zepra-host --smoke" >&2; exit 1; }
 grep -q "session handed over" <<<"$out" || { echo "$out" >&2; echo "FAIL: no hand-over" >&2; exit 1; }

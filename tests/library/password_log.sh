@@ -10,7 +10,8 @@ root=${ZEPRA_SOURCE_DIR:?}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 log=$("$root/scripts/pg" log)
-[ -f "$log" ] || { echo "SKIP: no server log at $log"; exit 0; }
+source "$root/tests/support/skip.sh"
+[ -f "$log" ] || skip "no server log at $log"
 db=zepra_t_password_log_$$
 scratch=$(mktemp -d)
 cleanup() {

@@ -7,6 +7,8 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/Units.h"
 
+#include "Skip.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -105,7 +107,7 @@ protected:
     {
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts", "pdftoppm"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed (poppler-utils)";
+                ZEPRA_SKIP(tool << " is not installed (poppler-utils)");
         }
         ASSERT_TRUE(dir.isValid());
         // Keep what was written for a look by eye when asked to.

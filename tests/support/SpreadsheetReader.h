@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Skip.h"
+
 // Reads workbooks back the way a user's spreadsheet program does: through
 // LibreOffice, run headless with a profile of its own, so that a test sees
 // what the file really holds rather than what the writer meant to put in.
@@ -46,8 +48,8 @@ public:
 #define ZEPRA_REQUIRE_SPREADSHEET_READER()                                                      \
     do {                                                                                       \
         if (::zepra::test::SpreadsheetReader::program().isEmpty())                             \
-            GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not on the PATH, so the "    \
-                            "written workbook cannot be read back; scripts/deps installs it"; \
+            ZEPRA_SKIP("LibreOffice (soffice/libreoffice) is not on the PATH, so the "        \
+                       "written workbook cannot be read back; scripts/deps installs it");      \
     } while (false)
 
 namespace zepra::test {

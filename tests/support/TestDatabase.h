@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Skip.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,5 +56,5 @@ QString scalarOn(pg_conn* conn, const QString& sql);
 #define ZEPRA_REQUIRE_SERVER()                                                          \
     do {                                                                                \
         if (!::zepra::test::TestDatabase::serverAvailable())                            \
-            GTEST_SKIP() << "private PostgreSQL server not reachable (run scripts/test)"; \
+            ZEPRA_SKIP("private PostgreSQL server not reachable (run scripts/test)"); \
     } while (false)

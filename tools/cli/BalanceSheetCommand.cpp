@@ -1,6 +1,7 @@
 #include "BalanceSheetCommand.h"
 
 #include "CliSession.h"
+#include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
 
@@ -11,6 +12,7 @@
 #include "platform/report/QueryPipeline.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
+#include "reports/balance_sheet/export/BalanceSheetFigures.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
 #include "reports/balance_sheet/statement/BalanceSheetStatement.h"
 
@@ -75,9 +77,15 @@ int runBalanceSheet(const CommandLine& args)
         outputs.write(args.value(QStringLiteral("print-sql")), psqlScript({&statement.Qr_Relatorio()}));
     if (args.has(QStringLiteral("json")))
         outputs.write(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
+    const QString dataBaseText = dataBase.toString(QStringLiteral("dd/MM/yyyy"));
+    if (wantsFigureOutputs(args))
+        addFigureOutputs(args,
+                         reports::balance_sheet::balanceSheetHeading(empresa, dataBaseText, data::UsuarioBanco(),
+                                                                     QDateTime::currentDateTime()),
+                         {reports::balance_sheet::balanceSheetFigures(statement.Qr_Relatorio())}, outputs);
     if (args.has(QStringLiteral("pdf")))
         writeBalanceSheetPdf(statement.Qr_Relatorio(), outputs.add(args.value(QStringLiteral("pdf"))),
-                             {empresa, dataBase.toString(QStringLiteral("dd/MM/yyyy")), data::UsuarioBanco()});
+                             {empresa, dataBaseText, data::UsuarioBanco()});
     outputs.commit();
     return Ok;
 }

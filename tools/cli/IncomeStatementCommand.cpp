@@ -1,6 +1,7 @@
 #include "IncomeStatementCommand.h"
 
 #include "CliSession.h"
+#include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
 
@@ -9,6 +10,7 @@
 #include "platform/files/OutputTransaction.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
+#include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
@@ -85,11 +87,17 @@ int runIncomeStatement(const CommandLine& args)
                                                    &chain.Qr_LucroBrutoAtualizado(), &chain.Qr_LucroLiquido()}));
     if (args.has(QStringLiteral("json")))
         outputs.write(args.value(QStringLiteral("json")), incomeStatementJson(chain));
+    const QString periodo = income_statement::periodText(args.value(QStringLiteral("de")),
+                                                          args.value(QStringLiteral("ate")));
+    if (wantsFigureOutputs(args))
+        addFigureOutputs(args,
+                         income_statement::incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
+                                                                  QDateTime::currentDateTime()),
+                         income_statement::incomeStatementFigures(chain, request.quebrarObjetoCusto),
+                         outputs);
     if (args.has(QStringLiteral("pdf")))
-        writeIncomeStatementPdf(chain, empresa,
-                                income_statement::periodText(args.value(QStringLiteral("de")),
-                                                             args.value(QStringLiteral("ate"))),
-                                request.quebrarObjetoCusto, outputs.add(args.value(QStringLiteral("pdf"))));
+        writeIncomeStatementPdf(chain, empresa, periodo, request.quebrarObjetoCusto,
+                                outputs.add(args.value(QStringLiteral("pdf"))));
     outputs.commit();
     return Ok;
 }

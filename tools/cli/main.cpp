@@ -27,9 +27,11 @@ namespace {
 
 const char* kUsage =
     "usage: ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]\n"
-    "                      [--pdf FILE] [--json FILE] [--print-sql FILE]\n"
+    "                      [--pdf FILE] [--json FILE] [--xlsx FILE] [--csv FILE] [--print-sql FILE]\n"
     "       ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]\n"
-    "                          [--print-sql FILE]\n"
+    "                          [--xlsx FILE] [--csv FILE] [--print-sql FILE]\n"
+    "--xlsx writes the figures as a workbook; --csv as CSV files (';' and decimal commas),\n"
+    "one per table, named FILE_<table>.csv when there are several.\n"
     "--print-sql writes the statements as run, with their parameters, as a psql script.\n";
 
 struct CommandSpec {
@@ -55,12 +57,13 @@ int main(int argc, char** argv)
     const CommandSpec commands[] = {
         {"dre",
          {QStringLiteral("empresa"), QStringLiteral("de"), QStringLiteral("ate"),
-          QStringLiteral("pdf"), QStringLiteral("json"), QStringLiteral("print-sql")},
+          QStringLiteral("pdf"), QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("csv"),
+          QStringLiteral("print-sql")},
          {QStringLiteral("objeto-custo")},
          zepra::cli::runIncomeStatement},
         {"balanco",
          {QStringLiteral("empresa"), QStringLiteral("data-base"), QStringLiteral("pdf"),
-          QStringLiteral("json"), QStringLiteral("print-sql")},
+          QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("print-sql")},
          {},
          zepra::cli::runBalanceSheet},
     };
