@@ -266,7 +266,7 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
             empty << monthHeading(column.month);
     if (!empty.isEmpty())
         label(summary, QStringLiteral("ppLabelSemDados"),
-              tr("Sem movimento (colunas em branco): %1.").arg(empty.join(QStringLiteral(", "))),
+              tr("Sem movimentação de estoque, compras ou vendas: %1.").arg(empty.join(QStringLiteral(", "))),
               kCaptionLeft, 5.0, kWidth - kCaptionLeft, FontSpec::arial(7, false, true),
               HAlign::Left);
 }

@@ -185,9 +185,11 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
         // The expense figure is the same total either way; the plain list is
         // the shorter statement.
         single.quebrarObjetoCusto = false;
-        column.hasData = chain.run(single) == IncomeStatementChain::Outcome::Ready;
-        if (column.hasData)
-            column.figures = figuresOf(chain);
+        // A month without movements still has its expenses and adjustments,
+        // which the range's total must count.
+        column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough)
+                         == IncomeStatementChain::Outcome::Ready;
+        column.figures = figuresOf(chain);
         statement.columns.append(column);
         if (progress && !progress(m + 1, range.count))
             throw ComparativeCancelled();

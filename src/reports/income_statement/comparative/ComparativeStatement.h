@@ -147,7 +147,10 @@ struct ComparativeRequest {
 
 struct MonthColumn {
     QDate month;       // its first day
-    bool hasData = false; // false: the movement statement found no row
+    // false: the movement statement found no row; the single report of
+    // the month would print nothing, but the figures are still those of
+    // the other statements run with zero movements.
+    bool hasData = false;
     Figures figures{};
 };
 
