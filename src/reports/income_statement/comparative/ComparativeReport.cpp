@@ -117,7 +117,7 @@ QString ComparativeReport::title()
 
 QString ComparativeReport::reportCode()
 {
-    return QStringLiteral("CTB003C");
+    return QStringLiteral("CTB005");
 }
 
 QString ComparativeReport::valueField(int month)
