@@ -9,6 +9,10 @@
 #include "reports/income_statement/comparative/ComparativeFigures.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/figures/FigureWriters.h"
+
+#include "SpreadsheetReader.h"
 
 #include "TestDatabase.h"
 
@@ -17,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -126,6 +132,59 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
                 EXPECT_TRUE(raw.contains("{\"valor\":" + both[i].toLatin1())) << both[i].toStdString();
             }
         }
+    }
+}
+
+// The workbook read back through a spreadsheet that recalculates every
+// formula: each total shows the single statement over the range, each
+// share the server's quotient, as an English spreadsheet formats them.
+TEST_F(ComparativeDemoOutputs, WorkbookTotalsRecalculateToTheRangesStatement)
+{
+    ZEPRA_REQUIRE_SPREADSHEET_READER();
+    const ComparativeStatement statement = ComparativeRunner().run(
+        {.codigoEmpresa = 1, .months = MonthRange::parse(QStringLiteral("12/2025-02/2026"))});
+    const QStringList range = singleReport(1, QDate(2025, 12, 1), QDate(2026, 2, 28));
+    const QStringList shares = serverVerticalAnalysis(range);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("comparativo.xlsx"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(figures::figureWorkbook({QStringLiteral("Comparativo"), QStringLiteral("CTB005"),
+                                           QStringLiteral("1"), QStringLiteral("Período"),
+                                           rangeText(statement.months), QStringLiteral("u"), {}},
+                                          {comparativeFigures(statement, true)}));
+    }
+    const std::vector<zepra::test::SheetRows> sheets = zepra::test::SpreadsheetReader::allSheets(file);
+    ASSERT_EQ(sheets.size(), 1u);
+
+    // Linha, Sinal, then Valor and AV% for three months and the total.
+    constexpr size_t kTotal = 8;
+    for (int i = 0; i < kLineCount; ++i) {
+        const QString caption = QString::fromUtf8(kLines[size_t(i)].caption);
+        SCOPED_TRACE(caption.toStdString());
+        const std::vector<zepra::test::SheetCell>* row = nullptr;
+        for (const auto& r : sheets[0])
+            if (!r.empty() && r[0].shown == caption)
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        db::Query server;
+        server.setSql(QStringLiteral(
+            "select coalesce(to_char(round(:v::numeric, 2), 'FM999,999,999,990.00'), ''), "
+            "coalesce(to_char(:s::numeric, 'FM999,999,999,990.00'), '')"));
+        const auto bind = [&](const char* name, const QString& decimal) {
+            server.setParam(QLatin1String(name),
+                            decimal.isEmpty() ? db::Value::null() : db::Value::fromNumeric(decimal));
+        };
+        bind("v", range[i]);
+        bind("s", shares[i]);
+        server.open();
+        const auto shown = [&](size_t column) {
+            return row->size() > column ? row->at(column).shown : QString();
+        };
+        EXPECT_EQ(shown(kTotal), server.field(0).asString());
+        EXPECT_EQ(shown(kTotal + 1), server.field(1).asString());
     }
 }
 

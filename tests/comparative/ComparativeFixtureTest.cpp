@@ -7,6 +7,13 @@
 
 #include "StatementTest.h"
 
+#include "reports/income_statement/comparative/ComparativeReport.h"
+
+#include "platform/report/Components.h"
+#include "platform/report/FormatSettings.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportGenerator.h"
+
 namespace zepra::income_statement::comparative::test {
 namespace {
 
@@ -104,6 +111,33 @@ TEST_F(ComparativeFixture, MonthWithoutMovementsStillCountsItsExpenses)
     EXPECT_EQ(figure(statement.columns[2].figures, Line::TotalDespesas), QStringLiteral("-11.11"));
     EXPECT_EQ(figure(statement.total, Line::TotalDespesas), QStringLiteral("-11.11"));
     expectMatchesSingleReports(statement);
+}
+
+// Switched off, the shares leave the page; the values stay as they were.
+TEST_F(ComparativeFixture, VerticalAnalysisCanBeSwitchedOff)
+{
+    arrange();
+    const ComparativeStatement statement = ComparativeRunner().run(
+        {.codigoEmpresa = 2, .months = MonthRange::parse(QStringLiteral("01/2026-02/2026"))});
+    for (const bool analiseVertical : {true, false}) {
+        SCOPED_TRACE(analiseVertical ? "with shares" : "without shares");
+        ComparativeReport printed(statement, analiseVertical, [] { return QImage(); });
+        printed.ppReport().setFormatSettings(report::FormatSettings::brazilian());
+        const report::PageModel pages = report::ReportGenerator().generate(printed.ppReport());
+        ASSERT_EQ(pages.pageCount(), 1);
+        EXPECT_EQ(printed.frame().optionCheckBox()->isChecked(), analiseVertical);
+        const QStringList sales = printedColumn(pages, ComparativeReport::valueField(0));
+        ASSERT_FALSE(sales.isEmpty());
+        EXPECT_EQ(sales.first(), QStringLiteral("57,00"));
+        EXPECT_EQ(printedColumn(pages, ComparativeReport::totalValueField()).first(),
+                  QStringLiteral("157,15"));
+        const QStringList shares = printedColumn(pages, ComparativeReport::shareField(0));
+        if (analiseVertical)
+            EXPECT_EQ(shares.first(), QStringLiteral("100,00"));
+        else
+            EXPECT_TRUE(shares.isEmpty()) << shares.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(pages.pages[0].findAll(QStringLiteral("ppLabelAVTotal")).size(), analiseVertical ? 1u : 0u);
+    }
 }
 
 TEST_F(ComparativeFixture, CompanyWithoutAnythingIsEmpty)

@@ -25,26 +25,33 @@ QString tr(const char* text)
 }
 
 // Millimetres. The captions and sign marks take the left of the page; the
-// rest is shared by the months and the total, each cut into the value and
-// its share of the net revenue.
+// rest is shared by the months and the total (which holds the largest
+// figures, so it is wider), each cut into the value and its share of the
+// net revenue.
 constexpr double kWidth = 266.7; // printable width of a landscape letter page
 constexpr double kCaptionLeft = 1.0;
-constexpr double kCaptionWidth = 50.0;
-constexpr double kSignLeft = 51.5;
-constexpr double kSignWidth = 6.0;
-constexpr double kFiguresLeft = 58.0;
-constexpr double kShareOfColumn = 0.34; // the share's part of a column
-constexpr double kGap = 0.8;            // between neighbouring figures
+constexpr double kCaptionWidth = 44.0;
+constexpr double kSignLeft = 45.5;
+constexpr double kSignWidth = 4.5;
+constexpr double kFiguresLeft = 50.5;
+constexpr double kTotalWeight = 1.25; // the total column against a month's
+constexpr double kGap = 0.8;          // between neighbouring figures
 constexpr double kRowHeight = 3.97;
 constexpr double kRuleHeight = 0.265;
 
-// The widest amount the columns make room for ("99.999.999,99") measures
-// about 6.4 em in Arial: the font shrinks with the column, down to 5 pt.
-double figurePoints(double valueWidthMm)
+// Widths in em of Arial digits: the widest amount a month is given room for
+// ("9.999.999,99") and the widest share ("-100,00").
+constexpr double kAmountEm = 6.1;
+constexpr double kShareEm = 3.6;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// The font of the figures: as large as lets a month's column hold both, from
+// 7 pt down to 4.5 pt for twelve months with their shares.
+double figurePoints(double monthWidthMm, bool analiseVertical)
 {
-    constexpr double kWidestAmountEm = 6.4;
-    constexpr double kMmPerPoint = 25.4 / 72.0;
-    return std::clamp(valueWidthMm / (kWidestAmountEm * kMmPerPoint), 5.0, 7.0);
+    const double ems = analiseVertical ? kAmountEm + kShareEm : kAmountEm;
+    const double room = monthWidthMm - (analiseVertical ? 2 : 1) * kGap;
+    return std::clamp(room / (ems * kMmPerPoint), 4.5, 7.0);
 }
 
 const QString kAmount = QStringLiteral("##,#0.00");
@@ -99,13 +106,21 @@ struct ColumnBox {
     double width;
 };
 
-ColumnBox columnBox(int index, int columns, bool analiseVertical)
+// The months' columns, then the total's (index == months).
+ColumnBox columnBox(int index, int months, bool analiseVertical)
 {
-    const double width = (kWidth - kFiguresLeft) / columns;
-    const double left = kFiguresLeft + index * width;
-    const double shareWidth = analiseVertical ? width * kShareOfColumn - kGap : 0;
+    const double monthWidth = (kWidth - kFiguresLeft) / (months + kTotalWeight);
+    const double width = index == months ? monthWidth * kTotalWeight : monthWidth;
+    const double left = kFiguresLeft + index * monthWidth;
+    const double points = figurePoints(monthWidth, analiseVertical);
+    const double shareWidth = analiseVertical ? kShareEm * points * kMmPerPoint : 0;
     const double valueWidth = width - shareWidth - (analiseVertical ? 2 * kGap : kGap);
     return {left, valueWidth, left + valueWidth + kGap, shareWidth, width};
+}
+
+double monthWidth(int months)
+{
+    return (kWidth - kFiguresLeft) / (months + kTotalWeight);
 }
 
 } // namespace
@@ -180,8 +195,7 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
 {
     const int months = int(statement.columns.size());
     const int columns = months + 1;
-    const ColumnBox first = columnBox(0, columns, analiseVertical);
-    const double points = figurePoints(first.valueWidth);
+    const double points = figurePoints(monthWidth(months), analiseVertical);
     const FontSpec headingFont = FontSpec::arial(std::min(points + 1, 8.0), true);
     const FontSpec subheadingFont = FontSpec::arial(points, true);
 
@@ -199,12 +213,17 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
           kCaptionWidth, headingFont, HAlign::Left);
     const double subheadingTop = 5.6;
     for (int c = 0; c < columns; ++c) {
-        const ColumnBox box = columnBox(c, columns, analiseVertical);
+        const ColumnBox box = columnBox(c, months, analiseVertical);
         const bool total = c == months;
         const QString suffix = total ? QStringLiteral("Total") : QString::number(c + 1);
-        label(heading, QStringLiteral("ppLabelMes") + suffix,
-              total ? tr("Total") : monthHeading(statement.columns[c].month), box.left, 1.6,
-              box.width - kGap, headingFont, HAlign::Centre);
+        // Over the value and its share together, or over the value alone.
+        const QString caption = total ? tr("Total") : monthHeading(statement.columns[c].month);
+        if (analiseVertical)
+            label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
+                  box.width - kGap, headingFont, HAlign::Centre);
+        else
+            label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
+                  box.valueWidth, headingFont, HAlign::Right);
         if (analiseVertical) {
             label(heading, QStringLiteral("ppLabelValor") + suffix, tr("Valor"), box.left,
                   subheadingTop, box.valueWidth, subheadingFont, HAlign::Right);
@@ -232,7 +251,7 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     text(QStringLiteral("ppDBTextSinal"), QStringLiteral("SINAL"), kSignLeft, kSignWidth,
          HAlign::Left, {});
     for (int c = 0; c < columns; ++c) {
-        const ColumnBox box = columnBox(c, columns, analiseVertical);
+        const ColumnBox box = columnBox(c, months, analiseVertical);
         const bool total = c == months;
         const QString value = total ? totalValueField() : valueField(c);
         const QString share = total ? totalShareField() : shareField(c);
@@ -246,7 +265,7 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     auto& separator = detail.add<Rule>(QStringLiteral("ppLineTotal"));
     separator.setOrientation(Rule::Orientation::Vertical);
     separator.setWeightPt(0.5);
-    separator.setGeometry(columnBox(months, columns, analiseVertical).left - kGap / 2, 0,
+    separator.setGeometry(columnBox(months, months, analiseVertical).left - kGap / 2, 0,
                           kRuleHeight, kRowHeight);
     detail.setBeforePrint([this](Band&) { applyLineWeight(); });
 
