@@ -188,3 +188,68 @@ TEST(DecimalServer, AgreesWithTheServersNumericOnRandomPairs)
 }
 
 } // namespace
+
+namespace {
+
+// Amounts as the reports divide them (a line by the net revenue, times a
+// hundred): cents up to the billions, and small divisors where the
+// remainder decides the last digit.
+TEST(DecimalServer, QuotientRoundsAsTheServersNumericDivision)
+{
+    ZEPRA_REQUIRE_SERVER();
+    zepra::test::TestDatabase db;
+    std::unique_ptr<PGconn, PgConnDeleter> conn(db.connect());
+    ASSERT_EQ(PQstatus(conn.get()), CONNECTION_OK) << PQerrorMessage(conn.get());
+
+    std::mt19937_64 rng(kSeed);
+    const auto between = [&](long long low, long long high) {
+        return std::uniform_int_distribution<long long>(low, high)(rng);
+    };
+    QStringList as, bs, places;
+    // Exact halves at the last place, both signs.
+    for (const auto& [a, b] : {std::pair{"1", "8"}, std::pair{"-1", "8"}, std::pair{"5", "-2"},
+                               std::pair{"0.125", "1"}, std::pair{"-2.5", "1"}, std::pair{"0", "-3"}}) {
+        as << QString::fromLatin1(a);
+        bs << QString::fromLatin1(b);
+        places << QStringLiteral("2");
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const auto cents = [&] {
+            const long long v = between(-99999999999LL, 99999999999LL) / (between(0, 1) ? 1 : 100000);
+            return Decimal::fromInteger(v).toString() + QStringLiteral("e-2");
+        };
+        QString b = cents();
+        if (Decimal::parse(b)->isZero())
+            b = QStringLiteral("7");
+        as << Decimal::parse(cents())->toString();
+        bs << Decimal::parse(b)->toString();
+        places << QString::number(between(0, 6));
+    }
+
+    const char* sql = R"(
+        select trim_scale(round(a / b, n))::text
+          from unnest($1::numeric[], $2::numeric[], $3::int[]) with ordinality as t(a, b, n, i)
+         order by i)";
+    const QByteArray aText = arrayLiteral(as), bText = arrayLiteral(bs), nText = arrayLiteral(places);
+    const char* params[] = {aText.constData(), bText.constData(), nText.constData()};
+    std::unique_ptr<PGresult, PgResultDeleter> res(
+        PQexecParams(conn.get(), sql, 3, nullptr, params, nullptr, nullptr, 0));
+    ASSERT_EQ(PQresultStatus(res.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(res.get());
+    ASSERT_EQ(PQntuples(res.get()), as.size());
+
+    int mismatches = 0;
+    for (int row = 0; row < as.size() && mismatches < 20; ++row) {
+        const auto ours = parsed(as[row]).dividedBy(parsed(bs[row]), places[row].toInt());
+        ASSERT_TRUE(ours.has_value());
+        const QString server = QString::fromUtf8(PQgetvalue(res.get(), row, 0));
+        if (ours->toString() != server) {
+            ++mismatches;
+            ADD_FAILURE() << as[row].toStdString() << " / " << bs[row].toStdString() << " to "
+                          << places[row].toStdString() << " places: server " << server.toStdString()
+                          << ", ours " << ours->toString().toStdString();
+        }
+    }
+    EXPECT_FALSE(Decimal::fromInteger(1).dividedBy(Decimal(), 2).has_value());
+}
+
+} // namespace

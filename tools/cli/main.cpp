@@ -2,6 +2,8 @@
 //
 //   ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]
 //                  [--pdf FILE] [--json FILE]
+//   ctb-report dre --comparativo --empresa N --meses MM/AAAA-MM/AAAA [--sem-av]
+//                  [--pdf FILE] [--xlsx FILE] [--json FILE]
 //   ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]
 //
 // It logs in like the ERP host: the installation settings ($ZEPRA_SETTINGS),
@@ -11,6 +13,7 @@
 
 #include "BalanceSheetCommand.h"
 #include "Command.h"
+#include "ComparativeCommand.h"
 #include "IncomeStatementCommand.h"
 
 #include "platform/db/DbError.h"
@@ -28,6 +31,8 @@ namespace {
 const char* kUsage =
     "usage: ctb-report dre --empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--objeto-custo]\n"
     "                      [--pdf FILE] [--json FILE] [--xlsx FILE] [--csv FILE] [--print-sql FILE]\n"
+    "       ctb-report dre --comparativo --empresa N --meses MM/AAAA-MM/AAAA [--sem-av]\n"
+    "                      [--pdf FILE] [--xlsx FILE] [--json FILE]\n"
     "       ctb-report balanco --empresa N --data-base DD/MM/AAAA [--pdf FILE] [--json FILE]\n"
     "                          [--xlsx FILE] [--csv FILE] [--print-sql FILE]\n"
     "--xlsx writes the figures as a workbook; --csv as CSV files (';' and decimal commas),\n"
@@ -66,13 +71,21 @@ int main(int argc, char** argv)
           QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("print-sql")},
          {},
          zepra::cli::runBalanceSheet},
+        {"dre --comparativo",
+         {QStringLiteral("empresa"), QStringLiteral("meses"), QStringLiteral("pdf"),
+          QStringLiteral("xlsx"), QStringLiteral("json")},
+         {QStringLiteral("sem-av")},
+         zepra::cli::runComparativeIncomeStatement},
     };
 
     if (args.isEmpty() || args.first() == QLatin1String("--help")) {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? zepra::cli::Usage : zepra::cli::Ok;
     }
-    const QString name = args.takeFirst();
+    QString name = args.takeFirst();
+    // The months side by side are the income statement's other form.
+    if (name == QLatin1String("dre") && args.removeAll(QStringLiteral("--comparativo")) > 0)
+        name = QStringLiteral("dre --comparativo");
     for (const CommandSpec& command : commands) {
         if (name != QLatin1String(command.name))
             continue;

@@ -167,6 +167,25 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
                  : (c == 0 ? std::strong_ordering::equal : std::strong_ordering::greater);
 }
 
+std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int decimals) const
+{
+    if (divisor.isZero())
+        return std::nullopt;
+    decimals = std::max(decimals, 0);
+    // a / b = (ua / 10^sa) / (ub / 10^sb); scaled to 10^decimals the quotient
+    // is ua * 10^(decimals + sb) / (ub * 10^sa), divided exactly with the
+    // remainder deciding the last digit.
+    const mpz_class numerator = m_unscaled * powerOfTen(decimals + divisor.m_scale);
+    const mpz_class denominator = divisor.m_unscaled * powerOfTen(m_scale);
+    mpz_class quotient;
+    mpz_class remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
+                denominator.get_mpz_t());
+    if (2 * magnitudeOf(remainder) >= magnitudeOf(denominator))
+        quotient += sgn(numerator) * sgn(denominator);
+    return Decimal(quotient, decimals);
+}
+
 Decimal Decimal::rounded(int decimals) const
 {
     if (m_scale <= decimals)

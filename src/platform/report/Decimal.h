@@ -49,6 +49,10 @@ public:
     // negative count rounds to tens, hundreds and so on.
     Decimal rounded(int decimals) const;
 
+    // This divided by the divisor, rounded half away from zero to the given
+    // number of decimals (at least 0); nullopt when the divisor is zero.
+    std::optional<Decimal> dividedBy(const Decimal& divisor, int decimals) const;
+
     // Digits of the integer part ("" for a magnitude below one) and of the
     // fraction ("" when whole); the sign is not included.
     QString integerDigits() const;

@@ -98,7 +98,8 @@ void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
     query.setDate(QStringLiteral("DATA_FINAL"), request.dataFinal);
 }
 
-IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request)
+IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request,
+                                                        WithoutMovements withoutMovements)
 {
     validateRequest(request);
 
@@ -109,8 +110,9 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
     m_relatorio.close();
     setPeriodAndCompany(m_relatorio, request);
     m_relatorio.open();
-    if (m_relatorio.eof())
-        return Outcome::NoData;
+    const Outcome outcome = m_relatorio.eof() ? Outcome::NoData : Outcome::Ready;
+    if (outcome == Outcome::NoData && withoutMovements == WithoutMovements::Stop)
+        return outcome;
 
     m_despesaContabil.close();
     setPeriodAndCompany(m_despesaContabil, request);
@@ -135,7 +137,7 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
                               firstRowValue(m_relatorio, QStringLiteral("RECEITAS_VENDAS")));
     m_lucroLiquido.open();
 
-    return Outcome::Ready;
+    return outcome;
 }
 
 } // namespace zepra::income_statement

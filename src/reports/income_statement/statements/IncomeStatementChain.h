@@ -60,6 +60,12 @@ public:
         NoData, // the movement statement found no row; the others were not touched
     };
 
+    // What a run does when the movement statement finds no row: stop there
+    // (the window's report has nothing to print), or run the other three
+    // with zero movements, as a month inside a longer comparison needs so
+    // that its expenses and adjustments still count.
+    enum class WithoutMovements { Stop, RunThrough };
+
     explicit IncomeStatementChain(const QString& databaseAlias = QStringLiteral("Data_Base"));
 
     IncomeStatementChain(const IncomeStatementChain&) = delete;
@@ -68,7 +74,10 @@ public:
     // Runs the chain. Throws InvalidIncomeStatementRequest before sending
     // anything when validateRequest refuses the request, and DbError
     // when a statement fails.
-    [[nodiscard]] Outcome run(const IncomeStatementRequest& request);
+    // With RunThrough an empty movement statement still gives NoData, after
+    // all four statements have run.
+    [[nodiscard]] Outcome run(const IncomeStatementRequest& request,
+                              WithoutMovements withoutMovements = WithoutMovements::Stop);
 
     // The message for Outcome::NoData.
     static QString noDataMessage();

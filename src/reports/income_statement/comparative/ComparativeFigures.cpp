@@ -1,0 +1,126 @@
+#include "ComparativeFigures.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace zepra::income_statement::comparative {
+
+namespace {
+
+using figures::FigureCell;
+using figures::FigureColumn;
+using figures::NumberStyle;
+using report::Decimal;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ComparativeIncomeStatement", text);
+}
+
+FigureCell numberCell(const std::optional<Decimal>& value, bool bold)
+{
+    return value ? FigureCell::number(*value, NumberStyle::Amount, bold)
+                 : FigureCell::number(QString(), NumberStyle::Amount, bold);
+}
+
+// A JSON string: Qt's writer escapes it inside an array whose brackets come
+// off again.
+QByteArray jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray jsonNumber(const std::optional<Decimal>& value)
+{
+    return value ? value->toString().toLatin1() : QByteArray("null");
+}
+
+QByteArray jsonFigure(const Figures& figures, Line line, bool analiseVertical)
+{
+    QByteArray out = "{\"valor\":" + jsonNumber(figures[size_t(line)]);
+    if (analiseVertical)
+        out += ",\"av\":" + jsonNumber(verticalAnalysis(figures, line));
+    return out + '}';
+}
+
+} // namespace
+
+figures::FigureTable comparativeFigures(const ComparativeStatement& statement, bool analiseVertical)
+{
+    figures::FigureTable table;
+    table.name = tr("Comparativo");
+    table.fileSuffix = QStringLiteral("comparativo");
+    table.title = tr("Demonstrativo do Resultado - Comparativo Mensal");
+    table.columns = {FigureColumn::titled(tr("Linha")), FigureColumn::titled(tr("Sinal"))};
+    const int perColumn = analiseVertical ? 2 : 1;
+    const auto addColumn = [&](const QString& heading) {
+        table.columns.append(FigureColumn::titled(tr("Valor"), heading));
+        if (analiseVertical)
+            table.columns.append(FigureColumn::titled(tr("AV%"), heading));
+    };
+    for (const MonthColumn& column : statement.columns)
+        addColumn(monthHeading(column.month));
+    addColumn(tr("Total"));
+    const int months = int(statement.columns.size());
+    const int totalColumn = 2 + months * perColumn;
+
+    for (const LineSpec& line : kLines) {
+        const int row = table.addRow();
+        QList<FigureCell>& cells = table.rows[row];
+        cells[0] = FigureCell::text(tr(line.caption), line.bold);
+        cells[1] = FigureCell::text(QLatin1String(line.sign));
+        const auto place = [&](int column, const Figures& figures) {
+            cells[column] = numberCell(figures[size_t(line.line)], line.bold);
+            if (analiseVertical)
+                cells[column + 1] = numberCell(verticalAnalysis(figures, line.line), false);
+        };
+        for (int m = 0; m < months; ++m)
+            place(2 + m * perColumn, statement.columns[m].figures);
+        place(totalColumn, statement.total);
+
+        const std::optional<Decimal>& total = statement.total[size_t(line.line)];
+        if (line.accumulation == Accumulation::Flow && total) {
+            QList<FigureCell::Term> terms;
+            for (int m = 0; m < months; ++m)
+                terms.append({2 + m * perColumn, row, row});
+            cells[totalColumn] = FigureCell::sum(terms, *total, NumberStyle::Amount, line.bold);
+        }
+    }
+    return table;
+}
+
+QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVertical)
+{
+    QByteArray out = "{\"empresa\":" + QByteArray::number(statement.codigoEmpresa, 'g', 15);
+    out += ",\"dataInicial\":" + jsonString(statement.months.firstDay().toString(Qt::ISODate));
+    out += ",\"dataFinal\":" + jsonString(statement.months.lastDay().toString(Qt::ISODate));
+    out += ",\"meses\":[";
+    for (int m = 0; m < statement.columns.size(); ++m) {
+        const MonthColumn& column = statement.columns[m];
+        if (m > 0)
+            out += ',';
+        out += "{\"mes\":" + jsonString(column.month.toString(QStringLiteral("yyyy-MM")))
+               + ",\"comDados\":" + (column.hasData ? "true" : "false") + '}';
+    }
+    out += "],\"linhas\":[";
+    bool first = true;
+    for (const LineSpec& line : kLines) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"campo\":" + jsonString(QLatin1String(line.field))
+               + ",\"linha\":" + jsonString(tr(line.caption))
+               + ",\"sinal\":" + jsonString(QLatin1String(line.sign)) + ",\"meses\":[";
+        for (int m = 0; m < statement.columns.size(); ++m) {
+            if (m > 0)
+                out += ',';
+            out += jsonFigure(statement.columns[m].figures, line.line, analiseVertical);
+        }
+        out += "],\"total\":" + jsonFigure(statement.total, line.line, analiseVertical) + '}';
+    }
+    return out + "]}";
+}
+
+} // namespace zepra::income_statement::comparative

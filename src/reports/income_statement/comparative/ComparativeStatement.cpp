@@ -1,0 +1,214 @@
+#include "ComparativeStatement.h"
+
+#include "reports/income_statement/statements/IncomeStatementChain.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace zepra::income_statement::comparative {
+
+using report::Decimal;
+
+
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ComparativeIncomeStatement", text);
+}
+
+// The first row's value as the server wrote it; empty for null or no row.
+std::optional<Decimal> firstRowValue(db::Query& query, const char* field)
+{
+    query.first();
+    if (query.eof())
+        return std::nullopt;
+    const db::Field value = query.field(QLatin1String(field));
+    if (value.isNull())
+        return std::nullopt;
+    return Decimal::parse(value.decimalText());
+}
+
+Decimal zeroIfEmpty(const std::optional<Decimal>& value)
+{
+    return value.value_or(Decimal());
+}
+
+// The most decimals the net profit's share keeps before printing; the
+// printed figure rounds to two.
+constexpr int kShareDecimals = 10;
+
+} // namespace
+
+InvalidComparativeRequest::InvalidComparativeRequest(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+ComparativeCancelled::ComparativeCancelled()
+    : std::runtime_error("comparative income statement cancelled")
+{
+}
+
+MonthRange MonthRange::between(QDate firstMonth, QDate lastMonth)
+{
+    if (!firstMonth.isValid() || !lastMonth.isValid())
+        throw InvalidComparativeRequest(tr("Informe os meses inicial e final no formato MM/AAAA-MM/AAAA."));
+    const QDate first(firstMonth.year(), firstMonth.month(), 1);
+    const QDate last(lastMonth.year(), lastMonth.month(), 1);
+    const int count = (last.year() - first.year()) * 12 + last.month() - first.month() + 1;
+    if (count < 1)
+        throw InvalidComparativeRequest(tr("O mês final é anterior ao mês inicial."));
+    if (count < kFewest || count > kMost)
+        throw InvalidComparativeRequest(
+            tr("O comparativo abrange de %1 a %2 meses; o período informado tem %3.")
+                .arg(kFewest)
+                .arg(kMost)
+                .arg(count));
+    return MonthRange{first, count};
+}
+
+MonthRange MonthRange::parse(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{2})/(\d{4})\s*-\s*(\d{2})/(\d{4})\s*$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return between({}, {});
+    return between(QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1),
+                   QDate(match.captured(4).toInt(), match.captured(3).toInt(), 1));
+}
+
+bool ComparativeStatement::isEmpty() const
+{
+    return std::none_of(columns.begin(), columns.end(), [](const MonthColumn& c) { return c.hasData; });
+}
+
+std::optional<Decimal> verticalAnalysis(const Figures& figures, Line line)
+{
+    const std::optional<Decimal>& value = figures[size_t(line)];
+    if (spec(line).percentage || !value)
+        return std::nullopt;
+    return (*value * Decimal::fromInteger(100))
+        .dividedBy(zeroIfEmpty(figures[size_t(Line::ReceitaLiquida)]), kVerticalAnalysisDecimals);
+}
+
+Figures figuresOf(IncomeStatementChain& chain)
+{
+    Figures figures;
+    for (const LineSpec& line : kLines) {
+        db::Query& query = line.line == Line::TotalDespesas ? chain.Qr_DespesaContabil()
+                           : line.line >= Line::LucroLiquido ? chain.Qr_LucroLiquido()
+                                                             : chain.Qr_LucroBrutoAtualizado();
+        figures[size_t(line.line)] = firstRowValue(query, line.field);
+    }
+    return figures;
+}
+
+Figures totalOf(const QList<MonthColumn>& columns)
+{
+    Figures total;
+    if (columns.isEmpty())
+        return total;
+    for (const LineSpec& line : kLines) {
+        std::optional<Decimal>& cell = total[size_t(line.line)];
+        switch (line.accumulation) {
+        case Accumulation::Flow:
+            for (const MonthColumn& column : columns)
+                if (const auto& value = column.figures[size_t(line.line)])
+                    cell = cell.value_or(Decimal()) + *value;
+            break;
+        case Accumulation::OpeningStock:
+            cell = columns.first().figures[size_t(line.line)];
+            break;
+        case Accumulation::ClosingStock:
+            cell = columns.last().figures[size_t(line.line)];
+            break;
+        case Accumulation::Result:
+            break;
+        }
+    }
+
+    // The results over the range, as the gross profit and net profit
+    // statements work them out from these lines. Summing the months' results
+    // instead would count each month's closing stock against the next
+    // month's opening stock, which the stock routines need not make equal.
+    const auto n = [&](Line line) { return zeroIfEmpty(total[size_t(line)]); };
+    const Decimal receitaLiquida = n(Line::ReceitasVendas) - n(Line::DevolucaoVendas);
+    const Decimal cmv = n(Line::EstoqueInicial) + n(Line::Compras) - n(Line::DevolucaoCompras)
+                        - n(Line::EstoqueFinal);
+    const Decimal lucroBruto = receitaLiquida - cmv;
+    Decimal atualizado = lucroBruto;
+    for (int i = int(Line::DescontosConcedidos); i <= int(Line::AjustesCc); ++i) {
+        // The sign mark beside each adjustment is how it enters the result.
+        const bool adds = QLatin1String(kLines[size_t(i)].sign) == QLatin1String("(+)");
+        atualizado += adds ? n(Line(i)) : -n(Line(i));
+    }
+    const Decimal lucroLiquido = atualizado + n(Line::TotalDespesas);
+    total[size_t(Line::ReceitaLiquida)] = receitaLiquida;
+    total[size_t(Line::Cmv)] = cmv;
+    total[size_t(Line::LucroBruto)] = lucroBruto;
+    total[size_t(Line::LucroBrutoAtualizado)] = atualizado;
+    total[size_t(Line::LucroLiquido)] = lucroLiquido;
+    total[size_t(Line::PercSobreFaturamento)] =
+        (lucroLiquido * Decimal::fromInteger(100))
+            .dividedBy(n(Line::ReceitasVendas), kShareDecimals)
+            .value_or(Decimal());
+    return total;
+}
+
+ComparativeRunner::ComparativeRunner(QString databaseAlias)
+    : m_alias(std::move(databaseAlias))
+{
+}
+
+ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
+                                            const Progress& progress) const
+{
+    const MonthRange range = MonthRange::between(request.months.first,
+                                                 request.months.month(request.months.count - 1));
+    IncomeStatementRequest single{.codigoEmpresa = request.codigoEmpresa,
+                                  .dataInicial = range.firstDay(),
+                                  .dataFinal = range.lastDay()};
+    validateRequest(single);
+
+    ComparativeStatement statement;
+    statement.codigoEmpresa = *request.codigoEmpresa;
+    statement.months = range;
+    IncomeStatementChain chain(m_alias);
+    for (int m = 0; m < range.count; ++m) {
+        MonthColumn column;
+        column.month = range.month(m);
+        single.dataInicial = column.month;
+        single.dataFinal = column.month.addMonths(1).addDays(-1);
+        // The expense figure is the same total either way; the plain list is
+        // the shorter statement.
+        single.quebrarObjetoCusto = false;
+        // A month without movements still has its expenses and adjustments,
+        // which the range's total must count.
+        column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough)
+                         == IncomeStatementChain::Outcome::Ready;
+        column.figures = figuresOf(chain);
+        statement.columns.append(column);
+        if (progress && !progress(m + 1, range.count))
+            throw ComparativeCancelled();
+    }
+    statement.total = totalOf(statement.columns);
+    return statement;
+}
+
+QString monthHeading(QDate month)
+{
+    static const char* const names[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                        "jul", "ago", "set", "out", "nov", "dez"};
+    return QStringLiteral("%1/%2").arg(tr(names[month.month() - 1])).arg(month.year());
+}
+
+QString rangeText(const MonthRange& months)
+{
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    return months.firstDay().toString(format) + QStringLiteral(" a ") + months.lastDay().toString(format);
+}
+
+} // namespace zepra::income_statement::comparative
