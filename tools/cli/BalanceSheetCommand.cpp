@@ -60,15 +60,8 @@ int runBalanceSheet(const CommandLine& args)
     const double company = args.company();
     const QDate dataBase = args.date(QStringLiteral("data-base"));
 
-    CliSession session(company);
-    // Only a company the user may choose in the window: the same list names
-    // it in the report's header.
-    const QString empresa = data::companyListText(company);
-    if (empresa.isEmpty())
-        throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
-                                     .arg(companyText(company))
-                                     .arg(data::UsuarioBanco())
-                                     .toStdString());
+    const CliSession session(company);
+    const QString& empresa = session.empresa();
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QString::number(company, 'f', 0), dataBase);
     // Every file or none: the run's outputs are renamed into place together.

@@ -51,13 +51,8 @@ int runComparativeIncomeStatement(const CommandLine& args)
     }
     const bool analiseVertical = !args.has(QStringLiteral("sem-av"));
 
-    CliSession session(*request.codigoEmpresa);
-    const QString empresa = data::companyListText(*request.codigoEmpresa);
-    if (empresa.isEmpty())
-        throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
-                                     .arg(companyText(*request.codigoEmpresa))
-                                     .arg(data::UsuarioBanco())
-                                     .toStdString());
+    const CliSession session(*request.codigoEmpresa);
+    const QString& empresa = session.empresa();
 
     const ComparativeStatement statement = ComparativeRunner().run(request);
     if (statement.isEmpty()) {

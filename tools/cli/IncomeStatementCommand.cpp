@@ -66,15 +66,8 @@ int runIncomeStatement(const CommandLine& args)
         throw UsageError(e.what());
     }
 
-    CliSession session(*request.codigoEmpresa);
-    // Only a company the user may choose in the window; the same list names
-    // it in the report's header.
-    const QString empresa = data::companyListText(*request.codigoEmpresa);
-    if (empresa.isEmpty())
-        throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
-                                     .arg(companyText(*request.codigoEmpresa))
-                                     .arg(data::UsuarioBanco())
-                                     .toStdString());
+    const CliSession session(*request.codigoEmpresa);
+    const QString& empresa = session.empresa();
     income_statement::IncomeStatementChain chain;
     if (chain.run(request) == income_statement::IncomeStatementChain::Outcome::NoData) {
         std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));

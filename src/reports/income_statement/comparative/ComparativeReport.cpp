@@ -1,6 +1,7 @@
 #include "ComparativeReport.h"
 
 #include "platform/report/Band.h"
+#include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "platform/report/Components.h"
 
 #include <QCoreApplication>
@@ -61,20 +62,9 @@ const QString kAmount = QStringLiteral("##,#0.00");
 // the vertical analysis shown on the option line.
 forms::PageFrameLayout comparativeFrame()
 {
-    forms::PageFrameLayout layout;
+    forms::PageFrameLayout layout = incomeStatementFrame();
     layout.title = ComparativeReport::title();
     layout.reportCode = ComparativeReport::reportCode();
-    layout.page.paper = QPageSize::Letter;
-    layout.page.orientation = QPageLayout::Landscape;
-    layout.page.margins = report::MarginsMm{6.35, 6.35, 6.35, 6.35};
-    layout.headerHeightMm = 35.72;
-    layout.logoLeftMm = 2.65;
-    layout.headerRuleLeftMm = 2.65;
-    layout.headerRuleLengthMm = 263.44;
-    layout.companyFontPt = 8;
-    layout.footerRuleLeftMm = 2.65;
-    layout.footerRuleLengthMm = 264.23;
-    layout.footer = {169.60, 182.30, 252.68, 262.73};
     layout.optionCaption = tr("Análise Vertical (% da Receita Líquida)");
     return layout;
 }

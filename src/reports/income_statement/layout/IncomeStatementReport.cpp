@@ -15,6 +15,17 @@ using report::DBText;
 using report::Label;
 using report::Line;
 
+
+// Where the account columns of the expense table start, in the inches the
+// report has always been moved in: after the cost-object columns, or at the
+// left margin.
+constexpr double kAccountCodeWithCostObjectIn = 3.5158;
+constexpr double kAccountNameWithCostObjectIn = 3.9446;
+constexpr double kAccountCodeAloneIn = 0.0937;
+constexpr double kAccountNameAloneIn = 0.5226;
+
+} // namespace
+
 // The frame of a landscape letter page: wider rules than the portrait
 // reports', the period on the date line, and the cost-object option on a
 // third line.
@@ -37,16 +48,6 @@ forms::PageFrameLayout incomeStatementFrame()
     layout.optionCaption = QStringLiteral("Quebrar por Objeto de Custo");
     return layout;
 }
-
-// Where the account columns of the expense table start, in the inches the
-// report has always been moved in: after the cost-object columns, or at the
-// left margin.
-constexpr double kAccountCodeWithCostObjectIn = 3.5158;
-constexpr double kAccountNameWithCostObjectIn = 3.9446;
-constexpr double kAccountCodeAloneIn = 0.0937;
-constexpr double kAccountNameAloneIn = 0.5226;
-
-} // namespace
 
 struct IncomeStatementReport::ChainPipelines {
     explicit ChainPipelines(IncomeStatementChain& chain)

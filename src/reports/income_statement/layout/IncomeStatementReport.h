@@ -83,6 +83,11 @@ private:
     int m_costObjectLines = 0;
 };
 
+// The income statement's page frame: a landscape letter page with the period
+// on the date line and the cost-object option on a third line. The reports
+// made from the income statement start from it.
+forms::PageFrameLayout incomeStatementFrame();
+
 // The period as the report's header prints it: the two dates as they were
 // given, joined by " a ".
 QString periodText(const QString& dataInicial, const QString& dataFinal);
