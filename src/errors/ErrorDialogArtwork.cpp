@@ -1,5 +1,7 @@
 #include "ErrorDialogArtwork.h"
 
+#include "platform/widgets/Navy.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,7 +26,7 @@ QPixmap background(const QSize& size)
     // lighter line inside it softens the step to white.
     const QRect outer(QPoint(0, 0), size);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kNavy);
+    painter.setBrush(widgets::kNavy);
     QPainterPath frame;
     frame.addRect(outer);
     frame.addRect(outer.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
@@ -54,9 +56,9 @@ QPixmap icon(const QSize& size)
     triangle.lineTo(box.right(), box.bottom());
     triangle.lineTo(box.left(), box.bottom());
     triangle.closeSubpath();
-    QPen edge(kNavy, w * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen edge(widgets::kNavy, w * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(edge);
-    painter.setBrush(kNavy);
+    painter.setBrush(widgets::kNavy);
     painter.drawPath(triangle);
 
     // The exclamation mark: a tapering stroke and a dot, in white.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPixmap>
 #include <QSize>
 
@@ -10,9 +9,6 @@ namespace zepra::errors {
 // desktop theme, so that the dialog looks the same on every machine: it has
 // no title bar, and only its artwork tells it apart from the window under it.
 namespace artwork {
-
-// The ERP's navy: the frame, the icon and the dialog's texts.
-inline const QColor kNavy{0x00, 0x00, 0x80};
 
 // The background that fills the whole dialog: white where the icon, the
 // message and the button sit, a pale band down the empty left part, and a

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlResource.h"
+#include "platform/widgets/Navy.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,8 +28,6 @@ namespace {
 // Errors carrying this text, exactly so written, report accounting
 // inconsistencies rather than a failure to explain to the user.
 const QString kInconsistencyMarker = QStringLiteral("CTB_ONLINE");
-
-const QColor kNavy(0x00, 0x00, 0x80);
 
 QStringList statement(const char* file)
 {
@@ -118,10 +117,8 @@ TF_Erro::TF_Erro(QWidget* parent)
     QFont bold = SpeedButton1->font();
     bold.setBold(true);
     SpeedButton1->setFont(bold);
-    QPalette navy = SpeedButton1->palette();
-    navy.setColor(QPalette::ButtonText, kNavy);
-    SpeedButton1->setPalette(navy);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { app::guard([this] { SpeedButton1Click(); }); });
+    widgets::setNavyText(SpeedButton1, QPalette::ButtonText);
+    connect(SpeedButton1, &QToolButton::clicked, this, app::guarded([this] { SpeedButton1Click(); }));
 
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
@@ -133,8 +130,8 @@ TF_Erro::TF_Erro(QWidget* parent)
     // is open: Enter closes the dialog like the OK button.
     addActions(PopupMenu1->actions());
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
-            [this] { app::guard([this] { Copiarinformaestcnicas1Click(); }); });
-    connect(Fechar1, &QAction::triggered, this, [this] { app::guard([this] { SpeedButton1Click(); }); });
+            app::guarded([this] { Copiarinformaestcnicas1Click(); }));
+    connect(Fechar1, &QAction::triggered, this, app::guarded([this] { SpeedButton1Click(); }));
 }
 
 TF_Erro::~TF_Erro() = default;

@@ -108,8 +108,7 @@ void ExibeFormulario(QDialog* form, bool modal)
 
 void openReport(Report report, bool modal)
 {
-    QDialog* form = createReportWindow(report);
-    app::Application::instance().own(form);
+    QDialog* form = app::Application::instance().own(createReportWindow(report));
     ExibeFormulario(form, modal);
 }
 

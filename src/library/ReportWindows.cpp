@@ -9,19 +9,19 @@
 
 namespace zepra::library {
 
-QDialog* createReportWindow(Report report)
+std::unique_ptr<QDialog> createReportWindow(Report report)
 {
     switch (report) {
     case Report::IncomeStatement: {
         using income_statement::TF_RDemonstrativoResultadoExercicio;
-        auto* window = forms::Form::create<TF_RDemonstrativoResultadoExercicio>();
-        income_statement::F_RDemonstrativoResultadoExercicio = window;
+        auto window = forms::Form::create<TF_RDemonstrativoResultadoExercicio>();
+        income_statement::F_RDemonstrativoResultadoExercicio = window.get();
         return window;
     }
     case Report::BalanceSheet: {
         using reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro;
-        auto* window = forms::Form::create<TF_RBalancoPatrimonialFinanceiro>();
-        reports::balance_sheet::F_RBalancoPatrimonialFinanceiro = window;
+        auto window = forms::Form::create<TF_RBalancoPatrimonialFinanceiro>();
+        reports::balance_sheet::F_RBalancoPatrimonialFinanceiro = window.get();
         return window;
     }
     }

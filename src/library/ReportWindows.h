@@ -2,11 +2,14 @@
 
 #include "Lifecycle.h"
 
-class QDialog;
+#include <QDialog>
+
+#include <memory>
 
 namespace zepra::library {
 
-// A new, unshown window of the report, stored in the report's reference.
-QDialog* createReportWindow(Report report);
+// A new, unshown window of the report, also stored in the report's reference
+// (which forgets it when it is destroyed).
+std::unique_ptr<QDialog> createReportWindow(Report report);
 
 } // namespace zepra::library

@@ -98,8 +98,8 @@ void LookupDialog::buildToolbar()
     B_Tabela->setVisible(false); // kept for the callers that name it; never shown
     m_toolbarLayout->addStretch(1);
 
-    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    connect(B_OK, &QToolButton::clicked, this, app::guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, app::guarded([this] { B_CancelaClick(); }));
 }
 
 QToolButton* LookupDialog::addToolbarButton(const QString& objectName)
@@ -129,9 +129,9 @@ void LookupDialog::buildMenus()
     // The dialog carries the actions, so their keys work wherever the focus
     // is inside it.
     addActions({Pesquisar1, OK1, Cancela1});
-    connect(Pesquisar1, &QAction::triggered, this, guarded([this] { Pesquisar1Click(); }));
-    connect(OK1, &QAction::triggered, this, guarded([this] { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, guarded([this] { Cancela1Click(); }));
+    connect(Pesquisar1, &QAction::triggered, this, app::guarded([this] { Pesquisar1Click(); }));
+    connect(OK1, &QAction::triggered, this, app::guarded([this] { OK1Click(); }));
+    connect(Cancela1, &QAction::triggered, this, app::guarded([this] { Cancela1Click(); }));
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -148,7 +148,7 @@ void LookupDialog::buildMenus()
     // which would otherwise be the window-wide OK key.
     Localizar1->setShortcuts(kEnterKeys);
     Localizar1->setShortcutContext(Qt::WidgetShortcut);
-    connect(Localizar1, &QAction::triggered, this, guarded([this] { Localizar1Click(); }));
+    connect(Localizar1, &QAction::triggered, this, app::guarded([this] { Localizar1Click(); }));
 }
 
 void LookupDialog::retranslateUi()
@@ -230,7 +230,7 @@ void LookupDialog::DBGrid1DblClick()
 void LookupDialog::pressOK()
 {
     if (m_showing)
-        QMetaObject::invokeMethod(this, guarded([this] { B_OKClick(); }), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, app::guarded([this] { B_OKClick(); }), Qt::QueuedConnection);
     else
         B_OKClick();
 }

@@ -40,11 +40,6 @@ public:
 protected:
     LookupDialog(const QString& gridName, QWidget* parent);
 
-    template <class F> static auto guarded(F body)
-    {
-        return [body] { zepra::app::guard(body); };
-    }
-
     // The dialog's search (B_Localiza or B_Pesquisa).
     virtual void runSearch() = 0;
     // Runs whenever the dialog is shown, before the user can act.

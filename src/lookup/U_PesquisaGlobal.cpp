@@ -1,4 +1,5 @@
 #include "U_PesquisaGlobal.h"
+#include "platform/app/Application.h"
 
 #include "LookupSql.h"
 #include "LookupStatement.h"
@@ -48,7 +49,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setAutoDefault(false); // Enter belongs to OK and to the value box
-    connect(B_Pesquisa, &QPushButton::clicked, this, guarded([this] { B_PesquisaClick(); }));
+    connect(B_Pesquisa, &QPushButton::clicked, this, app::guarded([this] { B_PesquisaClick(); }));
 
     auto* panel = new QGridLayout(Panel1);
     panel->setContentsMargins(4, 4, 4, 4);

@@ -1,4 +1,5 @@
 #include "U_PesquisaGlobal2.h"
+#include "platform/app/Application.h"
 
 #include "LookupStatement.h"
 #include "platform/widgets/WaitCursor.h"
@@ -27,7 +28,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setAutoDefault(false); // Enter belongs to OK and to the value box
-    connect(B_Pesquisa, &QPushButton::clicked, this, guarded([this] { B_PesquisaClick(); }));
+    connect(B_Pesquisa, &QPushButton::clicked, this, app::guarded([this] { B_PesquisaClick(); }));
     setSearchButton(B_Pesquisa);
 
     auto* panel = new QGridLayout(Panel1);

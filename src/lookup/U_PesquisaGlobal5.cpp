@@ -1,4 +1,5 @@
 #include "U_PesquisaGlobal5.h"
+#include "platform/app/Application.h"
 
 #include "LookupStatement.h"
 #include "platform/widgets/WaitCursor.h"
@@ -25,7 +26,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     resize(540, 438);
 
     B_Localiza = addToolbarButton(QStringLiteral("B_Localiza"));
-    connect(B_Localiza, &QToolButton::clicked, this, guarded([this] { B_LocalizaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, app::guarded([this] { B_LocalizaClick(); }));
     setSearchButton(B_Localiza);
     enableSearchOnlyWithText();
 

@@ -1,4 +1,5 @@
 #include "U_PesquisaGlobal5Report.h"
+#include "platform/app/Application.h"
 
 #include "LookupStatement.h"
 #include "TickColumnProxyModel.h"
@@ -121,7 +122,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     resize(526, 380);
 
     B_Localiza = addToolbarButton(QStringLiteral("B_Localiza"));
-    connect(B_Localiza, &QToolButton::clicked, this, guarded([this] { B_LocalizaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, app::guarded([this] { B_LocalizaClick(); }));
     setSearchButton(B_Localiza);
     enableSearchOnlyWithText();
 
@@ -138,8 +139,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     situations->addWidget(chkInativos);
     situations->addStretch(1);
     // A click, never a change made by the dialog itself, searches again.
-    connect(chkAtivos, &QCheckBox::clicked, this, guarded([this] { B_LocalizaClick(); }));
-    connect(chkInativos, &QCheckBox::clicked, this, guarded([this] { B_LocalizaClick(); }));
+    connect(chkAtivos, &QCheckBox::clicked, this, app::guarded([this] { B_LocalizaClick(); }));
+    connect(chkInativos, &QCheckBox::clicked, this, app::guarded([this] { B_LocalizaClick(); }));
 
     QGridLayout* panel = layOutSearchPanel();
     panel->addWidget(pnlAtivo, 3, 0, 1, 4, Qt::AlignRight);
@@ -168,11 +169,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     b_InverterSelecao = flatButton(QStringLiteral("b_InverterSelecao"), QStyle::State_NoChange);
     tickButtons->addStretch(1);
     connect(b_SelecionarTodos, &QToolButton::clicked, this,
-            guarded([this] { b_SelecionarTodosClick(); }));
+            app::guarded([this] { b_SelecionarTodosClick(); }));
     connect(b_DesmarcarTodos, &QToolButton::clicked, this,
-            guarded([this] { b_DesmarcarTodosClick(); }));
+            app::guarded([this] { b_DesmarcarTodosClick(); }));
     connect(b_InverterSelecao, &QToolButton::clicked, this,
-            guarded([this] { b_InverterSelecaoClick(); }));
+            app::guarded([this] { b_InverterSelecaoClick(); }));
 
     bodyLayout()->addWidget(Panel1);
     bodyLayout()->addWidget(grid(), 1);

@@ -64,7 +64,7 @@ public:
 
     TF_RBalancoPatrimonialFinanceiro& shownWindow()
     {
-        m_window.reset(forms::Form::create<TF_RBalancoPatrimonialFinanceiro>());
+        m_window = forms::Form::create<TF_RBalancoPatrimonialFinanceiro>();
         m_window->show();
         return *m_window;
     }

@@ -44,13 +44,13 @@ struct EnterWindow {
     explicit EnterWindow(WindowKind kind)
     {
         if (kind == WindowKind::Single) {
-            auto* w = forms::Form::create<test::SingleWindow>();
+            auto w = forms::Form::create<test::SingleWindow>();
             controls = w->controls;
-            window.reset(w);
+            window = std::move(w);
         } else {
-            auto* w = forms::Form::create<test::ReportWindow>();
+            auto w = forms::Form::create<test::ReportWindow>();
             controls = w->controls;
-            window.reset(w);
+            window = std::move(w);
         }
         EXPECT_TRUE(test::showActive(*window));
     }

@@ -131,7 +131,7 @@ protected:
         test::DataBaseTest::SetUp();
         if (IsSkipped())
             return;
-        window.reset(forms::Form::create<forms::TF_Print_Form5>());
+        window = forms::Form::create<forms::TF_Print_Form5>();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -377,7 +377,7 @@ protected:
         Export::SetUp();
         if (IsSkipped())
             return;
-        dialog.reset(forms::Form::create<forms::TF_RelatorioExportar>());
+        dialog = forms::Form::create<forms::TF_RelatorioExportar>();
         open(query, QStringLiteral("select 1 as \"A\", 'um' as \"B\""));
         dialog->Q_Registro = &query;
         dialog->ppRelatorio = &pdf.report;

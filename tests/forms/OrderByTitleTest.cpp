@@ -59,7 +59,7 @@ protected:
         test::DataBaseTest::SetUp();
         if (IsSkipped())
             return;
-        window.reset(forms::Form::create<test::ConsultWindow>());
+        window = forms::Form::create<test::ConsultWindow>();
         ASSERT_TRUE(test::showActive(*window));
     }
 

@@ -44,7 +44,7 @@ class Guard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.reset(forms::Form::create<test::ReportWindow>());
+        window = forms::Form::create<test::ReportWindow>();
         ASSERT_TRUE(test::showActive(*window));
     }
 

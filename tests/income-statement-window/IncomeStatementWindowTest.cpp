@@ -85,7 +85,7 @@ protected:
     TF_RDemonstrativoResultadoExercicio& shownWindow()
     {
         m_window.reset(qobject_cast<TF_RDemonstrativoResultadoExercicio*>(
-            library::createReportWindow(library::Report::IncomeStatement)));
+            library::createReportWindow(library::Report::IncomeStatement).release()));
         EXPECT_EQ(m_window.get(), income_statement::F_RDemonstrativoResultadoExercicio.data());
         m_window->show();
         m_window->activateWindow();

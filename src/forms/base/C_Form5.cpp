@@ -58,7 +58,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     Sair1->setShortcutContext(Qt::WindowShortcut);
     PopupMenu3->addAction(Sair1);
     addAction(Sair1); // the shortcut works anywhere in the window, menu open or not
-    connect(Sair1, &QAction::triggered, this, [this] { app::guard([this] { Sair1Click(Sair1); }); });
+    connect(Sair1, &QAction::triggered, this, app::guarded([this] { Sair1Click(Sair1); }));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });

@@ -25,12 +25,14 @@ namespace zepra::forms {
 class Form : public QDialog {
     Q_OBJECT
 public:
+    // The caller owns the window: it keeps it, gives it a parent, or hands
+    // it to the application object (Application::own).
     template <class T, class... Args>
-    static T* create(Args&&... args)
+    static std::unique_ptr<T> create(Args&&... args)
     {
-        std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
         static_cast<Form*>(form.get())->runFormCreate();
-        return form.release();
+        return form;
     }
 
     bool keyPreview() const { return m_keyPreview; }

@@ -1,6 +1,7 @@
 #include "SpeedButton.h"
 
 #include "platform/app/Application.h"
+#include "platform/widgets/Navy.h"
 
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -21,9 +22,7 @@ SpeedButton::SpeedButton(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    QPalette navy = palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    setPalette(navy);
+    widgets::setNavyText(this, QPalette::ButtonText);
     connect(this, &QToolButton::clicked, this, &SpeedButton::runOnClick);
 }
 

@@ -1,6 +1,7 @@
 #include "U_RelatorioExportar.h"
 
 #include "platform/app/Application.h"
+#include "platform/widgets/CaptionLabel.h"
 #include "platform/widgets/MessageDialog.h"
 
 #include <QComboBox>
@@ -14,22 +15,6 @@
 namespace zepra::forms {
 
 QPointer<TF_RelatorioExportar> F_RelatorioExportar;
-
-namespace {
-
-// A label whose right edge stays just left of its field, whatever width
-// the font gives its caption.
-QLabel* labelBefore(QWidget* parent, const QString& name, const QString& caption, int fieldLeft, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->adjustSize();
-    label->move(fieldLeft - 5 - label->width(), top);
-    return label;
-}
-
-} // namespace
 
 TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     : TF_Consult_Form5(parent)
@@ -49,8 +34,10 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     b_detalhe->setVisible(false);
     b_imprime->setVisible(false);
 
-    Label1 = labelBefore(this, QStringLiteral("Label1"), QStringLiteral("Formato"), 75, 77);
-    Label11 = labelBefore(this, QStringLiteral("Label11"), QStringLiteral("Caminho"), 75, 107);
+    // Each caption ends 5 pixels before its field (which starts at x 75),
+    // however wide the font makes it.
+    Label1 = new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Formato"), QRect(30, 77, 40, 16), this);
+    Label11 = new widgets::CaptionLabel(QStringLiteral("Label11"), QStringLiteral("Caminho"), QRect(30, 107, 40, 16), this);
 
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
     cxComboFormaExportar->setEditable(true);

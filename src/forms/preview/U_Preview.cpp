@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/widgets/ComboBoxWidth.h"
+#include "platform/widgets/Navy.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace zepra::forms {
@@ -60,14 +62,10 @@ constexpr ZoomChoice kZoomChoices[] = {
     {"150%", ReportViewer::ZoomSetting::Percentage, 150},
 };
 
-const QColor kNavy(0, 0, 128);
-
 QLabel* navyLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
-    label->setPalette(palette);
+    widgets::setNavyText(label, QPalette::WindowText);
     return label;
 }
 
@@ -124,7 +122,7 @@ TF_Preview::TF_Preview(QWidget* parent)
     buildMenu();
 
     const auto guarded = [this](void (TF_Preview::*handler)()) {
-        return [this, handler] { app::guard([&] { (this->*handler)(); }); };
+        return app::guarded(std::bind_front(handler, this));
     };
     connect(B_Sair, &QToolButton::clicked, this, guarded(&TF_Preview::B_SairClick));
     connect(B_Imprime, &QToolButton::clicked, this, guarded(&TF_Preview::B_ImprimeClick));
@@ -185,9 +183,7 @@ void TF_Preview::buildToolBar()
         QFont font = button->font();
         font.setBold(true);
         button->setFont(font);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, kNavy);
-        button->setPalette(palette);
+        widgets::setNavyText(button, QPalette::ButtonText);
         return button;
     };
     B_Sair = toolButton(tr("&Sair"), tr("Fechar a janela"), style()->standardIcon(QStyle::SP_DialogCloseButton));

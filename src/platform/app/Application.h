@@ -43,6 +43,11 @@ public:
         m_owned.append(QPointer<QObject>(obj));
         return obj;
     }
+    template <class T>
+    T* own(std::unique_ptr<T> obj)
+    {
+        return own(obj.release());
+    }
 
     void setExceptionHandler(ExceptionHandler handler) { m_handler = std::move(handler); }
     bool hasExceptionHandler() const { return bool(m_handler); }
@@ -77,6 +82,14 @@ bool guard(F&& body) noexcept
         Application::instance().handleException(std::current_exception());
         return false;
     }
+}
+
+// The slot form of guard(), for a handler that takes no arguments from the
+// signal: connect(button, &QToolButton::clicked, this, guarded([this] { ... })).
+template <class F>
+auto guarded(F body)
+{
+    return [body = std::move(body)] { guard(body); };
 }
 
 } // namespace zepra::app
