@@ -1,11 +1,11 @@
 #include "U_PesquisaGlobal.h"
-#include "platform/app/Application.h"
 
 #include "LookupSql.h"
 #include "LookupStatement.h"
-#include "platform/widgets/WaitCursor.h"
+#include "platform/app/Application.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
+#include "platform/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "U_PesquisaGlobal2.h"
-#include "platform/app/Application.h"
 
 #include "LookupStatement.h"
+#include "platform/app/Application.h"
 #include "platform/widgets/WaitCursor.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "U_PesquisaGlobal5.h"
-#include "platform/app/Application.h"
 
 #include "LookupStatement.h"
-#include "platform/widgets/WaitCursor.h"
+#include "platform/app/Application.h"
 #include "platform/widgets/QueryTableModel.h"
+#include "platform/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
