@@ -160,7 +160,13 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     showRows();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
+{
+    // The base windows destroy the grid after this part of the window is
+    // gone, and hiding it moves its header: the footer must no longer follow.
+    cxGrid1->horizontalHeader()->disconnect(this);
+    cxGrid1->horizontalScrollBar()->disconnect(this);
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
