@@ -4,7 +4,7 @@
 #include "PrintedLines.h"
 
 #include "../balance-sheet/ErpFixture.h"
-#include "../errors/ModalWatcher.h"
+#include "ModalDriver.h"
 #include "../forms/ReportExportDriver.h"
 #include "../library/LibraryFixture.h"
 

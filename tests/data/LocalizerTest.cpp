@@ -1,5 +1,7 @@
 #include "data/DataModule_Library.h"
 
+#include "ModalDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -64,14 +66,10 @@ TEST(DataModuleLocalizer, TranslationFileBesideTheProgram)
     }
     // Unreadable: shown by the application object, and the module still loads.
     TranslationFile file({}, /*asDirectory=*/true);
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
+    zepra::test::MessageBoxScript boxes;
     TDataModule_Library module;
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    const QString shown = boxes.seen().front().text;
     EXPECT_TRUE(shown.contains(QStringLiteral("traducaodevexpress.ini"))) << shown.toStdString();
     EXPECT_FALSE(module.cxLocalizer.isActive());
 }

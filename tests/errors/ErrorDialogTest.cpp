@@ -2,7 +2,7 @@
 // what the user sees for a database error, what support gets on the
 // clipboard, and the accounting inconsistencies that take another road.
 #include "ErrorDialogFixture.h"
-#include "ModalWatcher.h"
+#include "ModalDriver.h"
 
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/app/SilentAbort.h"

@@ -1,7 +1,7 @@
 // The window that lists the recorded accounting inconsistencies: its grid,
 // its captions, and the report it prints.
 #include "ErrorDialogFixture.h"
-#include "ModalWatcher.h"
+#include "ModalDriver.h"
 
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "forms/base/SpeedButton.h"

@@ -3,6 +3,7 @@
 #include "FormsTestSupport.h"
 #include "SpreadsheetReader.h"
 #include "TestWindows.h"
+#include "UrlOpenRecorder.h"
 
 #include "forms/export/FieldText.h"
 #include "forms/export/SheetWriters.h"
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <QDirIterator>
 
@@ -252,18 +254,39 @@ TEST_F(Export, CompletionQuestionOpensTheWorkbookOnlyOnYes)
     db::Query query;
     open(query, QStringLiteral("select 1 as a"));
     const QString file = path(QStringLiteral("aberto.xlsx"));
+    const QUrl fileUrl = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     {
-        test::ControlledPath controlled;
-        const QString launches = controlled.addRecordingProgram(QStringLiteral("soffice"));
-
+        // Without LibreOffice the workbook goes to the desktop's handler,
+        // which records the call before the export returns: a No that opened
+        // anything shows here at once, however slow a launched program is.
+        test::ControlledPath noOffice;
+        test::UrlOpenRecorder desktop(QStringLiteral("file"));
         {
             test::MessageBoxScript no({QMessageBox::No});
             window->exportar_excel2(query, file);
             EXPECT_EQ(no.seen().size(), 1u); // the question only: nothing failed
         }
-        QTest::qWait(300);
         EXPECT_TRUE(QFile::exists(file));
-        EXPECT_FALSE(QFile::exists(launches));
+        EXPECT_TRUE(desktop.opened().isEmpty());
+        {
+            test::MessageBoxScript yes({QMessageBox::Yes});
+            window->exportar_excel2(query, file);
+            EXPECT_EQ(yes.seen().size(), 1u);
+        }
+        EXPECT_EQ(desktop.opened(), QList<QUrl>{fileUrl});
+    }
+    {
+        // LibreOffice on the PATH comes before the desktop. The No is asked
+        // first, so a launch of its own would have started before the Yes's
+        // one: the log holds the Yes's line alone.
+        test::ControlledPath controlled;
+        const QString launches = controlled.addRecordingProgram(QStringLiteral("soffice"));
+        test::UrlOpenRecorder desktop(QStringLiteral("file"));
+        {
+            test::MessageBoxScript no({QMessageBox::No});
+            window->exportar_excel2(query, file);
+            EXPECT_EQ(no.seen().size(), 1u);
+        }
         {
             test::MessageBoxScript yes({QMessageBox::Yes});
             window->exportar_excel2(query, file);
@@ -271,6 +294,7 @@ TEST_F(Export, CompletionQuestionOpensTheWorkbookOnlyOnYes)
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !contents(launches).isEmpty(); }, 5000));
         EXPECT_EQ(contents(launches).trimmed(), QFile::encodeName(QFileInfo(file).absoluteFilePath()));
+        EXPECT_TRUE(desktop.opened().isEmpty());
     }
     {
         // Nothing can open it: the warning, and the file stays.

@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/db/Database.h"
 
+#include "ModalDriver.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -29,84 +30,6 @@
 #include <vector>
 
 namespace zepra::test {
-
-// Answers the message boxes that open while it lives, in order: each box is
-// recorded and closed with the next answer (Ok or Yes when none is left).
-class MessageBoxScript {
-public:
-    struct Seen {
-        QString title;
-        QString text;
-    };
-
-    explicit MessageBoxScript(std::deque<QMessageBox::StandardButton> answers = {})
-        : m_answers(std::move(answers))
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { answerOpenBox(); });
-        m_poll.start(10);
-    }
-
-    const std::vector<Seen>& seen() const { return m_seen; }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Seen& s : m_seen)
-            out << s.text;
-        return out;
-    }
-
-private:
-    void answerOpenBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_lastBox)
-            return;
-        m_lastBox = box;
-        m_seen.push_back({box->windowTitle(), box->text()});
-        QMessageBox::StandardButton answer = QMessageBox::NoButton;
-        if (!m_answers.empty()) {
-            answer = m_answers.front();
-            m_answers.pop_front();
-        }
-        QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
-        if (!button)
-            button = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
-        ASSERT_NE(button, nullptr) << "no button to answer \"" << box->text().toStdString() << "\"";
-        button->click();
-    }
-
-    std::deque<QMessageBox::StandardButton> m_answers;
-    std::vector<Seen> m_seen;
-    QTimer m_poll;
-    QPointer<QMessageBox> m_lastBox; // a later box may live at the same address
-};
-
-// Runs `act` on the modal window of type T as soon as one is shown (the
-// caller then runs the code that opens it). A window that never shows up
-// fails the test; whatever modal window is open by then is closed, so that
-// the test ends rather than waits.
-template <class T>
-void whenModal(std::function<void(T*)> act, int timeoutMs = 10000)
-{
-    auto* poll = new QTimer(qApp);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, act, timeoutMs] {
-        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (window && window->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            act(window);
-        } else if (clock.hasExpired(timeoutMs)) {
-            poll->deleteLater();
-            poll->stop();
-            ADD_FAILURE() << "the expected modal window did not open";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-        }
-    });
-    poll->start(10);
-}
 
 // Records what reaches the application's error handler while it lives.
 class ErrorRecorder {

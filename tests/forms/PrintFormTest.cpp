@@ -11,6 +11,7 @@
 #include "platform/widgets/MessageDialog.h"
 
 #include <QEventLoop>
+#include <QSignalSpy>
 
 #include <memory>
 #include <stdexcept>
@@ -114,8 +115,11 @@ TEST_F(Guard, AltShortcutsGoThroughTheGuardAndTellPrintFromPreview)
 {
     int runsSeenInside = -1;
     whileHandlerRuns([&] {
+        // A shortcut clicks after a short animation: wait for the click
+        // itself, which the guard has met by the time the spy sees it.
+        QSignalSpy printClicks(window->B_Imprime, &QAbstractButton::clicked);
         QTest::keyClick(window.get(), Qt::Key_I, Qt::AltModifier);
-        QTest::qWait(300); // a shortcut clicks after a short animation
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printClicks.count() == 1; }, 5000));
         runsSeenInside = window->runs;
     });
 

@@ -2,7 +2,7 @@
 // after DBSync: its opening state, the refusals before any statement runs,
 // the stop on a period without movements, the figures the chain hands to the
 // report, the cost-object switch, printing, and a failing statement.
-#include "../errors/ModalWatcher.h"
+#include "ModalDriver.h"
 #include "../forms/ReportExportDriver.h"
 #include "../income-statement/ErpFixture.h"
 #include "../library/LibraryFixture.h"
@@ -19,6 +19,7 @@
 
 #include "SpreadsheetReader.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace zepra;
@@ -562,8 +564,16 @@ TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThe
         if (auto* preview = qobject_cast<forms::TF_Preview*>(modal)) {
             ++previews;
             EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
-            // Whatever was still waiting has had its turn by now.
-            QTest::qWait(50);
+            // Whatever is still queued has its turn now; a shortcut it met
+            // holds its button down until the click, after a short animation.
+            QCoreApplication::sendPostedEvents();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [preview] {
+                    const auto buttons = preview->findChildren<QAbstractButton*>();
+                    return std::none_of(buttons.begin(), buttons.end(),
+                                        [](const QAbstractButton* b) { return b->isDown(); });
+                },
+                5000));
         }
         modal->close();
     });

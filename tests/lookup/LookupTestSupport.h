@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalDriver.h"
 #include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "platform/app/Application.h"
@@ -78,25 +79,12 @@ private:
 // active modal window, runs the step (which usually ends by closing it). A
 // dialog still open after ten seconds fails the test and is cancelled, so a
 // fault never hangs the run.
-class ModalDriver {
+class DialogDriver {
 public:
-    ModalDriver(QDialog& dialog, std::function<void()> step)
+    DialogDriver(QDialog& dialog, std::function<void()> step)
         : m_dialog(dialog)
-        , m_step(std::move(step))
+        , m_driver(ModalDriver::is(&dialog), [step = std::move(step)](QWidget*) { step(); })
     {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (m_dialog.isVisible() && QApplication::activeModalWidget() == &m_dialog) {
-                m_poll.stop();
-                m_ran = true;
-                // The offscreen platform does not activate windows by itself;
-                // keys and focus need an active one.
-                m_dialog.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
-                m_step();
-            }
-        });
-        m_poll.start();
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(10000);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
@@ -109,14 +97,12 @@ public:
     }
 
     // Whether the dialog was ever shown to the step.
-    bool ran() const { return m_ran; }
+    bool ran() const { return m_driver.met() > 0; }
 
 private:
     QDialog& m_dialog;
-    std::function<void()> m_step;
-    QTimer m_poll;
+    ModalDriver m_driver;
     QTimer m_watchdog;
-    bool m_ran = false;
 };
 
 // Closes every message box that opens while it lives, as the user would with
@@ -129,24 +115,21 @@ public:
     };
 
     MessageCatcher()
+        : m_driver(ModalDriver::ofType<QMessageBox>(), [this](QWidget* modal) {
+            auto* box = static_cast<QMessageBox*>(modal);
+            messages.append({box->text(), box->icon()});
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        })
     {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages.append({box->text(), box->icon()});
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-            }
-        });
-        m_poll.start();
     }
 
     QList<Message> messages;
 
 private:
-    QTimer m_poll;
+    ModalDriver m_driver;
 };
 
 // A widget, action or menu of a dialog by its component name.

@@ -8,7 +8,7 @@
 
 using namespace zepra;
 using namespace zepra::lookup;
-using test::ModalDriver;
+using test::DialogDriver;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(PesquisaGlobal2Test, SearchesWithoutPickingAndKeepsRowid)
         "select ctid::text as \"ROWID\", codigo, nome from produto where codigo in (1, 2, 7)");
     QList<int> single;
     QList<int> sorted;
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         EXPECT_EQ(QApplication::focusWidget(), value);
         EXPECT_FALSE(grid->isColumnHidden(0));
         EXPECT_EQ(columns->count(), 3);

@@ -12,7 +12,7 @@
 
 using namespace zepra;
 using namespace zepra::lookup;
-using test::ModalDriver;
+using test::DialogDriver;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
 
     std::optional<QStringList> open(const std::function<void()>& step)
     {
-        ModalDriver driver(dialog, step);
+        DialogDriver driver(dialog, step);
         return dialog.Open();
     }
     QList<int> listed() const { return test::listedCodes(*grid, 1); }

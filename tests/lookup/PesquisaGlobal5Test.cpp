@@ -12,7 +12,7 @@
 
 using namespace zepra;
 using namespace zepra::lookup;
-using test::ModalDriver;
+using test::DialogDriver;
 
 namespace {
 
@@ -80,7 +80,7 @@ protected:
     QList<int> searchCodes(QRadioButton* mode, const QString& operador, const QString& typed)
     {
         QList<int> listed;
-        ModalDriver driver(dialog, [&] {
+        DialogDriver driver(dialog, [&] {
             ui.search(mode, operador, typed);
             if (dialog.isVisible()) {
                 listed = test::listedCodes(*ui.grid);
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(PesquisaGlobal5Test, WordSearchFindingOneRowClosesTheDialogAndReturnsIt)
 {
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         EXPECT_EQ(QApplication::focusWidget(), ui.value);
         EXPECT_EQ(ui.columns->currentText(), QStringLiteral("nome"));
         EXPECT_EQ(ui.operators->currentText(), QStringLiteral("Contendo"));
@@ -201,7 +201,7 @@ TEST_F(PesquisaGlobal5Test, ColumnNameHoldingADoubleQuoteIsQuotedInWhereAndOrder
     const QString sql = QStringLiteral("select codigo, nome as \"no\"\"me\" from produto");
     QList<int> byName;
     QList<int> byCode;
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         byName = test::listedCodes(*ui.grid);
         test::clickTitle(*ui.grid, 0);
         byCode = test::listedCodes(*ui.grid);
@@ -225,7 +225,7 @@ TEST_F(PesquisaGlobal5Test, ColumnNameHoldingADoubleQuoteIsQuotedInWhereAndOrder
 TEST_F(PesquisaGlobal5Test, EveryTitleClickSortsAscendingAndKeepsTheCondition)
 {
     QList<QList<int>> listings;
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         ui.search(ui.maiusculas, QStringLiteral("Contendo"), QStringLiteral("ar"));
         listings << test::listedCodes(*ui.grid);
         test::clickTitle(*ui.grid, 1);
@@ -246,7 +246,7 @@ TEST_F(PesquisaGlobal5Test, EveryTitleClickSortsAscendingAndKeepsTheCondition)
 
 TEST_F(PesquisaGlobal5Test, OkOnAnEmptyResultReturnsNull)
 {
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         ui.search(ui.maiusculas, QStringLiteral("Contendo"), QStringLiteral("nada disso"));
         EXPECT_EQ(ui.grid->model()->rowCount(), 0);
         ui.ok->click();
@@ -258,7 +258,7 @@ TEST_F(PesquisaGlobal5Test, OkOnAnEmptyResultReturnsNull)
 
 TEST_F(PesquisaGlobal5Test, ListOnlyStyleHidesTheSearchAndPicksWithEnter)
 {
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         EXPECT_TRUE(ui.panel->isHidden());
         EXPECT_TRUE(ui.localiza->isHidden());
         EXPECT_FALSE(ui.pesquisar->isEnabled());
@@ -279,7 +279,7 @@ TEST_F(PesquisaGlobal5Test, KeysSearchPickAndCancel)
     };
     {
         // Enter in the value box searches and moves to the grid; Enter there picks.
-        ModalDriver driver(dialog, [&] {
+        DialogDriver driver(dialog, [&] {
             ui.value->setText(QStringLiteral("ar"));
             QTest::keyClick(ui.value, Qt::Key_Return);
             EXPECT_EQ(test::listedCodes(*ui.grid), (QList<int>{1, 3, 6, 7}));
@@ -290,14 +290,14 @@ TEST_F(PesquisaGlobal5Test, KeysSearchPickAndCancel)
         EXPECT_EQ(open().toInt(), 3);
     }
     {
-        ModalDriver driver(dialog, [&] {
+        DialogDriver driver(dialog, [&] {
             ui.value->setText(QStringLiteral("porca"));
             QTest::keyClick(ui.value, Qt::Key_F3);
         });
         EXPECT_EQ(open().toInt(), 2);
     }
     {
-        ModalDriver driver(dialog, [&] { QTest::keyClick(ui.value, Qt::Key_Escape); });
+        DialogDriver driver(dialog, [&] { QTest::keyClick(ui.value, Qt::Key_Escape); });
         EXPECT_TRUE(open().isNull());
         EXPECT_TRUE(driver.ran());
     }
@@ -306,7 +306,7 @@ TEST_F(PesquisaGlobal5Test, KeysSearchPickAndCancel)
 TEST_F(PesquisaGlobal5Test, RowidColumnIsHiddenAndLeftOutOfTheColumnList)
 {
     const QString sql = QStringLiteral("select ctid::text as \"ROWID\", codigo, nome from produto");
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         EXPECT_TRUE(ui.grid->isColumnHidden(0));
         EXPECT_EQ(ui.columns->count(), 2);
         EXPECT_EQ(ui.columns->currentText(), QStringLiteral("nome")); // 3rd of all columns
@@ -321,7 +321,7 @@ TEST_F(PesquisaGlobal5Test, RowidColumnIsHiddenAndLeftOutOfTheColumnList)
 TEST_F(PesquisaGlobal5Test, FailuresOfTheCallersQueryAndOfASearch)
 {
     {
-        ModalDriver never(dialog, [&] { dialog.reject(); });
+        DialogDriver never(dialog, [&] { dialog.reject(); });
         EXPECT_THROW(
             dialog.Open(QStringLiteral("select * from nao_existe"), 1, 1, 1, pgWordSearch, {}),
             db::DbError);
@@ -330,7 +330,7 @@ TEST_F(PesquisaGlobal5Test, FailuresOfTheCallersQueryAndOfASearch)
     }
 
     // A value the column cannot take reaches the error handler; the dialog stays.
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         ui.columns->setCurrentIndex(0); // codigo
         ui.search(ui.identico, QStringLiteral("<"), QStringLiteral("abc"));
         EXPECT_EQ(errors.size(), 1);
@@ -345,14 +345,14 @@ TEST_F(PesquisaGlobal5Test, FailuresOfTheCallersQueryAndOfASearch)
 TEST_F(PesquisaGlobal5Test, TheNextOpenKeepsTheCaseChoiceAndTheValue)
 {
     {
-        ModalDriver driver(dialog, [&] {
+        DialogDriver driver(dialog, [&] {
             ui.minusculas->click();
             QTest::keyClicks(ui.value, QStringLiteral("para"));
             dialog.reject();
         });
         dialog.Open(kProdutos, 1, 2, 3, pgWordSearch, {});
     }
-    ModalDriver driver(dialog, [&] {
+    DialogDriver driver(dialog, [&] {
         EXPECT_TRUE(ui.minusculas->isChecked());
         EXPECT_EQ(ui.value->text(), QStringLiteral("para"));
         EXPECT_EQ(ui.value->selectedText(), QStringLiteral("para"));

@@ -10,7 +10,7 @@
 
 using namespace zepra;
 using namespace zepra::lookup;
-using test::ModalDriver;
+using test::DialogDriver;
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         dialog.Query.setSql(sql);
         dialog.WordSearch = wordSearch;
         dialog.ResultField = resultField;
-        ModalDriver driver(dialog, step);
+        DialogDriver driver(dialog, step);
         const QVariant picked = dialog.Open();
         EXPECT_TRUE(driver.ran());
         return picked;

@@ -1,5 +1,6 @@
 // The preview window, offscreen: production once per showing, navigation,
 // the page box and its keys, zoom, menu shortcuts, printing from it.
+#include "ModalDriver.h"
 #include "ReportFixtures.h"
 
 #include "forms/preview/NumEdit.h"
@@ -309,10 +310,10 @@ TEST(PreviewExecute, RunsModallyUntilClosedAndIsKnownAsF_PreviewMeanwhile)
     TF_Preview preview;
     QPointer<TF_Preview> seen;
     bool maximised = false;
-    QTimer::singleShot(0, [&] {
+    zepra::test::whenModal<TF_Preview>([&](TF_Preview* shown) {
         seen = zepra::forms::F_Preview;
-        maximised = preview.windowState().testFlag(Qt::WindowMaximized);
-        preview.findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+        maximised = shown->windowState().testFlag(Qt::WindowMaximized);
+        shown->findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
     });
     preview.Execute(report);
     EXPECT_EQ(seen, &preview);
