@@ -8,6 +8,7 @@
 #include "platform/db/RoleActivation.h"
 #include "platform/db/SqlResource.h"
 
+#include "DatabaseTest.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -154,18 +155,7 @@ TEST(DatabaseLogin, WithoutAServerTheSettingsMustNameOne)
     EXPECT_FALSE(db.isConnected());
 }
 
-class DbFailureTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ZEPRA_REQUIRE_SERVER();
-        m_testDb = std::make_unique<TestDatabase>();
-        m_db = std::make_unique<Database>(QStringLiteral("Data_Base"));
-        m_db->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    }
-    std::unique_ptr<TestDatabase> m_testDb;
-    std::unique_ptr<Database> m_db;
-};
+class DbFailureTest : public zepra::test::DatabaseTest {};
 
 TEST_F(DbFailureTest, EachFailureHasItsType)
 {

@@ -2,6 +2,7 @@
 #include "platform/db/ParameterExpander.h"
 #include "platform/db/Query.h"
 
+#include "DatabaseTest.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -65,18 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same rules, confirmed by what a real server answers.
-class ParameterBinding : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ZEPRA_REQUIRE_SERVER();
-        m_testDb = std::make_unique<TestDatabase>();
-        m_db = std::make_unique<Database>(QStringLiteral("Data_Base"));
-        m_db->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    }
-    std::unique_ptr<TestDatabase> m_testDb;
-    std::unique_ptr<Database> m_db;
-};
+class ParameterBinding : public zepra::test::DatabaseTest {};
 
 TEST_F(ParameterBinding, EveryOccurrenceTakesTheOneValue)
 {

@@ -2,6 +2,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlResource.h"
 
+#include "DatabaseTest.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,7 @@ using zepra::test::TestDatabase;
 
 namespace {
 
-class QueryTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ZEPRA_REQUIRE_SERVER();
-        m_testDb = std::make_unique<TestDatabase>();
-        m_db = std::make_unique<Database>(QStringLiteral("Data_Base"));
-        m_db->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    }
-    std::unique_ptr<TestDatabase> m_testDb;
-    std::unique_ptr<Database> m_db;
-};
+class QueryTest : public zepra::test::DatabaseTest {};
 
 TEST_F(QueryTest, TypedBindsRoundTrip)
 {
