@@ -111,4 +111,71 @@
         <translation>Cierre la ventana</translation>
     </message>
 </context>
+<context>
+    <name>zepra::forms::RunProgressDialog</name>
+    <message>
+        <source>Processando</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Etapa:</source>
+        <translation>Etapa:</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido:</source>
+        <translation>Tiempo transcurrido:</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::income_statement::TF_RDemonstrativoResultadoExercicio</name>
+    <message>
+        <source>&amp;Comparativo</source>
+        <translation>&amp;Comparativo</translation>
+    </message>
+    <message>
+        <source>Os meses do período lado a lado (de 2 a 12 meses inteiros)</source>
+        <translation>Los meses del período lado a lado (de 2 a 12 meses enteros)</translation>
+    </message>
+</context>
+<context>
+    <name>IncomeStatementChain</name>
+    <message>
+        <source>Movimentos por família e grupo</source>
+        <translation>Movimientos por familia y grupo</translation>
+    </message>
+    <message>
+        <source>Despesas por conta contábil</source>
+        <translation>Gastos por cuenta contable</translation>
+    </message>
+    <message>
+        <source>Lucro bruto e ajustes</source>
+        <translation>Utilidad bruta y ajustes</translation>
+    </message>
+    <message>
+        <source>Lucro líquido</source>
+        <translation>Utilidad neta</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceSheetStatement</name>
+    <message>
+        <source>Saldos dos grupos do balanço</source>
+        <translation>Saldos de los grupos del balance</translation>
+    </message>
+</context>
+<context>
+    <name>ComparativeIncomeStatement</name>
+    <message>
+        <source>%1 (%2 de %3): %4</source>
+        <translation>%1 (%2 de %3): %4</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,8 @@
 #include "../balance-sheet/ErpFixture.h"
 #include "ModalDriver.h"
 #include "../forms/ReportExportDriver.h"
+#include "../forms/ReportRunDriver.h"
+#include "SlowFunction.h"
 #include "../library/LibraryFixture.h"
 
 #include "forms/preview/U_Preview.h"
@@ -75,10 +77,12 @@ public:
         report::DeviceSettings& device = window.ppReport().device();
         device.showPrintDialog = false;
         device.printToFileName = m_files.filePath(fileName);
-        test::ModalWatcher unexpected([](QWidget* modal) {
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->close();
-        });
+        test::ModalWatcher unexpected(
+            [](QWidget* modal) {
+                ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+                modal->close();
+            },
+            test::exceptRunProgress());
         window.B_Imprime->click();
     }
 
@@ -254,7 +258,7 @@ TEST_F(BalanceSheetWindowTest, PreviewShowsTheChosenCompanysBalanceSheetAtTheBas
         for (const char* name : {"ppEmpresa", "ppDataBase", "ppNomeUsuario"})
             header << pages.pages.front().find(QLatin1String(name))->text();
         preview->close();
-    });
+    }, test::exceptRunProgress());
     window.B_Visualiza->click();
 
     // 1,000.00 - 200.00 in the bank; the result is 800.00 - 2,034.56.
@@ -269,6 +273,47 @@ TEST_F(BalanceSheetWindowTest, PreviewShowsTheChosenCompanysBalanceSheetAtTheBas
     EXPECT_TRUE(forms::F_Preview.isNull());
     // The result stays open for printing from the preview.
     EXPECT_TRUE(window.Qr_Relatorio().isActive());
+}
+
+TEST_F(BalanceSheetWindowTest, ASlowStatementShowsItsProgressAndCancelsOnTheServerSilently)
+{
+    bankAndSupplier(erp());
+    // The bank balances sleep while switched on.
+    const test::SlowFunction slow(*m_testDb, QStringLiteral("zepra_fin.saldo_anterior"),
+                                  QStringLiteral("p_conta numeric, p_data date"), QStringLiteral("numeric"));
+    TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
+    window.Edt_DataBase->setDate(kBase);
+    const int backend = PQbackendPID(m_host);
+
+    for (test::CancelBy cancelBy : {test::CancelBy::Button, test::CancelBy::Escape}) {
+        SCOPED_TRACE(cancelBy == test::CancelBy::Button ? "Cancelar" : "Esc");
+        slow.setSlow(true);
+
+        const test::RunInFlight seen =
+            test::cancelInFlight(window, *window.B_Visualiza, *m_testDb, backend, cancelBy, QStringLiteral("idle"), [&] {
+                window.B_Visualiza->click();
+                window.B_Exportar->click();
+            });
+
+        ASSERT_TRUE(seen.progressShown);
+        EXPECT_GE(seen.shownAfterMs, 500);
+        EXPECT_EQ(seen.reportName, window.windowTitle());
+        EXPECT_EQ(seen.step, QStringLiteral("Saldos dos grupos do balanço"));
+        EXPECT_TRUE(seen.backendActive);
+        EXPECT_GE(seen.ticksBeforeProgress, 10);
+        EXPECT_GE(seen.repaintsBeforeProgress, 5);
+        EXPECT_TRUE(seen.clockAdvanced);
+        EXPECT_GE(seen.backToIdleMs, 0) << "the backend never went idle";
+        EXPECT_LT(seen.backToIdleMs, 1000);
+        // No error dialog, no preview: the cancel ends silently.
+        EXPECT_TRUE(seen.otherWindows.isEmpty()) << seen.otherWindows.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(PQtransactionStatus(m_host), PQTRANS_IDLE);
+
+        // The next run prints the balance sheet.
+        slow.setSlow(false);
+        printToFile(window, QStringLiteral("after-cancel.pdf"));
+        EXPECT_EQ(printedLines(pagesOf(window))[1], "BANCOS | 341 | CONTA MOVIMENTO | 12345-6 | 800,00 | [800,00] ~");
+    }
 }
 
 TEST_F(BalanceSheetWindowTest, PrintingRunsTheStatementAgainWithTheParametersOfThatMoment)

@@ -4,6 +4,8 @@
 // report, the cost-object switch, printing, and a failing statement.
 #include "ModalDriver.h"
 #include "../forms/ReportExportDriver.h"
+#include "../forms/ReportRunDriver.h"
+#include "SlowFunction.h"
 #include "../income-statement/ErpFixture.h"
 #include "../library/LibraryFixture.h"
 #include "PrintedReport.h"
@@ -125,7 +127,7 @@ protected:
                 ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
                 modal->close();
             }
-        });
+        }, test::exceptRunProgress());
         button->click();
         return shown;
     }
@@ -529,6 +531,169 @@ TEST_F(IncomeStatementWindowTest, ExportWritesTheFiguresWorkbookAndThePdfOfTheSa
     const Shown shown = click(window.B_Visualiza);
     EXPECT_EQ(shown.previews, 1);
     EXPECT_EQ(window.ppReport().deviceType(), report::DeviceType::Screen);
+}
+
+TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerSilently)
+{
+    movements();
+    // The stock valuation of the movement statement sleeps while switched on.
+    const test::SlowFunction slow(*m_testDb, QStringLiteral("zepra_mat.custo_medio"),
+                                  QStringLiteral("p_material numeric, p_data date, p_empresa numeric"),
+                                  QStringLiteral("numeric"));
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+    const int backend = PQbackendPID(m_host);
+    const QString jitBefore = hostScalar(QStringLiteral("show jit"));
+
+    struct Caso {
+        const char* nome;
+        test::CancelBy cancelBy;
+        bool hostInTransaction; // the run then works inside a savepoint
+    };
+    const Caso casos[] = {
+        {"Cancelar", test::CancelBy::Button, false},
+        {"Esc", test::CancelBy::Escape, false},
+        {"Cancelar inside the host's transaction", test::CancelBy::Button, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.hostInTransaction)
+            test::execOn(m_host, QStringLiteral("begin; create temporary table host_work (n int)"));
+        slow.setSlow(true);
+
+        const test::RunInFlight seen = test::cancelInFlight(
+            window, *window.B_Visualiza, *m_testDb, backend, caso.cancelBy,
+            caso.hostInTransaction ? QStringLiteral("idle in transaction") : QStringLiteral("idle"),
+            [&] {
+                // Clicks on the run's own buttons meet the guard: no second
+                // statement is sent on the busy connection (that would fail
+                // and reach the error handler), and nothing opens.
+                window.B_Visualiza->click();
+                window.B_Imprime->click();
+                window.B_Exportar->click();
+            });
+
+        ASSERT_TRUE(seen.progressShown);
+        EXPECT_GE(seen.shownAfterMs, 500);
+        EXPECT_EQ(seen.reportName, QStringLiteral("Demonstrativo do Resultado do Exercício"));
+        EXPECT_EQ(seen.step, QStringLiteral("Movimentos por família e grupo"));
+        EXPECT_TRUE(seen.backendActive);
+        // A 20 ms timer over the half second before the dialog showed, and the
+        // window's repaints it asked for.
+        EXPECT_GE(seen.ticksBeforeProgress, 10);
+        EXPECT_GE(seen.repaintsBeforeProgress, 5);
+        EXPECT_TRUE(seen.clockAdvanced);
+        EXPECT_TRUE(seen.cancelDisabledAfterCancel);
+        EXPECT_GE(seen.backToIdleMs, 0) << "the backend never went idle";
+        EXPECT_LT(seen.backToIdleMs, 1000);
+        EXPECT_TRUE(seen.otherWindows.isEmpty()) << seen.otherWindows.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        // The session as it was: the host's transaction still usable, the
+        // report's settings gone.
+        if (caso.hostInTransaction) {
+            EXPECT_EQ(PQtransactionStatus(m_host), PQTRANS_INTRANS);
+            EXPECT_EQ(hostScalar(QStringLiteral("select count(*) from host_work")), QStringLiteral("0"));
+            test::execOn(m_host, QStringLiteral("commit"));
+        }
+        EXPECT_EQ(PQtransactionStatus(m_host), PQTRANS_IDLE);
+        EXPECT_EQ(hostScalar(QStringLiteral("show jit")), jitBefore);
+
+        // The next click runs normally.
+        slow.setSlow(false);
+        const Shown shown = click(window.B_Visualiza);
+        ASSERT_TRUE(shown.preview);
+        EXPECT_EQ(income_statement::test::textOf(*shown.preview, QStringLiteral("ppDBText_LUCRO_LIQUIDO")),
+                  QStringLiteral("781,67"));
+    }
+}
+
+TEST_F(IncomeStatementWindowTest, ComparativeIsOfferedForTwoToTwelveWholeMonths)
+{
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    EXPECT_TRUE(window.B_Comparativo->isVisible());
+    EXPECT_EQ(window.B_Comparativo->text(), QStringLiteral("&Comparativo"));
+    EXPECT_FALSE(window.B_Comparativo->isEnabled()) << "no period yet";
+    struct Caso {
+        const char* from;
+        const char* to;
+        bool offered;
+    };
+    const Caso casos[] = {
+        {"01012026", "31012026", false}, // one month
+        {"01012026", "28022026", true},  // two, February's last day
+        {"01012026", "27022026", false}, // the day before
+        {"02012026", "31032026", false}, // the day after the first
+        {"01012026", "31122026", true},  // twelve
+        {"01012026", "31012027", false}, // thirteen
+        {"01122025", "31012026", true},  // across the year
+        {"01032026", "31012026", false}, // backwards
+        {"0101", "31032026", false},     // incomplete
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.from) + " " + caso.to);
+        typePeriod(window, QLatin1String(caso.from), QLatin1String(caso.to));
+        EXPECT_EQ(window.B_Comparativo->isEnabled(), caso.offered);
+    }
+}
+
+TEST_F(IncomeStatementWindowTest, ComparativePreviewsTheMonthsOfThePeriodSideBySide)
+{
+    movements();
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31032026"));
+    ASSERT_TRUE(window.B_Comparativo->isEnabled());
+
+    const Shown shown = click(window.B_Comparativo);
+
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(shown.messages.isEmpty()) << shown.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(shown.previews, 1);
+    ASSERT_TRUE(shown.preview);
+    const report::PageModel& model = *shown.preview;
+    using income_statement::test::textsOf;
+    // The figure printed on the line's row in the given column.
+    const auto row = [&](const char* field, const char* line) -> QString {
+        for (const report::Page& page : model.pages)
+            for (const report::DrawItem* caption : page.findAll(QStringLiteral("ppDBTextLinha")))
+                if (caption->text() == QString::fromUtf8(line))
+                    for (const report::DrawItem* value : page.findAll(QLatin1String(field)))
+                        if (qAbs(value->bounds().top() - caption->bounds().top()) < 0.01)
+                            return value->text();
+        return QStringLiteral("<none>");
+    };
+    // By hand, as the single month's report: January's sales of 1000, its
+    // opening stock 10 x 2.50 and closing 12 x 2.50, purchases 100 x
+    // 300/900, the other revenue of 10 and the expense of 200; February and
+    // March move nothing. The total's stock lines are January's opening and
+    // March's closing stock.
+    const struct {
+        const char* line;
+        const char* jan;
+        const char* fev;
+        const char* mar;
+        const char* total;
+    } expected[] = {
+        {"Receitas de Vendas", "1.000,00", "0,00", "0,00", "1.000,00"},
+        {"Estoque Inicial", "25,00", "30,00", "30,00", "25,00"},
+        {"Compras", "33,33", "0,00", "0,00", "33,33"},
+        {"Estoque Final", "30,00", "30,00", "30,00", "30,00"},
+        {"LUCRO LIQUIDO", "781,67", "0,00", "0,00", "781,67"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.line);
+        EXPECT_EQ(row("ppDBTextV1", e.line), QString::fromUtf8(e.jan));
+        EXPECT_EQ(row("ppDBTextV2", e.line), QString::fromUtf8(e.fev));
+        EXPECT_EQ(row("ppDBTextV3", e.line), QString::fromUtf8(e.mar));
+        EXPECT_EQ(row("ppDBTextVT", e.line), QString::fromUtf8(e.total));
+    }
+    EXPECT_TRUE(textsOf(model, QStringLiteral("ppDBTextV4")).isEmpty()) << "three months only";
+    EXPECT_EQ(income_statement::test::textOf(model, QStringLiteral("ppDataBase")),
+              QStringLiteral("01/01/2026 a 31/03/2026"));
+
+    // The guard is free again: the single report runs next.
+    EXPECT_EQ(click(window.B_Visualiza).previews, 1);
 }
 
 TEST_F(IncomeStatementWindowTest, ExportOfAPeriodWithoutMovementsShowsTheMessageAndNoDialog)

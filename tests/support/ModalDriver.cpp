@@ -80,8 +80,8 @@ void ModalDriver::meet(QWidget* modal)
         deleteLater();
 }
 
-ModalWatcher::ModalWatcher(Answer answer)
-    : m_driver([](QWidget*) { return true; },
+ModalWatcher::ModalWatcher(Answer answer, ModalDriver::Accept accept)
+    : m_driver(std::move(accept),
                [this, answer = std::move(answer)](QWidget* modal) {
                    m_seen.append(modal->objectName());
                    answer(modal);

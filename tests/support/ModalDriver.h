@@ -81,14 +81,15 @@ void whenModal(std::function<void(T*)> act, std::chrono::milliseconds timeout = 
         ModalDriver::ofType<T>(), [act = std::move(act)](QWidget* modal) { act(static_cast<T*>(modal)); }, timeout);
 }
 
-// Answers the modal windows that open while it lives: each one is handed to
-// the answer, which must close it. The object names of the windows seen are
-// kept in order, so a test can tell what was shown and what was not.
+// Answers the modal windows that open while it lives (those `accept` takes,
+// all by default): each one is handed to the answer, which must close it.
+// The object names of the windows seen are kept in order, so a test can tell
+// what was shown and what was not.
 class ModalWatcher {
 public:
     using Answer = std::function<void(QWidget* modal)>;
 
-    explicit ModalWatcher(Answer answer);
+    explicit ModalWatcher(Answer answer, ModalDriver::Accept accept = [](QWidget*) { return true; });
 
     const QStringList& seen() const { return m_seen; }
 

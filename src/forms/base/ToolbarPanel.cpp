@@ -57,13 +57,28 @@ void ToolbarPanel::append(QWidget* item)
     m_buttons->insertWidget(m_buttons->count() - 1, item); // before the closing stretch
 }
 
-SpeedButton* ToolbarPanel::addButton(const QString& name, const QString& caption, const QString& hint)
+SpeedButton* ToolbarPanel::makeButton(const QString& name, const QString& caption, const QString& hint)
 {
     auto* button = new SpeedButton(m_buttonRow);
     button->setObjectName(name);
     button->setText(caption);
     button->setHint(hint);
+    return button;
+}
+
+SpeedButton* ToolbarPanel::addButton(const QString& name, const QString& caption, const QString& hint)
+{
+    SpeedButton* button = makeButton(name, caption, hint);
     append(button);
+    return button;
+}
+
+SpeedButton* ToolbarPanel::insertButton(const QString& name, const QString& caption, const QString& hint,
+                                        QWidget* before)
+{
+    SpeedButton* button = makeButton(name, caption, hint);
+    const int at = m_buttons->indexOf(before);
+    m_buttons->insertWidget(at < 0 ? m_buttons->count() - 1 : at, button);
     return button;
 }
 

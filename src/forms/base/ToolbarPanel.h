@@ -25,6 +25,9 @@ public:
 
     // Each added item goes to the right of the ones before it.
     SpeedButton* addButton(const QString& name, const QString& caption, const QString& hint);
+    // A button placed just left of an item already in the row.
+    SpeedButton* insertButton(const QString& name, const QString& caption, const QString& hint,
+                              QWidget* before);
     // A divider between groups of buttons.
     QWidget* addDivider(const QString& name, int width);
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     void append(QWidget* item);
+    SpeedButton* makeButton(const QString& name, const QString& caption, const QString& hint);
 
     QWidget* m_topSpacer;
     QWidget* m_buttonRow;

@@ -84,7 +84,14 @@ void TF_Print_Form5::FormCreate()
     B_Visualiza->setOnClick([this](QObject* sender) { EventoVisualizaPai(sender); });
     B_Imprime->setOnClick([this](QObject* sender) { EventoImprimePai(sender); });
     B_Exportar->setOnClick([this](QObject* sender) { EventoExportarPai(sender); });
+    for (SpeedButton* button : m_alsoGuarded)
+        button->setOnClick([this, handler = button->onClick()](QObject* sender) { runGuarded(handler, sender); });
     BotaoClicado = false;
+}
+
+void TF_Print_Form5::guardAlso(SpeedButton* button)
+{
+    m_alsoGuarded.push_back(button);
 }
 
 void TF_Print_Form5::FormShow() {}

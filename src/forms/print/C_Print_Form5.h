@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace zepra::db {
 class Query;
@@ -116,6 +117,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Puts the guard in front of another button of a derived window's
+    // toolbar as well; called from its constructor, after binding it.
+    void guardAlso(SpeedButton* button);
 
 private:
     void EventoVisualizaPai(QObject* Sender);
@@ -130,6 +134,7 @@ private:
     SpeedButton::ClickHandler EventoVisualizaFilho;
     SpeedButton::ClickHandler EventoImprimeFilho;
     SpeedButton::ClickHandler EventoExportarFilho;
+    std::vector<SpeedButton*> m_alsoGuarded;
     PrintDialogOnDemand m_printDialog;
 };
 

@@ -16,6 +16,9 @@ namespace zepra::db {
 //                    session, the network dropped): nothing more can be asked
 //                    of it;
 //   ServerError      the server refused a statement (SQLSTATE and statement);
+//     StatementCancelled the statement was cancelled on the server (57014:
+//                    a cancel request or a statement timeout); the session
+//                    is still usable;
 //   UsageError       the layer was used wrongly (unknown alias or field, a
 //                    parameter without a value, a query that is not open).
 class DbError : public std::runtime_error {
@@ -48,6 +51,12 @@ public:
 class ServerError : public DbError {
 public:
     using DbError::DbError;
+};
+
+class StatementCancelled : public ServerError {
+public:
+    using ServerError::ServerError;
+    static constexpr auto kSqlState = "57014"; // query_canceled
 };
 
 class UsageError : public DbError {

@@ -30,6 +30,8 @@ void throwStatementFailure(pg_conn* conn, const pg_result* result, const QString
         message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (PQstatus(conn) == CONNECTION_BAD || isBrokenSession(sqlState))
         throw ConnectionLost(message, sqlState, statement);
+    if (sqlState == QLatin1String(StatementCancelled::kSqlState))
+        throw StatementCancelled(message, sqlState, statement);
     throw ServerError(message, sqlState, statement);
 }
 

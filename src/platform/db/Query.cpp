@@ -4,6 +4,7 @@
 #include "PgFailure.h"
 #include "ParameterExpander.h"
 #include "PgHandles.h"
+#include "StatementWait.h"
 
 #include <QTimeZone>
 
@@ -97,6 +98,18 @@ QDateTime parseTimestamp(const QString& raw)
         dt = dt.toLocalTime();
     }
     return dt;
+}
+
+// The result of the one statement sent, after which the connection is free
+// again: libpq ends every statement's results with a null, which must be
+// read before the next statement can go. Null when none came (a broken
+// connection).
+detail::ResultPtr takeResult(PGconn* conn)
+{
+    detail::ResultPtr first(PQgetResult(conn));
+    while (detail::ResultPtr more{PQgetResult(conn)}) {
+    }
+    return first;
 }
 
 } // namespace
@@ -294,9 +307,20 @@ void Query::run(bool expectRows)
     }
 
     pg_conn* conn = db.handle();
-    detail::ResultPtr res(PQexecParams(conn, stmt.text.toUtf8().constData(), int(values.size()),
-                                       types.data(), values.data(), lengths.data(),
-                                       formats.data(), /*resultFormat=*/0));
+    // A statement still in flight (one that a waiter's event loop let
+    // something else interrupt) owns the connection until it is answered.
+    if (PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+        throw UsageError(QStringLiteral("Another statement is still running on the connection '%1'")
+                             .arg(m_alias),
+                         {}, text);
+    if (!PQsendQueryParams(conn, stmt.text.toUtf8().constData(), int(values.size()), types.data(),
+                           values.data(), lengths.data(), formats.data(), /*resultFormat=*/0))
+        detail::throwStatementFailure(conn, nullptr, text);
+    if (StatementWaiter* waiter = ScopedStatementWaiter::current()) {
+        PendingStatement pending(conn);
+        waiter->awaitResult(pending);
+    }
+    detail::ResultPtr res = takeResult(conn);
     const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         detail::throwStatementFailure(conn, res.get(), text);

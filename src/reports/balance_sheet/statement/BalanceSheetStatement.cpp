@@ -56,7 +56,8 @@ BalanceSheetStatement::BalanceSheetStatement(const QString& databaseAlias)
     m_query.setSql(statementText());
 }
 
-void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& dataBase)
+void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& dataBase,
+                                 const db::StepObserver& step)
 {
     m_query.close();
 
@@ -70,6 +71,8 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& data
 
     m_query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
     m_query.setDate(QStringLiteral("data_base"), dataBase);
+    if (step)
+        step(stepName());
     const db::ReportTransaction transaction(m_query.databaseAlias());
     m_query.open();
 }
@@ -82,6 +85,11 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QString& da
 void BalanceSheetStatement::close()
 {
     m_query.close();
+}
+
+QString BalanceSheetStatement::stepName()
+{
+    return tr("Saldos dos grupos do balanço");
 }
 
 const QStringList& BalanceSheetStatement::columnNames()

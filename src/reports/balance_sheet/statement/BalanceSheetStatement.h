@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Query.h"
+#include "platform/db/StatementWait.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -44,14 +45,18 @@ public:
     // the company code as decimal text ("1"; "0" for every company); it is
     // bound as an exact number. Throws InvalidStatementInput, sending
     // nothing, when the company is missing or not a number or the date is
-    // not valid; database failures throw zepra::db::DbError.
-    void open(const QString& codigoEmpresa, const QDate& dataBase);
+    // not valid; database failures throw zepra::db::DbError. `step`, when
+    // given, hears stepName() before the statement is sent.
+    void open(const QString& codigoEmpresa, const QDate& dataBase, const db::StepObserver& step = {});
     // The same with the base date as typed, "dd/mm/yyyy".
     void open(const QString& codigoEmpresa, const QString& dataBase);
     void close();
 
     zepra::db::Query& Qr_Relatorio() { return m_query; }
     const zepra::db::Query& Qr_Relatorio() const { return m_query; }
+
+    // The statement's name for the user.
+    static QString stepName();
 
     // The output columns in order, under the upper-case names that the
     // layout and the export read.

@@ -3,6 +3,7 @@
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
+#include "forms/run/ReportRun.h"
 #include "platform/app/SilentAbort.h"
 #include "platform/figures/FigureWriters.h"
 #include "platform/report/ReportOutput.h"
@@ -116,7 +117,11 @@ QString TF_RBalancoPatrimonialFinanceiro::empresaListada() const
 void TF_RBalancoPatrimonialFinanceiro::openStatement()
 {
     try {
-        m_statement.open(codigoEmpresaText(cbxEmpresa->keyValue()), Edt_DataBase->date());
+        const QString empresa = codigoEmpresaText(cbxEmpresa->keyValue());
+        const QDate dataBase = Edt_DataBase->date();
+        forms::ReportRun::execute(this, windowTitle(), [&](const db::StepObserver& step) {
+            m_statement.open(empresa, dataBase, step);
+        });
     } catch (const InvalidStatementInput& refused) {
         widgets::messageDlg(refused.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
         throw app::SilentAbort();

@@ -80,6 +80,17 @@ MonthRange MonthRange::parse(const QString& text)
                    QDate(match.captured(4).toInt(), match.captured(3).toInt(), 1));
 }
 
+std::optional<MonthRange> MonthRange::ofWholeMonths(QDate firstDay, QDate lastDay)
+{
+    if (!firstDay.isValid() || !lastDay.isValid() || firstDay.day() != 1
+        || lastDay.day() != lastDay.daysInMonth())
+        return std::nullopt;
+    const int count = (lastDay.year() - firstDay.year()) * 12 + lastDay.month() - firstDay.month() + 1;
+    if (count < kFewest || count > kMost)
+        return std::nullopt;
+    return MonthRange{firstDay, count};
+}
+
 bool ComparativeStatement::isEmpty() const
 {
     return std::none_of(columns.begin(), columns.end(), [](const MonthColumn& c) { return c.hasData; });
@@ -164,7 +175,8 @@ ComparativeRunner::ComparativeRunner(QString databaseAlias)
 }
 
 ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
-                                            const Progress& progress) const
+                                            const Progress& progress,
+                                            const db::StepObserver& step) const
 {
     const MonthRange range = MonthRange::between(request.months.first,
                                                  request.months.month(request.months.count - 1));
@@ -187,7 +199,16 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
         single.quebrarObjetoCusto = false;
         // A month without movements still has its expenses and adjustments,
         // which the range's total must count.
-        column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough)
+        db::StepObserver monthStep;
+        if (step)
+            monthStep = [&](const QString& statementName) {
+                step(tr("%1 (%2 de %3): %4")
+                         .arg(monthHeading(column.month))
+                         .arg(m + 1)
+                         .arg(range.count)
+                         .arg(statementName));
+            };
+        column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough, monthStep)
                          == IncomeStatementChain::Outcome::Ready;
         column.figures = figuresOf(chain);
         statement.columns.append(column);

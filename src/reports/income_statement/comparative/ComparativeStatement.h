@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/StatementWait.h"
 #include "platform/report/Decimal.h"
 
 #include <QDate>
@@ -129,6 +130,9 @@ struct MonthRange {
     static MonthRange parse(const QString& text);
     // Throws InvalidComparativeRequest under the same rules.
     static MonthRange between(QDate firstMonth, QDate lastMonth);
+    // The range a period covers when it runs from the first day of a month
+    // to the last day of a month, over 2 to 12 months; empty otherwise.
+    static std::optional<MonthRange> ofWholeMonths(QDate firstDay, QDate lastDay);
 };
 
 class InvalidComparativeRequest : public std::runtime_error {
@@ -191,8 +195,11 @@ public:
     explicit ComparativeRunner(QString databaseAlias = QStringLiteral("Data_Base"));
 
     // Throws InvalidIncomeStatementRequest / InvalidComparativeRequest
-    // before sending anything, DbError when a statement fails.
-    ComparativeStatement run(const ComparativeRequest& request, const Progress& progress = {}) const;
+    // before sending anything, DbError when a statement fails. `step`, when
+    // given, hears each statement of each month before it is sent, named
+    // with its month ("fev/2026 (2 de 3): Lucro líquido").
+    ComparativeStatement run(const ComparativeRequest& request, const Progress& progress = {},
+                             const db::StepObserver& step = {}) const;
 
 private:
     QString m_alias;

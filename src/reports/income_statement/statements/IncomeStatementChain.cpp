@@ -98,15 +98,32 @@ void IncomeStatementChain::setPeriodAndCompany(db::Query& query,
     query.setDate(QStringLiteral("DATA_FINAL"), request.dataFinal);
 }
 
+QStringList IncomeStatementChain::stepNames()
+{
+    return {
+        QCoreApplication::translate("IncomeStatementChain", "Movimentos por família e grupo"),
+        QCoreApplication::translate("IncomeStatementChain", "Despesas por conta contábil"),
+        QCoreApplication::translate("IncomeStatementChain", "Lucro bruto e ajustes"),
+        QCoreApplication::translate("IncomeStatementChain", "Lucro líquido"),
+    };
+}
+
 IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementRequest& request,
-                                                        WithoutMovements withoutMovements)
+                                                        WithoutMovements withoutMovements,
+                                                        const db::StepObserver& step)
 {
     validateRequest(request);
+    const QStringList steps = stepNames();
+    const auto entering = [&](int index) {
+        if (step)
+            step(steps.at(index));
+    };
 
     // One transaction for the four statements, under the settings they are
     // tuned for; the session's own settings are back when it ends.
     const db::ReportTransaction transaction(m_relatorio.databaseAlias());
 
+    entering(0);
     m_relatorio.close();
     setPeriodAndCompany(m_relatorio, request);
     m_relatorio.open();
@@ -114,12 +131,14 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
     if (outcome == Outcome::NoData && withoutMovements == WithoutMovements::Stop)
         return outcome;
 
+    entering(1);
     m_despesaContabil.close();
     setPeriodAndCompany(m_despesaContabil, request);
     m_despesaContabil.setInteger(QStringLiteral("listar_objeto_custo"),
                                  request.quebrarObjetoCusto ? 1 : 0);
     m_despesaContabil.open();
 
+    entering(2);
     m_lucroBrutoAtualizado.close();
     setPeriodAndCompany(m_lucroBrutoAtualizado, request);
     for (const QString& total : {QStringLiteral("RECEITAS_VENDAS"), QStringLiteral("ESTOQUE_INICIAL"),
@@ -127,6 +146,7 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
         m_lucroBrutoAtualizado.setNumeric(total, firstRowValue(m_relatorio, total));
     m_lucroBrutoAtualizado.open();
 
+    entering(3);
     m_lucroLiquido.close();
     m_lucroLiquido.setNumeric(QStringLiteral("LUCRO_BRUTO"),
                               firstRowValue(m_lucroBrutoAtualizado,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Query.h"
+#include "platform/db/StatementWait.h"
 
 #include <QDate>
 #include <QString>
@@ -75,9 +76,14 @@ public:
     // anything when validateRequest refuses the request, and DbError
     // when a statement fails.
     // With RunThrough an empty movement statement still gives NoData, after
-    // all four statements have run.
+    // all four statements have run. `step`, when given, hears each
+    // statement's name before it is sent (see stepNames()).
     [[nodiscard]] Outcome run(const IncomeStatementRequest& request,
-                              WithoutMovements withoutMovements = WithoutMovements::Stop);
+                              WithoutMovements withoutMovements = WithoutMovements::Stop,
+                              const db::StepObserver& step = {});
+
+    // The names of the four statements in the order they run, for the user.
+    static QStringList stepNames();
 
     // The message for Outcome::NoData.
     static QString noDataMessage();

@@ -3,6 +3,9 @@
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "forms/preview/U_Preview.h"
+#include "forms/run/ReportRun.h"
+#include "reports/income_statement/comparative/ComparativeReport.h"
+#include "reports/income_statement/comparative/ComparativeStatement.h"
 #include "platform/app/Application.h"
 #include "platform/figures/FigureWriters.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
@@ -15,6 +18,7 @@
 #include "platform/widgets/QueryTableModel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QScopedPointer>
 
@@ -32,6 +36,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     , Edt_DataInicial(new widgets::DateEdit(this))
     , Edt_DataFinal(new widgets::DateEdit(this))
     , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
+    , B_Comparativo(Panel_ToolBar->insertButton(QStringLiteral("B_Comparativo"), {}, {}, B_Sair))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_relatorio(m_chain, [] { return data::LogotipoEmpresa(); })
 {
@@ -67,11 +72,38 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     // of it when the window is created.
     bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
     B_Exportar->setVisible(true);
+    bindClick(B_Comparativo, &TF_RDemonstrativoResultadoExercicio::B_ComparativoClick);
+    guardAlso(B_Comparativo);
+    for (QLineEdit* box : {static_cast<QLineEdit*>(Edt_DataInicial), static_cast<QLineEdit*>(Edt_DataFinal)})
+        connect(box, &QLineEdit::textChanged, this, app::guarded([this] { offerComparative(); }));
+    offerComparative();
+    retranslateUi();
 
     ppReport().setBeforePrint([this](report::Report&) { ppReportBeforePrint(); });
 }
 
 TF_RDemonstrativoResultadoExercicio::~TF_RDemonstrativoResultadoExercicio() = default;
+
+void TF_RDemonstrativoResultadoExercicio::retranslateUi()
+{
+    B_Comparativo->setText(tr("&Comparativo"));
+    B_Comparativo->setHint(tr("Os meses do período lado a lado (de 2 a 12 meses inteiros)"));
+}
+
+void TF_RDemonstrativoResultadoExercicio::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    TF_Print_Form5::changeEvent(event);
+}
+
+void TF_RDemonstrativoResultadoExercicio::offerComparative()
+{
+    // Disabled rather than hidden: the toolbar keeps its shape while the
+    // period is typed, and the hint tells what the button needs.
+    B_Comparativo->setEnabled(
+        comparative::MonthRange::ofWholeMonths(Edt_DataInicial->date(), Edt_DataFinal->date()).has_value());
+}
 
 void TF_RDemonstrativoResultadoExercicio::FormShow()
 {
@@ -109,7 +141,11 @@ void TF_RDemonstrativoResultadoExercicio::runChain()
 {
     IncomeStatementChain::Outcome outcome{};
     try {
-        outcome = m_chain.run(request());
+        const IncomeStatementRequest asked = request();
+        validateRequest(asked);
+        forms::ReportRun::execute(this, windowTitle(), [&](const db::StepObserver& step) {
+            outcome = m_chain.run(asked, IncomeStatementChain::WithoutMovements::Stop, step);
+        });
     } catch (const InvalidIncomeStatementRequest& e) {
         using Reason = InvalidIncomeStatementRequest::Reason;
         widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
@@ -167,6 +203,40 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(
         new forms::TF_Preview(this));
     preview->Execute(relatorio);
+}
+
+void TF_RDemonstrativoResultadoExercicio::B_ComparativoClick(QObject*)
+{
+    using namespace comparative;
+    const IncomeStatementRequest asked = request();
+    const std::optional<MonthRange> months = MonthRange::ofWholeMonths(asked.dataInicial, asked.dataFinal);
+    if (!months) // typed over since the button was enabled
+        return;
+    ComparativeStatement statement;
+    try {
+        validateRequest(asked);
+        forms::ReportRun::execute(this, ComparativeReport::title(), [&](const db::StepObserver& step) {
+            statement = ComparativeRunner().run({asked.codigoEmpresa, *months}, {}, step);
+        });
+    } catch (const InvalidIncomeStatementRequest& e) {
+        widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+    if (statement.isEmpty()) {
+        widgets::messageDlg(IncomeStatementChain::noDataMessage(), widgets::MessageType::Information,
+                            QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+    widgets::discardPendingInput();
+
+    ComparativeReport comparativo(statement, /*analiseVertical=*/true, [] { return data::LogotipoEmpresa(); });
+    const QString empresa = empresaListada();
+    comparativo.ppReport().setBeforePrint([&](report::Report&) {
+        comparativo.frame().fill(forms::PageFrameTexts{empresa, rangeText(statement.months), data::UsuarioBanco()});
+    });
+    comparativo.ppReport().setDeviceType(report::DeviceType::Screen);
+    const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(new forms::TF_Preview(this));
+    preview->Execute(comparativo.ppReport());
 }
 
 QString TF_RDemonstrativoResultadoExercicio::empresaListada() const

@@ -38,6 +38,9 @@ public:
     widgets::DateEdit* Edt_DataInicial;
     widgets::DateEdit* Edt_DataFinal;
     QCheckBox* ChkBxQuebrarObjetoCusto;
+    // "&Comparativo": the months of the period side by side. Enabled while
+    // the period runs over 2 to 12 whole months.
+    forms::SpeedButton* B_Comparativo;
 
     // The company list; its current row is the company chosen in cbxEmpresa.
     db::Query Q_Empresa;
@@ -59,8 +62,14 @@ public:
     // "E&xportar": runs the chain as "&Visualiza" does, then opens the export
     // dialog on the report and its figures.
     void B_ExportarClick(QObject* Sender) override;
+    // Runs the chain once per month of the period and previews the months
+    // side by side.
+    void B_ComparativoClick(QObject* Sender);
     // Fills the page frame before every generation of the report.
     void ppReportBeforePrint();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // Runs the chain on what the window shows. A request that cannot run
@@ -71,7 +80,11 @@ private:
     void prepareReport();
     IncomeStatementRequest request() const;
     QString empresaListada() const;
+    QString periodoDigitado() const;
     void followCompanyChoice(int row);
+    // "&Comparativo" follows the period as it is typed.
+    void offerComparative();
+    void retranslateUi();
 
     IncomeStatementChain m_chain;
     IncomeStatementReport m_relatorio;
