@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +100,15 @@ inline RunInFlight cancelInFlight(QWidget& window, QAbstractButton& start, const
         seen.backendActive = QTest::qWaitFor([&] { return backendState() == QLatin1String("active"); }, 5000);
         const QString shownTime = dialog->L_Tempo->text();
         seen.clockAdvanced = QTest::qWaitFor([&] { return dialog->L_Tempo->text() != shownTime; }, 3000);
+        // Under a real display (the screenshot runs), the dialog over its window.
+        if (const QByteArray dir = qgetenv("ZEPRA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            dialog->repaint();
+            QCoreApplication::processEvents();
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"),
+                               QStringLiteral("%1/%2_%3.png")
+                                   .arg(QString::fromLocal8Bit(dir), window.objectName(), start.objectName())});
+        }
         if (whileRunning)
             whileRunning();
         sinceCancel.start();

@@ -541,42 +541,51 @@ TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerS
                                   QStringLiteral("p_material numeric, p_data date, p_empresa numeric"),
                                   QStringLiteral("numeric"));
     TF_RDemonstrativoResultadoExercicio& window = shownWindow();
-    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
     const int backend = PQbackendPID(m_host);
     const QString jitBefore = hostScalar(QStringLiteral("show jit"));
 
     struct Caso {
         const char* nome;
+        bool comparative; // "&Comparativo" over three months, else "&Visualiza" over January
         test::CancelBy cancelBy;
         bool hostInTransaction; // the run then works inside a savepoint
+        const char* step;
     };
     const Caso casos[] = {
-        {"Cancelar", test::CancelBy::Button, false},
-        {"Esc", test::CancelBy::Escape, false},
-        {"Cancelar inside the host's transaction", test::CancelBy::Button, true},
+        {"Cancelar", false, test::CancelBy::Button, false, "Movimentos por família e grupo"},
+        {"Esc", false, test::CancelBy::Escape, false, "Movimentos por família e grupo"},
+        {"Cancelar inside the host's transaction", false, test::CancelBy::Button, true,
+         "Movimentos por família e grupo"},
+        {"Cancelar on the comparative", true, test::CancelBy::Button, false,
+         "jan/2026 (1 de 3): Movimentos por família e grupo"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
+        typePeriod(window, QStringLiteral("01012026"),
+                   caso.comparative ? QStringLiteral("31032026") : QStringLiteral("31012026"));
+        QAbstractButton* start = caso.comparative ? static_cast<QAbstractButton*>(window.B_Comparativo)
+                                                  : window.B_Visualiza;
         if (caso.hostInTransaction)
             test::execOn(m_host, QStringLiteral("begin; create temporary table host_work (n int)"));
         slow.setSlow(true);
 
         const test::RunInFlight seen = test::cancelInFlight(
-            window, *window.B_Visualiza, *m_testDb, backend, caso.cancelBy,
+            window, *start, *m_testDb, backend, caso.cancelBy,
             caso.hostInTransaction ? QStringLiteral("idle in transaction") : QStringLiteral("idle"),
             [&] {
-                // Clicks on the run's own buttons meet the guard: no second
+                // Clicks on the window's buttons meet the guard: no second
                 // statement is sent on the busy connection (that would fail
                 // and reach the error handler), and nothing opens.
-                window.B_Visualiza->click();
-                window.B_Imprime->click();
-                window.B_Exportar->click();
+                for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                         window.B_Visualiza, window.B_Imprime, window.B_Exportar, window.B_Comparativo})
+                    button->click();
             });
 
         ASSERT_TRUE(seen.progressShown);
         EXPECT_GE(seen.shownAfterMs, 500);
-        EXPECT_EQ(seen.reportName, QStringLiteral("Demonstrativo do Resultado do Exercício"));
-        EXPECT_EQ(seen.step, QStringLiteral("Movimentos por família e grupo"));
+        EXPECT_EQ(seen.reportName, caso.comparative ? QStringLiteral("Demonstrativo do Resultado - Comparativo Mensal")
+                                                    : QStringLiteral("Demonstrativo do Resultado do Exercício"));
+        EXPECT_EQ(seen.step, QString::fromUtf8(caso.step));
         EXPECT_TRUE(seen.backendActive);
         // A 20 ms timer over the half second before the dialog showed, and the
         // window's repaints it asked for.
@@ -602,10 +611,13 @@ TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerS
 
         // The next click runs normally.
         slow.setSlow(false);
-        const Shown shown = click(window.B_Visualiza);
+        const Shown shown = click(start);
+        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(shown.preview);
-        EXPECT_EQ(income_statement::test::textOf(*shown.preview, QStringLiteral("ppDBText_LUCRO_LIQUIDO")),
-                  QStringLiteral("781,67"));
+        EXPECT_TRUE(
+            income_statement::test::textsOf(*shown.preview, caso.comparative ? QStringLiteral("ppDBTextVT")
+                                                                              : QStringLiteral("ppDBText_LUCRO_LIQUIDO"))
+                .contains(QStringLiteral("781,67")));
     }
 }
 
