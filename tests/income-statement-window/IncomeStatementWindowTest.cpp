@@ -34,8 +34,8 @@
 #include <memory>
 
 using namespace zepra;
-using income_statement::TF_RDemonstrativoResultadoExercicio;
-using income_statement::test::ErpFixture;
+using reports::income_statement::TF_RDemonstrativoResultadoExercicio;
+using reports::income_statement::test::ErpFixture;
 
 namespace {
 
@@ -90,7 +90,7 @@ protected:
     {
         m_window.reset(qobject_cast<TF_RDemonstrativoResultadoExercicio*>(
             library::createReportWindow(library::Report::IncomeStatement).release()));
-        EXPECT_EQ(m_window.get(), income_statement::F_RDemonstrativoResultadoExercicio.data());
+        EXPECT_EQ(m_window.get(), reports::income_statement::F_RDemonstrativoResultadoExercicio.data());
         m_window->show();
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -154,7 +154,7 @@ protected:
         despesa("200");
     }
 
-    void despesa(income_statement::test::Amount valor, const char* tipo = "D", int conta = 3001)
+    void despesa(reports::income_statement::test::Amount valor, const char* tipo = "D", int conta = 3001)
     {
         m_erp->movimento({.contaCorrente = m_erp->contaCorrente(2),
                           .tipo = tipo,
@@ -303,7 +303,7 @@ TEST_F(IncomeStatementWindowTest, PreviewShowsTheFiguresTheChainPassedOn)
     ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(shown.preview);
     const report::PageModel& model = *shown.preview;
-    using income_statement::test::textOf;
+    using reports::income_statement::test::textOf;
     // The movement totals became the gross profit's figures: opening stock
     // 10 x 2.50, purchases 100 x 300/900, closing stock 12 x 2.50, sales
     // 1000; CMV 28.33..., gross profit 971.66..., updated with the other
@@ -340,9 +340,9 @@ TEST_F(IncomeStatementWindowTest, CheckBoxSwitchesTheCostObjectColumns)
     movements();
     TF_RDemonstrativoResultadoExercicio& window = shownWindow();
     typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
-    using income_statement::test::boundsOf;
-    using income_statement::test::kMargin;
-    using income_statement::test::textsOf;
+    using reports::income_statement::test::boundsOf;
+    using reports::income_statement::test::kMargin;
+    using reports::income_statement::test::textsOf;
 
     for (bool quebrar : {true, false}) {
         SCOPED_TRACE(quebrar ? "checked" : "unchecked");
@@ -476,7 +476,7 @@ TEST_F(IncomeStatementWindowTest, ExportWritesTheFiguresWorkbookAndThePdfOfTheSa
     // The printed totals of the same run, against the workbook's figures
     // as a spreadsheet recalculates them.
     const report::PageModel printed = report::ReportGenerator().generate(window.ppReport());
-    using income_statement::test::textOf;
+    using reports::income_statement::test::textOf;
     const std::vector<test::SheetRows> sheets = test::SpreadsheetReader::allSheets(workbook);
     ASSERT_EQ(sheets.size(), 3u);
     const auto cellBeside = [](const test::SheetRows& rows, const QString& caption, int captionColumn,
@@ -615,7 +615,7 @@ TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerS
         EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(shown.preview);
         EXPECT_TRUE(
-            income_statement::test::textsOf(*shown.preview, caso.comparative ? QStringLiteral("ppDBTextVT")
+            reports::income_statement::test::textsOf(*shown.preview, caso.comparative ? QStringLiteral("ppDBTextVT")
                                                                               : QStringLiteral("ppDBText_LUCRO_LIQUIDO"))
                 .contains(QStringLiteral("781,67")));
     }
@@ -664,7 +664,7 @@ TEST_F(IncomeStatementWindowTest, ComparativePreviewsTheMonthsOfThePeriodSideByS
     ASSERT_EQ(shown.previews, 1);
     ASSERT_TRUE(shown.preview);
     const report::PageModel& model = *shown.preview;
-    using income_statement::test::textsOf;
+    using reports::income_statement::test::textsOf;
     // The figure printed on the line's row in the given column.
     const auto row = [&](const char* field, const char* line) -> QString {
         for (const report::Page& page : model.pages)
@@ -701,7 +701,7 @@ TEST_F(IncomeStatementWindowTest, ComparativePreviewsTheMonthsOfThePeriodSideByS
         EXPECT_EQ(row("ppDBTextVT", e.line), QString::fromUtf8(e.total));
     }
     EXPECT_TRUE(textsOf(model, QStringLiteral("ppDBTextV4")).isEmpty()) << "three months only";
-    EXPECT_EQ(income_statement::test::textOf(model, QStringLiteral("ppDataBase")),
+    EXPECT_EQ(reports::income_statement::test::textOf(model, QStringLiteral("ppDataBase")),
               QStringLiteral("01/01/2026 a 31/03/2026"));
 
     // The guard is free again: the single report runs next.
