@@ -70,8 +70,19 @@ TEST_F(StatementWaitTest, TheInstalledWaiterWaitsAndTheQueryReadsTheResultAfterw
 
 TEST_F(StatementWaitTest, ACancelEndsTheStatementOnTheServerAndTheConnectionStaysUsable)
 {
+    // A cancel that reaches the server before the statement does finds
+    // nothing to cancel: the statement is seen running first.
+    const int backend = PQbackendPID(m_db->handle());
     bool delivered = false;
-    PollingWaiter waiter([&](PendingStatement& statement) { delivered = statement.requestCancel(); });
+    PollingWaiter waiter([&](PendingStatement& statement) {
+        QElapsedTimer running;
+        running.start();
+        while (m_testDb->scalar(QStringLiteral("select state from pg_stat_activity where pid = %1").arg(backend))
+                   != QLatin1String("active")
+               && running.elapsed() < 5000) {
+        }
+        delivered = statement.requestCancel();
+    });
     Query slow;
     slow.setSql(QStringLiteral("select pg_sleep(60)"));
     QElapsedTimer clock;

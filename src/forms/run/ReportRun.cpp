@@ -14,6 +14,10 @@ namespace zepra::forms {
 namespace {
 
 constexpr std::chrono::milliseconds kClockTick{250};
+// A cancel request that reaches the server in the moment between two
+// statements, or before the statement just sent has started, cancels
+// nothing; it is sent again while the statement runs on.
+constexpr std::chrono::milliseconds kCancelRetry{250};
 
 } // namespace
 
@@ -47,6 +51,8 @@ ReportRun::ReportRun(QWidget* window, QString reportName)
     m_progressDelay.start();
     m_clock.setInterval(kClockTick);
     QObject::connect(&m_clock, &QTimer::timeout, [this] { showElapsed(); });
+    m_cancelAgain.setInterval(kCancelRetry);
+    QObject::connect(&m_cancelAgain, &QTimer::timeout, [this] { sendCancel(); });
 }
 
 ReportRun::~ReportRun() = default;
@@ -111,6 +117,12 @@ void ReportRun::cancel()
     m_cancelRequested = true;
     if (m_dialog)
         m_dialog->showCancelling();
+    sendCancel();
+    m_cancelAgain.start();
+}
+
+void ReportRun::sendCancel()
+{
     // Not delivered (the server unreachable): the statement ends on its own,
     // and the run still ends silently.
     if (m_pending)

@@ -53,6 +53,7 @@ private:
     void showProgress();
     void showElapsed();
     void cancel();
+    void sendCancel();
 
     QPointer<QWidget> m_window;
     QString m_reportName;
@@ -60,6 +61,7 @@ private:
     QElapsedTimer m_elapsed;
     QTimer m_progressDelay;
     QTimer m_clock;
+    QTimer m_cancelAgain;
     std::unique_ptr<RunProgressDialog> m_dialog;
     db::PendingStatement* m_pending = nullptr;
     QEventLoop* m_loop = nullptr;
