@@ -3,12 +3,12 @@
 // statement runs, the preview, and printing.
 #include "PrintedLines.h"
 
-#include "../balance-sheet/ErpFixture.h"
+#include "../statements/ErpFixture.h"
 #include "ModalDriver.h"
-#include "../forms/ReportExportDriver.h"
-#include "../forms/ReportRunDriver.h"
+#include "ReportExportDriver.h"
+#include "ReportRunDriver.h"
 #include "SlowFunction.h"
-#include "../library/LibraryFixture.h"
+#include "LibraryFixture.h"
 
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"
