@@ -31,7 +31,7 @@ sleeping() {
     select count(*) from pg_stat_activity where datname = :'d' and wait_event = 'PgSleep'"
 }
 
-# signal | statements that must be running when it comes | what | command
+# signal | statements running at once when it comes | what | command
 cases=(
   "INT|1|one report|dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --pdf OUT/CTB003.pdf --json OUT/CTB003.json"
   "INT|2|a batch, two at once|dre --empresa 1,2 --meses 01/2026-03/2026 --saida OUT --pdf --json --xlsx --jobs 2"
@@ -53,6 +53,9 @@ for case in "${cases[@]}"; do
     sleep 0.1
   done
   [ "$(sleeping)" -ge "$running" ] || fail "$what: $running statement(s) never ran at once"
+  # And no more than --jobs allows (the batch has six reports to run).
+  sleep 1
+  [ "$(sleeping)" -eq "$running" ] || fail "$what: $(sleeping) statements at once, expected $running"
   started=$(date +%s%N)
   kill -"$signal" "$pid"
   set +e; wait "$pid"; status=$?; set -e
