@@ -116,7 +116,9 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
             }
             auto worker = std::make_unique<RunningWorker>();
             RunningWorker* raw = worker.get();
-            raw->task = int(next);
+            // Counted before the start: a start that fails at once is heard
+            // inside start(), and the pool moves on to the next task there.
+            raw->task = int(next++);
             raw->process = new QProcess(&loop);
             QObject::connect(raw->process, &QProcess::finished, &loop, [&, raw] { onEnd(raw, true); });
             QObject::connect(raw->process, &QProcess::errorOccurred, &loop,
@@ -126,8 +128,8 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
                              });
             running.push_back(std::move(worker));
             raw->clock.start();
-            raw->process->start(QCoreApplication::applicationFilePath(), tasks.at(next));
-            ++next;
+            // `raw` may be gone when start() returns.
+            raw->process->start(QCoreApplication::applicationFilePath(), tasks.at(raw->task));
         }
     };
 
