@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 namespace {
 
 struct RangeCase {
@@ -88,4 +88,4 @@ TEST(ComparativeRunnerInput, MissingCompanyIsRefusedBeforeAnythingIsSent)
 }
 
 } // namespace
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -7,7 +7,7 @@
 
 namespace zepra::cli {
 
-using namespace income_statement::comparative;
+using namespace reports::income_statement::comparative;
 
 QByteArray monthColumnText(const MonthColumn& column)
 {

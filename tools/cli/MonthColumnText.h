@@ -10,9 +10,9 @@ namespace zepra::cli {
 // that puts the comparison together: JSON with the month, whether it had
 // movements, and every figure as its exact decimal text (null when empty),
 // so that the figures arrive digit for digit as the worker read them.
-QByteArray monthColumnText(const income_statement::comparative::MonthColumn& column);
+QByteArray monthColumnText(const reports::income_statement::comparative::MonthColumn& column);
 
 // Throws std::runtime_error for text that is not such a column.
-income_statement::comparative::MonthColumn monthColumnFromText(const QByteArray& text);
+reports::income_statement::comparative::MonthColumn monthColumnFromText(const QByteArray& text);
 
 } // namespace zepra::cli

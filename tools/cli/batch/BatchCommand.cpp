@@ -47,7 +47,7 @@ int runBatch(const QList<BatchTask>& tasks, const CommandLine& args, const Batch
 
 int runIncomeStatementBatch(const CommandLine& args)
 {
-    const income_statement::comparative::MonthRange months = batchMonths(args);
+    const reports::income_statement::comparative::MonthRange months = batchMonths(args);
     args.jobs(); // a mistake in the command line before anything is made
     const QList<double> companies = batchCompanies(args);
     const BatchOutputs outputs = BatchOutputs::fromCommandLine(args);

@@ -8,8 +8,8 @@
 
 namespace zepra::cli {
 
-using income_statement::comparative::InvalidComparativeRequest;
-using income_statement::comparative::MonthRange;
+using reports::income_statement::comparative::InvalidComparativeRequest;
+using reports::income_statement::comparative::MonthRange;
 
 namespace {
 

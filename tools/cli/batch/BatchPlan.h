@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 struct MonthRange;
 }
 
@@ -42,7 +42,7 @@ private:
 
 // The income statement of every company for every whole month of the range.
 QList<BatchTask> incomeStatementBatch(const QList<double>& companies,
-                                      const income_statement::comparative::MonthRange& months,
+                                      const reports::income_statement::comparative::MonthRange& months,
                                       bool quebrarObjetoCusto, const BatchOutputs& outputs);
 
 // The balance sheet of every company on every base date.
@@ -56,6 +56,6 @@ QList<QDate> balanceSheetDates(const CommandLine& args);
 
 // --meses "01/2026-12/2026": any number of whole months from one. Throws
 // UsageError.
-income_statement::comparative::MonthRange batchMonths(const CommandLine& args);
+reports::income_statement::comparative::MonthRange batchMonths(const CommandLine& args);
 
 } // namespace zepra::cli
