@@ -53,9 +53,14 @@ for case in "${cases[@]}"; do
     sleep 0.1
   done
   [ "$(sleeping)" -ge "$running" ] || fail "$what: $running statement(s) never ran at once"
-  # And no more than --jobs allows (the batch has six reports to run).
-  sleep 1
-  [ "$(sleeping)" -eq "$running" ] || fail "$what: $(sleeping) statements at once, expected $running"
+  # And no more than --jobs allows (the batch has six reports to run): the
+  # most seen over a second, as a statement is briefly awake between sleeps.
+  most=0
+  for _ in $(seq 1 10); do
+    now=$(sleeping); [ "$now" -gt "$most" ] && most=$now
+    sleep 0.1
+  done
+  [ "$most" -eq "$running" ] || fail "$what: $most statements at once, expected $running"
   started=$(date +%s%N)
   kill -"$signal" "$pid"
   set +e; wait "$pid"; status=$?; set -e
