@@ -1,7 +1,7 @@
 // Every window and dialog of the library, in each interface language, at the
 // application's default font: no label, check box, button or list box shows
 // a text wider than its box.
-#include "../library/LibraryFixture.h"
+#include "LibraryFixture.h"
 #include "TextFit.h"
 
 #include "data/DataModule_Library.h"

@@ -7,7 +7,7 @@
 // be what the server computes from the same rows.
 #include "PrintedReport.h"
 
-#include "../income-statement/StatementTest.h"
+#include "../statements/StatementTest.h"
 
 #include "platform/report/ReportGenerator.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"

@@ -6,7 +6,7 @@
 // computes from the same rows.
 #include "PrintedLines.h"
 
-#include "../balance-sheet/ErpFixture.h"
+#include "../statements/ErpFixture.h"
 #include "TestDatabase.h"
 
 #include "platform/db/Database.h"

@@ -3,10 +3,10 @@
 // statement runs, the preview, and printing.
 #include "PrintedLines.h"
 
-#include "../balance-sheet/ErpFixture.h"
+#include "../statements/ErpFixture.h"
 #include "ModalDriver.h"
-#include "../forms/ReportExportDriver.h"
-#include "../library/LibraryFixture.h"
+#include "ReportExportDriver.h"
+#include "LibraryFixture.h"
 
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"

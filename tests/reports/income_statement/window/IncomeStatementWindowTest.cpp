@@ -3,9 +3,9 @@
 // the stop on a period without movements, the figures the chain hands to the
 // report, the cost-object switch, printing, and a failing statement.
 #include "ModalDriver.h"
-#include "../forms/ReportExportDriver.h"
-#include "../income-statement/ErpFixture.h"
-#include "../library/LibraryFixture.h"
+#include "ReportExportDriver.h"
+#include "../statements/ErpFixture.h"
+#include "LibraryFixture.h"
 #include "PrintedReport.h"
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"
