@@ -126,10 +126,11 @@ struct MonthRange {
 
     // "MM/AAAA-MM/AAAA". Throws InvalidComparativeRequest for another form,
     // a month out of 1..12, an end before the start, or a range of fewer
-    // than 2 or more than 12 months.
-    static MonthRange parse(const QString& text);
+    // than `fewest` or more than `most` months (by default the comparison's
+    // 2 to 12; the command line's batch runs take any range from one month).
+    static MonthRange parse(const QString& text, int fewest = kFewest, int most = kMost);
     // Throws InvalidComparativeRequest under the same rules.
-    static MonthRange between(QDate firstMonth, QDate lastMonth);
+    static MonthRange between(QDate firstMonth, QDate lastMonth, int fewest = kFewest, int most = kMost);
     // The range a period covers when it runs from the first day of a month
     // to the last day of a month, over 2 to 12 months; empty otherwise.
     static std::optional<MonthRange> ofWholeMonths(QDate firstDay, QDate lastDay);
@@ -184,6 +185,11 @@ Figures figuresOf(IncomeStatementChain& chain);
 // results worked out from those lines by the statement's own formulas.
 Figures totalOf(const QList<MonthColumn>& columns);
 
+// The comparison of months whose columns were worked out elsewhere (each
+// on a connection of its own, say): the columns in month order and their
+// total.
+ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns);
+
 // Runs the income statement's chain once per month, on the given alias, and
 // keeps each month's statement block. The callback, when given, hears after
 // each month (months done, months in all) and may return false to stop:
@@ -201,7 +207,16 @@ public:
     ComparativeStatement run(const ComparativeRequest& request, const Progress& progress = {},
                              const db::StepObserver& step = {}) const;
 
+    // One month's column, exactly as run() works it out: the month alone,
+    // for a caller that spreads the months over several connections.
+    // Throws InvalidIncomeStatementRequest without a company, DbError when a
+    // statement fails.
+    MonthColumn runMonth(std::optional<double> codigoEmpresa, QDate month) const;
+
 private:
+    static MonthColumn runMonth(IncomeStatementChain& chain, std::optional<double> codigoEmpresa, QDate month,
+                                const db::StepObserver& step = {});
+
     QString m_alias;
 };
 
