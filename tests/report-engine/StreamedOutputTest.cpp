@@ -1,20 +1,24 @@
 // A run without a preview hands each page to its device as soon as the page
 // is cut: the pages leave while the report still runs, the PDF is the one
-// the whole page model gives, and a run that fails half-way leaves the
-// previous file as it was.
+// the whole page model gives, a run that fails half-way leaves the previous
+// file as it was, and a print job's passes (the count for the print dialog,
+// the pages) show one print moment.
 #include "ReportFixtures.h"
 
 #include "platform/report/PageSink.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
 
+#include "ModalDriver.h"
 #include "Skip.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -242,6 +246,60 @@ TEST_F(StreamedPdf, ARunThatFailsHalfWayLeavesThePreviousFileAsItWas)
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), QByteArray("the previous report"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+}
+
+TEST(StreamedPrinting, ThePrintDialogOffersThePagesAPassOfTheirOwnCounted)
+{
+    // Three pages; the dialog needs their number before the pages are
+    // painted one by one, and a cancel prints nothing.
+    MemoryPipeline data = groupedRows({120});
+    Report report;
+    buildGroupedReport(report, data, false);
+    int generations = 0;
+    report.setBeforePrint([&generations](Report&) { ++generations; });
+    report.setDeviceType(DeviceType::Printer);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    report.device().printToFileName = dir.filePath(QStringLiteral("printed.pdf"));
+    int lastPageOffered = 0;
+    int generationsBeforeTheDialog = 0;
+    zepra::test::whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        generationsBeforeTheDialog = generations;
+        if (auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to")))
+            lastPageOffered = to->maximum();
+        dialog->reject();
+    });
+
+    EXPECT_FALSE(printReport(report, {}, fixedClockGenerator()));
+
+    EXPECT_EQ(generationsBeforeTheDialog, 1);
+    EXPECT_EQ(lastPageOffered, 3);
+    EXPECT_EQ(generations, 1);
+    EXPECT_FALSE(QFile::exists(report.device().printToFileName));
+}
+
+TEST(StreamedPrinting, EveryPassOfOneJobShowsTheMomentItsClockGaveOnce)
+{
+    Report report;
+    addPageFrame(report);
+    int reads = 0;
+    QDateTime now(QDate(2025, 1, 31), QTime(23, 58));
+    const ReportGenerator generator([&] {
+        ++reads;
+        now = now.addSecs(60);
+        return now;
+    });
+
+    const ReportGenerator job = generator.frozen();
+    const PageModel counted = job.generate(report);
+    const PageModel printed = job.generate(report);
+
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(counted.pages.at(0).find(QStringLiteral("printedAt"))->text(), QStringLiteral("31/01/2025 23:59"));
+    EXPECT_EQ(printed.pages.at(0).find(QStringLiteral("printedAt"))->text(), QStringLiteral("31/01/2025 23:59"));
+    // The generator it came from still reads its clock each time.
+    EXPECT_EQ(generator.generate(report).pages.at(0).find(QStringLiteral("printedAt"))->text(),
+              QStringLiteral("01/02/2025 00:00"));
 }
 
 } // namespace
