@@ -4,7 +4,7 @@
 #include "PrintedLines.h"
 
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include "platform/report/Decimal.h"
 #include "platform/report/Pipeline.h"
@@ -16,7 +16,7 @@
 #include <optional>
 
 using namespace zepra;
-using namespace zepra::test::balance_sheet;
+using namespace zepra::reports::balance_sheet::test;
 using reports::balance_sheet::BalanceSheetReport;
 using reports::balance_sheet::BalanceSheetStatement;
 

@@ -24,7 +24,7 @@
 #include <memory>
 
 using namespace zepra;
-using namespace zepra::test::balance_sheet;
+using namespace zepra::reports::balance_sheet::test;
 using reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro;
 
 namespace {

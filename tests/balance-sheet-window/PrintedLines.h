@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 // Page header and footer of the letter portrait frame, in millimetres from
 // the top of the paper: the body lies between them.
@@ -79,4 +79,4 @@ inline std::vector<std::string> printedLines(const report::PageModel& model)
     return out;
 }
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

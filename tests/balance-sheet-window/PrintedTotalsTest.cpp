@@ -13,7 +13,7 @@
 #include "platform/report/QueryPipeline.h"
 #include "platform/report/ReportGenerator.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include <map>
 
 using namespace zepra;
-using namespace zepra::test::balance_sheet;
+using namespace zepra::reports::balance_sheet::test;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 // A test with a database of its own and the fixture builder on it.
 class BalanceSheetTest : public ::testing::Test {
@@ -20,19 +20,19 @@ protected:
     void SetUp() override
     {
         ZEPRA_REQUIRE_SERVER();
-        m_db = std::make_unique<TestDatabase>();
+        m_db = std::make_unique<zepra::test::TestDatabase>();
         m_erp = std::make_unique<ErpFixture>(*m_db);
     }
 
     const ErpFixture& erp() const { return *m_erp; }
-    const TestDatabase& database() const { return *m_db; }
+    const zepra::test::TestDatabase& database() const { return *m_db; }
     std::vector<Row> run(const QString& empresa = QStringLiteral("1"), const QDate& dataBase = kBase) const
     {
         return runStatement(*m_db, empresa, dataBase);
     }
 
 private:
-    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<zepra::test::TestDatabase> m_db;
     std::unique_ptr<ErpFixture> m_erp;
 };
 
@@ -65,4 +65,4 @@ protected:
     }
 };
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

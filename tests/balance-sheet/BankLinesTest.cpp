@@ -3,7 +3,7 @@
 // 76 on the liability side.
 #include "BalanceSheetTest.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 const QString kZero = QStringLiteral("0");
@@ -114,4 +114,4 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -6,7 +6,7 @@
 // statement at the base dates around it.
 #include "BalanceSheetTest.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 struct BaseCheck {
@@ -234,4 +234,4 @@ INSTANTIATE_TEST_SUITE_P(BalanceSheet, BaseDateEdges, ::testing::ValuesIn(kCases
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

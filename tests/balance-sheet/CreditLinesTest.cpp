@@ -2,7 +2,7 @@
 // improper credits still owed at the base date.
 #include "BalanceSheetTest.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 // Undefined credit `chave` brought in by movement 100 + chave on `data` in
@@ -151,4 +151,4 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 namespace {
 
@@ -546,4 +546,4 @@ void ErpFixture::compensacao(int id, int notaEntrada, int pagamentoFatura) const
            {{"id_transacao_pagar_efetuada", lit(id)}, {"id_transacao_pagamento", lit(id)}, {"id_pagamento_fatura", lit(pagamentoFatura)}});
 }
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -11,7 +11,7 @@ namespace zepra::test {
 class TestDatabase;
 }
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 // The base date of every fixture, and days around it.
 inline const QDate kBase(2026, 3, 31);
@@ -27,7 +27,7 @@ inline QDate day(int month, int d)
 // catalogue helpers first to give them names that a test checks.
 class ErpFixture {
 public:
-    explicit ErpFixture(const TestDatabase& db)
+    explicit ErpFixture(const zepra::test::TestDatabase& db)
         : m_db(db)
     {
     }
@@ -198,7 +198,7 @@ private:
     void insert(const char* table, const Columns& columns) const;
     void ensure(const char* table, const Columns& columns) const; // skipped when the key exists
 
-    const TestDatabase& m_db;
+    const zepra::test::TestDatabase& m_db;
 };
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

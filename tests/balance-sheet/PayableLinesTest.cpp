@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 void catalogue(const ErpFixture& erp)
@@ -167,4 +167,4 @@ TEST_F(PayableFailure, ASpreadTitleOfValueZeroFailsTheStatement)
 }
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -3,7 +3,7 @@
 // (180) and "DIVERSOS" (199).
 #include "BalanceSheetTest.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 const QString kRegularizarVazio = QStringLiteral("105|9998|RECEBIMENTOS A REGULARIZAR|null|null|null");
@@ -230,4 +230,4 @@ TEST_P(ReceiptsToRegularise, CountOnlyCompanyOneReceiptsOfTheMonthNotYetInTheBan
 INSTANTIATE_TEST_SUITE_P(BalanceSheet, ReceiptsToRegularise, ::testing::Values("1", "2", "0"));
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

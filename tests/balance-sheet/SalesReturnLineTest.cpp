@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 std::vector<std::string> returnsLine(const char* saldo, const char* computado)
@@ -150,4 +150,4 @@ TEST_F(SalesReturnFailure, AnAbatementThatIsNotANumberFailsTheStatement)
 }
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

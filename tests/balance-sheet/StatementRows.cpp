@@ -2,7 +2,7 @@
 
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include <utility>
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 namespace {
 
@@ -119,7 +119,7 @@ QString Row::line() const
         .join(QLatin1Char('|'));
 }
 
-std::vector<Row> runStatement(const TestDatabase& db, const QString& empresa, const QDate& dataBase)
+std::vector<Row> runStatement(const zepra::test::TestDatabase& db, const QString& empresa, const QDate& dataBase)
 {
     zepra::db::Database database(QStringLiteral("Data_Base"));
     database.setParams({QStringLiteral("SERVER NAME=") + db.conninfo()});
@@ -167,4 +167,4 @@ std::vector<std::string> lines(const std::vector<Row>& rows, std::initializer_li
     return out;
 }
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

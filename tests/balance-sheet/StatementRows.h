@@ -12,7 +12,7 @@ namespace zepra::test {
 class TestDatabase;
 }
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 
 // One row of the balance sheet statement, every column as text: numbers as
 // the database wrote them, "null" for null.
@@ -48,10 +48,10 @@ QString cents(const QString& decimal);
 // group and number order, the numbers of a group 1..count, and
 // saldo_computado equal to saldo on assets and to its negation on
 // liabilities. Database errors propagate as zepra::db::DbError.
-std::vector<Row> runStatement(const TestDatabase& db, const QString& empresa, const QDate& dataBase);
+std::vector<Row> runStatement(const zepra::test::TestDatabase& db, const QString& empresa, const QDate& dataBase);
 
 // The line() texts of the rows of the given groups, in statement order
 // (standard strings, which test failures print readably).
 std::vector<std::string> lines(const std::vector<Row>& rows, std::initializer_list<int> grupos);
 
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

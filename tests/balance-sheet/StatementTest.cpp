@@ -5,12 +5,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 using zepra::reports::balance_sheet::BalanceSheetStatement;
 using zepra::reports::balance_sheet::InvalidStatementInput;
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 using StatementTest = BalanceSheetTest;
@@ -148,4 +148,4 @@ TEST(BalanceSheetInput, AValidChoiceIsSent)
 }
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

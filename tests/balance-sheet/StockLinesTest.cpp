@@ -2,7 +2,7 @@
 // times average cost at the base date.
 #include "BalanceSheetTest.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 void mixedMaterials(const ErpFixture& erp)
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 
-namespace zepra::test::balance_sheet {
+namespace zepra::reports::balance_sheet::test {
 namespace {
 
 std::vector<std::string> advanceLine(const char* amount)
@@ -188,4 +188,4 @@ TEST_F(SupplierAdvanceFailure, AnOccurrenceDateOutsideTheCalendarFailsTheStateme
 }
 
 } // namespace
-} // namespace zepra::test::balance_sheet
+} // namespace zepra::reports::balance_sheet::test

@@ -26,7 +26,7 @@
 
 #include <memory>
 
-namespace zepra::income_statement::comparative::test {
+namespace zepra::reports::income_statement::comparative::test {
 namespace {
 
 struct DemoRange {
@@ -95,12 +95,12 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
         const auto& row = table.rows[i];
         EXPECT_EQ(row[0].textValue(), QString::fromUtf8(kLines[size_t(i)].caption));
         EXPECT_EQ(row[1].textValue(), QLatin1String(kLines[size_t(i)].sign));
-        EXPECT_EQ(income_statement::test::rounded(february[i].isEmpty() ? QString() : row[2].value().toString(), 2),
-                  income_statement::test::rounded(february[i], 2));
-        EXPECT_EQ(income_statement::test::rounded(both[i].isEmpty() ? QString() : row[6].value().toString(), 2),
-                  income_statement::test::rounded(both[i], 2));
+        EXPECT_EQ(reports::income_statement::test::rounded(february[i].isEmpty() ? QString() : row[2].value().toString(), 2),
+                  reports::income_statement::test::rounded(february[i], 2));
+        EXPECT_EQ(reports::income_statement::test::rounded(both[i].isEmpty() ? QString() : row[6].value().toString(), 2),
+                  reports::income_statement::test::rounded(both[i], 2));
         EXPECT_EQ(shares[i].isEmpty() ? QString() : row[7].value().toString(),
-                  shares[i].isEmpty() ? QString() : income_statement::test::plain(shares[i]));
+                  shares[i].isEmpty() ? QString() : reports::income_statement::test::plain(shares[i]));
         const bool flow = kLines[size_t(i)].accumulation == Accumulation::Flow;
         if (flow && !both[i].isEmpty()) {
             ASSERT_EQ(row[6].kind(), figures::FigureCell::Kind::Sum);
@@ -189,4 +189,4 @@ TEST_F(ComparativeDemoOutputs, WorkbookTotalsRecalculateToTheRangesStatement)
 }
 
 } // namespace
-} // namespace zepra::income_statement::comparative::test
+} // namespace zepra::reports::income_statement::comparative::test

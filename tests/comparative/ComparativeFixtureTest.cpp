@@ -14,11 +14,11 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportGenerator.h"
 
-namespace zepra::income_statement::comparative::test {
+namespace zepra::reports::income_statement::comparative::test {
 namespace {
 
-using income_statement::test::ErpFixture;
-using income_statement::test::StatementTest;
+using reports::income_statement::test::ErpFixture;
+using reports::income_statement::test::StatementTest;
 
 class ComparativeFixture : public StatementTest {
 protected:
@@ -62,7 +62,7 @@ protected:
     static QString figure(const Figures& figures, Line line)
     {
         const auto& value = figures[size_t(line)];
-        return value ? income_statement::test::rounded(value->toString(), 2) : QString();
+        return value ? reports::income_statement::test::rounded(value->toString(), 2) : QString();
     }
 };
 
@@ -149,4 +149,4 @@ TEST_F(ComparativeFixture, CompanyWithoutAnythingIsEmpty)
 }
 
 } // namespace
-} // namespace zepra::income_statement::comparative::test
+} // namespace zepra::reports::income_statement::comparative::test

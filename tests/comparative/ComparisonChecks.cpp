@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zepra::income_statement::comparative::test {
+namespace zepra::reports::income_statement::comparative::test {
 
 namespace {
 
@@ -56,7 +56,7 @@ static_assert(std::size(kPrinted) == size_t(kLineCount));
 
 QString plainText(const QString& decimal)
 {
-    return decimal.isEmpty() ? decimal : income_statement::test::plain(decimal);
+    return decimal.isEmpty() ? decimal : reports::income_statement::test::plain(decimal);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ QStringList toCents(const QStringList& values)
 {
     QStringList cents;
     for (const QString& v : values)
-        cents << income_statement::test::rounded(v, 2);
+        cents << reports::income_statement::test::rounded(v, 2);
     return cents;
 }
 
@@ -161,7 +161,7 @@ void expectMatchesSingleReports(const ComparativeStatement& statement)
         QStringList shares;
         for (int i = 0; i < kLineCount; ++i) {
             const auto share = verticalAnalysis(figures, Line(i));
-            shares << (share ? income_statement::test::rounded(share->toString(), 2) : QString());
+            shares << (share ? reports::income_statement::test::rounded(share->toString(), 2) : QString());
         }
         const QStringList serverShares = serverVerticalAnalysis(single);
         EXPECT_EQ(shares, serverShares);
@@ -196,4 +196,4 @@ void expectMatchesSingleReports(const ComparativeStatement& statement)
           ComparativeReport::totalShareField());
 }
 
-} // namespace zepra::income_statement::comparative::test
+} // namespace zepra::reports::income_statement::comparative::test

@@ -9,7 +9,7 @@ namespace zepra::report {
 struct PageModel;
 }
 
-namespace zepra::income_statement::comparative::test {
+namespace zepra::reports::income_statement::comparative::test {
 
 // The statement block of the single income statement for a company and a
 // period, run as the window runs it on the alias Data_Base: each line's
@@ -40,4 +40,4 @@ QStringList printedColumn(const report::PageModel& pages, const QString& field);
 // "-1234.5" as the Brazilian report prints it with "##,#0.00": "-1.234,50".
 QString brazilian(const QString& cents);
 
-} // namespace zepra::income_statement::comparative::test
+} // namespace zepra::reports::income_statement::comparative::test

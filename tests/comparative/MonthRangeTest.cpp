@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 namespace {
 
 struct RangeCase {
@@ -70,4 +70,4 @@ TEST(ComparativeRunnerInput, MissingCompanyIsRefusedBeforeAnythingIsSent)
 }
 
 } // namespace
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -4,7 +4,7 @@
 // formatted by the server as the spreadsheet shows it.
 
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 #include "reports/income_statement/statements/IncomeStatementStatements.h"
@@ -100,12 +100,12 @@ const std::vector<test::SheetCell>* rowCaptioned(const SheetRows& rows, const QS
 
 TEST_F(ReportFiguresTest, IncomeStatementTotalsAndSubtotalsAreTheServersSums)
 {
-    income_statement::IncomeStatementChain chain;
-    const income_statement::IncomeStatementRequest request{
+    reports::income_statement::IncomeStatementChain chain;
+    const reports::income_statement::IncomeStatementRequest request{
         .codigoEmpresa = 1, .dataInicial = QDate(2026, 3, 1), .dataFinal = QDate(2026, 3, 31),
         .quebrarObjetoCusto = true};
-    ASSERT_EQ(chain.run(request), income_statement::IncomeStatementChain::Outcome::Ready);
-    const QList<FigureTable> tables = income_statement::incomeStatementFigures(chain, true);
+    ASSERT_EQ(chain.run(request), reports::income_statement::IncomeStatementChain::Outcome::Ready);
+    const QList<FigureTable> tables = reports::income_statement::incomeStatementFigures(chain, true);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("dre.xlsx"));
     writeFile(file, figureWorkbook({QStringLiteral("Demonstrativo do Resultado do Exercício"),
@@ -157,7 +157,7 @@ TEST_F(ReportFiguresTest, IncomeStatementTotalsAndSubtotalsAreTheServersSums)
         for (int m = 0; m < 12; ++m)
             columns << shown(QStringLiteral("sum(\"%1\")").arg(QLatin1String(measures[m])), m % 3 == 0 ? 0 : m % 3 == 1 ? 3 : 2);
         const QList<QStringList> sums =
-            serverRows(columns.join(QLatin1Char(',')), income_statement::statements::relatorio(), bindPeriod);
+            serverRows(columns.join(QLatin1Char(',')), reports::income_statement::statements::relatorio(), bindPeriod);
         const auto* total = rowCaptioned(sheets[1], QStringLiteral("TOTAL"));
         ASSERT_NE(total, nullptr);
         ASSERT_EQ(total->size(), 15u);
@@ -177,7 +177,7 @@ TEST_F(ReportFiguresTest, IncomeStatementTotalsAndSubtotalsAreTheServersSums)
                                             shown(QStringLiteral("sum(\"SALDO\")"), 2),
                                             shown(QStringLiteral("sum(\"PERCENTUAL\")"), 3)}
                                     .join(QLatin1Char(','));
-        const QStringList despesa = income_statement::statements::despesaContabil();
+        const QStringList despesa = reports::income_statement::statements::despesaContabil();
         const QList<QStringList> subtotals = serverRows(
             figures, despesa, bindExpenses,
             QStringLiteral("group by \"CODIGO_OBJETO_CUSTO\" having count(*) > 1 "

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 using report::MemoryPipeline;
@@ -488,4 +488,4 @@ TEST_F(IncomeStatementLayoutTest, TablesRepeatTheirHeadingsOnEveryPageTheyRunOnt
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

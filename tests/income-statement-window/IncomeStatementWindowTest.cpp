@@ -32,8 +32,8 @@
 #include <memory>
 
 using namespace zepra;
-using income_statement::TF_RDemonstrativoResultadoExercicio;
-using income_statement::test::ErpFixture;
+using reports::income_statement::TF_RDemonstrativoResultadoExercicio;
+using reports::income_statement::test::ErpFixture;
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
     {
         m_window.reset(qobject_cast<TF_RDemonstrativoResultadoExercicio*>(
             library::createReportWindow(library::Report::IncomeStatement).release()));
-        EXPECT_EQ(m_window.get(), income_statement::F_RDemonstrativoResultadoExercicio.data());
+        EXPECT_EQ(m_window.get(), reports::income_statement::F_RDemonstrativoResultadoExercicio.data());
         m_window->show();
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -152,7 +152,7 @@ protected:
         despesa("200");
     }
 
-    void despesa(income_statement::test::Amount valor, const char* tipo = "D", int conta = 3001)
+    void despesa(reports::income_statement::test::Amount valor, const char* tipo = "D", int conta = 3001)
     {
         m_erp->movimento({.contaCorrente = m_erp->contaCorrente(2),
                           .tipo = tipo,
@@ -301,7 +301,7 @@ TEST_F(IncomeStatementWindowTest, PreviewShowsTheFiguresTheChainPassedOn)
     ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(shown.preview);
     const report::PageModel& model = *shown.preview;
-    using income_statement::test::textOf;
+    using reports::income_statement::test::textOf;
     // The movement totals became the gross profit's figures: opening stock
     // 10 x 2.50, purchases 100 x 300/900, closing stock 12 x 2.50, sales
     // 1000; CMV 28.33..., gross profit 971.66..., updated with the other
@@ -338,9 +338,9 @@ TEST_F(IncomeStatementWindowTest, CheckBoxSwitchesTheCostObjectColumns)
     movements();
     TF_RDemonstrativoResultadoExercicio& window = shownWindow();
     typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
-    using income_statement::test::boundsOf;
-    using income_statement::test::kMargin;
-    using income_statement::test::textsOf;
+    using reports::income_statement::test::boundsOf;
+    using reports::income_statement::test::kMargin;
+    using reports::income_statement::test::textsOf;
 
     for (bool quebrar : {true, false}) {
         SCOPED_TRACE(quebrar ? "checked" : "unchecked");
@@ -474,7 +474,7 @@ TEST_F(IncomeStatementWindowTest, ExportWritesTheFiguresWorkbookAndThePdfOfTheSa
     // The printed totals of the same run, against the workbook's figures
     // as a spreadsheet recalculates them.
     const report::PageModel printed = report::ReportGenerator().generate(window.ppReport());
-    using income_statement::test::textOf;
+    using reports::income_statement::test::textOf;
     const std::vector<test::SheetRows> sheets = test::SpreadsheetReader::allSheets(workbook);
     ASSERT_EQ(sheets.size(), 3u);
     const auto cellBeside = [](const test::SheetRows& rows, const QString& caption, int captionColumn,

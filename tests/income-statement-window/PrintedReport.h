@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 
 // The left margin of the landscape page: components sit this far right of
 // their positions in the layout.
@@ -46,4 +46,4 @@ inline std::optional<QRectF> boundsOf(const report::PageModel& model, const QStr
     return std::nullopt;
 }
 
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

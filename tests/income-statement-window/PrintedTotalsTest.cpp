@@ -17,7 +17,7 @@
 
 #include <map>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 // A decimal text rounded by the server, as "##,#0.00"-like formats print
@@ -206,4 +206,4 @@ TEST_F(IncomeStatementPrintedTotals, EveryCostObjectSubtotalIsTheServersSum)
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 using db::Query;
@@ -267,4 +267,4 @@ TEST_F(DespesaContabilTest, PeriodWithDebitsOnlyTotalsMinusTheDebits)
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

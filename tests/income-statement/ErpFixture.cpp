@@ -2,7 +2,7 @@
 
 #include "TestDatabase.h"
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 
 namespace {
 
@@ -488,4 +488,4 @@ int ErpFixture::movimento(const MovimentoSpec& spec)
     return codigo;
 }
 
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

@@ -10,7 +10,7 @@ namespace zepra::test {
 class TestDatabase;
 }
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 
 // An amount or quantity written as decimal text ("12.50"), so fixtures never
 // go through binary floating point.
@@ -172,4 +172,4 @@ private:
     int m_lastKey = 1000;
 };
 
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

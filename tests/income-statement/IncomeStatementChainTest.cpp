@@ -7,7 +7,7 @@
 
 #include "platform/db/DbError.h"
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 using Outcome = IncomeStatementChain::Outcome;
@@ -206,4 +206,4 @@ TEST_F(IncomeStatementChainTest, FailureKeepsEarlierStatementsOpenAndLaterOnesAs
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

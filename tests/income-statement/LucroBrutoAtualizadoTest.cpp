@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 using db::Query;
@@ -404,4 +404,4 @@ TEST_F(LucroBrutoAtualizadoTest, PayablesCountPerSuppliersCostLineRoundedPerLine
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

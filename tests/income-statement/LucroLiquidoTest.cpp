@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 struct CasoLucroLiquido {
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(Casos, LucroLiquidoTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

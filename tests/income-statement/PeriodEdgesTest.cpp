@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 enum class Statement { Relatorio, DespesaContabil, LucroBruto };
@@ -146,4 +146,4 @@ INSTANTIATE_TEST_SUITE_P(Ramos, PeriodEdges, ::testing::ValuesIn(kBranches),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

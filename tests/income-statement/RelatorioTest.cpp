@@ -4,7 +4,7 @@
 
 #include "reports/income_statement/statements/IncomeStatementStatements.h"
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 using db::Query;
@@ -227,4 +227,4 @@ TEST_F(RelatorioTest, SalesSpreadOverInvoiceItemsAndLooseTitlesOrderLast)
 }
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 namespace {
 
 struct CasoErro {
@@ -90,4 +90,4 @@ INSTANTIATE_TEST_SUITE_P(Casos, StatementErrorsTest, ::testing::ValuesIn(kCasos)
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

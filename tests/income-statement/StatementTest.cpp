@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 
 QString plain(const QString& decimal)
 {
@@ -85,4 +85,4 @@ QString StatementTest::value(const db::Query& query, const char* column)
     return field.isNull() ? QString() : plain(field.decimalText());
 }
 
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

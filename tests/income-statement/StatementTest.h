@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace zepra::income_statement::test {
+namespace zepra::reports::income_statement::test {
 
 // A day of January 2026, the period most tests ask for.
 inline QDate jan(int day)
@@ -50,4 +50,4 @@ protected:
     std::unique_ptr<ErpFixture> m_fx;
 };
 
-} // namespace zepra::income_statement::test
+} // namespace zepra::reports::income_statement::test

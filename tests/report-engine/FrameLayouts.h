@@ -1,7 +1,7 @@
 #pragma once
 
 // The two page frames the library prints, as their reports configure them.
-#include "forms/frame/PageFrame.h"
+#include "reports/frame/PageFrame.h"
 
 namespace zepra::report::test {
 

@@ -13,7 +13,7 @@
 #include "platform/report/ReportOutput.h"
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <stdexcept>
 

@@ -21,7 +21,7 @@ namespace zepra::cli {
 
 namespace {
 
-using namespace income_statement::comparative;
+using namespace reports::income_statement::comparative;
 
 // The report as the other reports print theirs, into the run's PDF file.
 void writeComparativePdf(const ComparativeStatement& statement, bool analiseVertical,
@@ -55,7 +55,7 @@ int runComparativeIncomeStatement(const CommandLine& args)
 
     const ComparativeStatement statement = ComparativeRunner().run(request);
     if (statement.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
+        std::fprintf(stderr, "%s\n", qPrintable(reports::income_statement::IncomeStatementChain::noDataMessage()));
         return NoData;
     }
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 using report::Decimal;
 
@@ -211,4 +211,4 @@ QString rangeText(const MonthRange& months)
     return months.firstDay().toString(format) + QStringLiteral(" a ") + months.lastDay().toString(format);
 }
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

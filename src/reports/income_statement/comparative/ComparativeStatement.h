@@ -11,11 +11,11 @@
 #include <optional>
 #include <stdexcept>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 class IncomeStatementChain;
 }
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 // The lines of the income statement's statement block, in the order the
 // comparison prints them.
@@ -208,4 +208,4 @@ QString monthHeading(QDate month);
 // "01/01/2026 a 30/06/2026", the range as the page header prints it.
 QString rangeText(const MonthRange& months);
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

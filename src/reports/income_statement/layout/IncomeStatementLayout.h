@@ -5,7 +5,7 @@ class Pipeline;
 class Report;
 } // namespace zepra::report
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 // The rows the printed income statement reads, by the names the layout
 // knows them by.
@@ -29,4 +29,4 @@ struct IncomeStatementPipelines {
 // Millimetres throughout.
 void layOutIncomeStatement(report::Report& ppReport, const IncomeStatementPipelines& pipelines);
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

@@ -5,7 +5,7 @@
 // The income statement's statements, composed from their embedded .sql files,
 // as the lines a Query takes. Named parameters (bind company codes and amounts
 // as numeric, dates as date):
-namespace zepra::income_statement::statements {
+namespace zepra::reports::income_statement::statements {
 
 // Movements by family and group: CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL.
 QStringList relatorio();
@@ -21,4 +21,4 @@ QStringList lucroBrutoAtualizado();
 // Net profit: LUCRO_BRUTO, TOTAL_DESPESAS, VALOR_VENDA.
 QStringList lucroLiquido();
 
-} // namespace zepra::income_statement::statements
+} // namespace zepra::reports::income_statement::statements

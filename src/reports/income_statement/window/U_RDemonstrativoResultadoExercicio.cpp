@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QScopedPointer>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
 
@@ -185,4 +185,4 @@ void TF_RDemonstrativoResultadoExercicio::ppReportBeforePrint()
         data::UsuarioBanco()});
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement
