@@ -113,9 +113,10 @@ class Table:
             self.heading()
 
     def close_page(self):
+        # The footer's texts keep the report's default font, 10 points.
         top = self.body_bottom + 0.5
-        self.text(150, top, 30, PRINT_MOMENT, 7)
-        self.text(self.printable - 20, top, 20, str(self.page), 7)
+        self.text(150, top, 30, PRINT_MOMENT, 10)
+        self.text(self.printable - 20, top, 20, str(self.page), 10)
         self.pdf.showPage()
 
     def heading(self):
