@@ -1,5 +1,7 @@
 #include "IncomeStatementLayout.h"
 
+#include "reports/income_statement/statements/StatementBlock.h"
+
 #include "platform/report/LayoutKit.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
@@ -116,46 +118,24 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
     const auto at = [](int line) { return kFirstLineTop + line * kLinePitch; };
     Pipeline* despesas = &pipelines.despesaContabil;
     Pipeline* lucroLiquido = &pipelines.lucroLiquido;
-    const StatementLine lines[] = {
-        {0, at(0), "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", Weight::Regular, nullptr},
-        {0, at(1), "Devoluções", "DEVOLUCAO_VENDAS", "(-)", Weight::Regular, nullptr},
-        {0, kFootTop, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", nullptr, Weight::Bold, nullptr},
-
-        {1, at(0), "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)", Weight::Regular, nullptr},
-        {1, at(1), "(+) Compras", "COMPRAS", "(+)", Weight::Regular, nullptr},
-        {1, at(2), "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", Weight::Regular, nullptr},
-        {1, at(3), "(-) Estoque Final", "ESTOQUE_FINAL", "(-)", Weight::Regular, nullptr},
-        {1, at(4), "CMV", "CMV", "(=)", Weight::Bold, nullptr},
-        {1, kFootTop, "LUCRO BRUTO", "LUCRO_BRUTO", nullptr, Weight::Bold, nullptr},
-
-        {2, at(0), "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)",
-         Weight::Regular, nullptr},
-        {2, at(1), "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", Weight::Regular, nullptr},
-        {2, at(2), "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(3), "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(4), "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", Weight::Regular,
-         nullptr},
-        {2, at(5), "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", Weight::Regular, nullptr},
-        {2, at(6), "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(7), "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", Weight::Regular,
-         nullptr},
-        {2, at(8), "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", Weight::Regular, nullptr},
-        {2, at(9), "Ajustes C/C", "AJUSTES_CC", "(+)", Weight::Regular, nullptr},
-        {2, kFootTop, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", nullptr, Weight::Bold,
-         nullptr},
-
-        {3, at(0), "TOTAL DESPESAS", "VALOR_TOTAL", nullptr, Weight::Bold, despesas},
-        {3, at(1), "(Conforme demonstrativo de despesas)", nullptr, nullptr, Weight::Regular,
-         nullptr},
-        {3, kFootTop, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", nullptr, Weight::Bold, lucroLiquido},
-        {3, kBelowFootTop, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", nullptr, Weight::Bold,
-         lucroLiquido},
-    };
-    for (const StatementLine& line : lines)
-        addStatementLine(detail, line);
+    // Lines run down from the column's top; a column's results stand at
+    // its foot, a second one below the first.
+    std::array<int, 4> linesDown{};
+    std::array<int, 4> linesAtFoot{};
+    for (const BlockLineSpec& spec : kStatementBlock) {
+        const double top = !spec.foot                             ? at(linesDown[spec.column]++)
+                           : linesAtFoot[spec.column]++ == 0 ? kFootTop
+                                                             : kBelowFootTop;
+        Pipeline* pipeline = spec.source == FigureSource::Expenses    ? despesas
+                             : spec.source == FigureSource::NetProfit ? lucroLiquido
+                                                                      : nullptr;
+        addStatementLine(detail, {spec.column, top, spec.caption, spec.field, *spec.sign ? spec.sign : nullptr,
+                                  spec.bold ? Weight::Bold : Weight::Regular, pipeline});
+        if (spec.line == BlockLine::TotalDespesas)
+            addStatementLine(detail, {spec.column, at(linesDown[spec.column]++),
+                                      "(Conforme demonstrativo de despesas)", nullptr, nullptr,
+                                      Weight::Regular, nullptr});
+    }
 }
 
 // ---- family and group table ---------------------------------------------
