@@ -7,7 +7,7 @@
 #include "data/DataModule_Library.h"
 #include "errors/U_Erro.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
-#include "forms/export/U_RelatorioExportar.h"
+#include "forms/print/U_RelatorioExportar.h"
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"
 #include "lookup/U_PesquisaGlobal.h"

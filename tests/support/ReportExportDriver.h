@@ -7,7 +7,7 @@
 
 #include "FormsTestSupport.h"
 
-#include "forms/export/U_RelatorioExportar.h"
+#include "forms/print/U_RelatorioExportar.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
+#include "workers/Interruption.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -79,6 +80,8 @@ int runBalanceSheet(const CommandLine& args)
     if (args.has(QStringLiteral("pdf")))
         writeBalanceSheetPdf(statement.Qr_Relatorio(), outputs.add(args.value(QStringLiteral("pdf"))),
                              {empresa, dataBaseText, data::UsuarioBanco()});
+    // Ctrl+C after the statements: the files are dropped unfinished.
+    Interruption::throwIfRequested();
     outputs.commit();
     return Ok;
 }

@@ -4,6 +4,7 @@
 #include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
+#include "workers/Interruption.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -91,6 +92,8 @@ int runIncomeStatement(const CommandLine& args)
     if (args.has(QStringLiteral("pdf")))
         writeIncomeStatementPdf(chain, empresa, periodo, request.quebrarObjetoCusto,
                                 outputs.add(args.value(QStringLiteral("pdf"))));
+    // Ctrl+C after the statements: the files are dropped unfinished.
+    Interruption::throwIfRequested();
     outputs.commit();
     return Ok;
 }

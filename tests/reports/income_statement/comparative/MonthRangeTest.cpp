@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zepra::reports::income_statement::comparative {
 namespace {
 
@@ -45,6 +47,22 @@ TEST(MonthRange, ParsesWholeMonthsAndRefusesTheRest)
         EXPECT_EQ(range.firstDay(), c.firstDay);
         EXPECT_EQ(range.lastDay(), c.lastDay);
     }
+}
+
+// The command line's batches take a range of any length from one month; the
+// form and the order are checked as for the comparison.
+TEST(MonthRange, AnyLengthWhenTheCallerSaysSo)
+{
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const MonthRange one = MonthRange::parse(QStringLiteral("02/2024-02/2024"), 1, kAny);
+    EXPECT_EQ(one.count, 1);
+    EXPECT_EQ(one.firstDay(), QDate(2024, 2, 1));
+    EXPECT_EQ(one.lastDay(), QDate(2024, 2, 29));
+    const MonthRange years = MonthRange::parse(QStringLiteral("07/2020-06/2026"), 1, kAny);
+    EXPECT_EQ(years.count, 72);
+    EXPECT_EQ(years.lastDay(), QDate(2026, 6, 30));
+    for (const char* text : {"06/2026-01/2026", "13/2026-01/2027", "01/2026"})
+        EXPECT_THROW(MonthRange::parse(QString::fromLatin1(text), 1, kAny), InvalidComparativeRequest) << text;
 }
 
 TEST(MonthRange, RefusalsSayWhatIsWrong)

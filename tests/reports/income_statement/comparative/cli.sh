@@ -5,10 +5,8 @@
 set -euo pipefail
 ctb_report=${1:?path of ctb-report}
 settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
-if [ ! -f "$settings" ]; then
-  echo "SKIP: no installation settings at $settings (run scripts/test)"
-  exit 0
-fi
+source "$ZEPRA_SOURCE_DIR/tests/support/skip.sh"
+[ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
 export ZEPRA_SETTINGS=$settings
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

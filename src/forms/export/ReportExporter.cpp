@@ -1,14 +1,8 @@
-// The export operations of TF_Print_Form5. They live here, beside the export
-// dialog that uses them, rather than with the window class: the dialog
-// needs the window class, and the window class would otherwise need the
-// dialog.
-#include "forms/print/C_Print_Form5.h"
+#include "ReportExporter.h"
 
 #include "SheetWriters.h"
 #include "SpreadsheetOpener.h"
-#include "U_RelatorioExportar.h"
 
-#include "platform/app/Application.h"
 #include "platform/db/Query.h"
 #include "platform/files/OutputTransaction.h"
 #include "platform/report/Report.h"
@@ -20,7 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScopedPointer>
+#include <QWidget>
 
 #include <exception>
 #include <stdexcept>
@@ -71,48 +65,35 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     output.commit();
 }
 
-// The dialog's settings for a report's output are the export's own: the
-// report window finds its report as it left it.
-class KeepDeviceSettings {
-public:
-    explicit KeepDeviceSettings(report::Report& report)
-        : m_report(report)
-        , m_saved(report.device())
-    {
-    }
-    ~KeepDeviceSettings() { m_report.device() = m_saved; }
-    KeepDeviceSettings(const KeepDeviceSettings&) = delete;
-    KeepDeviceSettings& operator=(const KeepDeviceSettings&) = delete;
-
-private:
-    report::Report& m_report;
-    report::DeviceSettings m_saved;
-};
-
 } // namespace
 
-void TF_Print_Form5::exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
+ReportExporter::ReportExporter(QWidget& owner)
+    : m_owner(owner)
+{
+}
+
+void ReportExporter::queryTypedByText(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
 {
     if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
         return;
     const int columns = exportedColumnCount(Q_Registro, NumeroTotalColunas);
     xlsx::Workbook workbook;
     {
-        const widgets::WidgetCursor sqlWait(*this, Qt::BusyCursor);
+        const widgets::WidgetCursor sqlWait(m_owner, Qt::BusyCursor);
         writeSheetTypedByText(Q_Registro, columns, workbook.addWorksheet());
     }
     workbook.saveAs(caminho);
     informaExportado();
 }
 
-void TF_Print_Form5::exportar_excel2(db::Query& Q_Registro, const QString& caminho)
+void ReportExporter::queryTypedByField(db::Query& Q_Registro, const QString& caminho)
 {
     try {
         xlsx::Workbook workbook;
         writeSheetTypedByField(Q_Registro, workbook.addWorksheet(QStringLiteral("Relatório")));
         workbook.saveAs(caminho);
-        if (perguntaVisualizarPlanilha(this))
-            abrir_planilha(caminho);
+        if (perguntaVisualizarPlanilha(&m_owner))
+            openWorkbook(caminho);
     } catch (...) {
         messageDlg(QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: "
                                   "Office ou OpenOffice."),
@@ -120,14 +101,14 @@ void TF_Print_Form5::exportar_excel2(db::Query& Q_Registro, const QString& camin
     }
 }
 
-void TF_Print_Form5::exportar_figuras(const FigureWorkbook& figuras, const QString& caminho)
+void ReportExporter::figures(const FigureWorkbook& figuras, const QString& caminho)
 {
     if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
         return;
     try {
         QByteArray bytes;
         {
-            const widgets::WidgetCursor wait(*this, Qt::BusyCursor);
+            const widgets::WidgetCursor wait(m_owner, Qt::BusyCursor);
             bytes = figuras();
         }
         writeWholeFile(caminho, bytes);
@@ -136,21 +117,21 @@ void TF_Print_Form5::exportar_figuras(const FigureWorkbook& figuras, const QStri
                    MessageType::Error);
         return;
     }
-    if (perguntaVisualizarPlanilha(this))
-        abrir_planilha(caminho);
+    if (perguntaVisualizarPlanilha(&m_owner))
+        openWorkbook(caminho);
 }
 
-void TF_Print_Form5::abrir_planilha(const QString& fileName)
+void ReportExporter::openWorkbook(const QString& fileName)
 {
     if (openSpreadsheet(fileName))
         return;
-    plainMessage(this, QMessageBox::Warning, QStringLiteral(".:: Advertência ::."),
+    plainMessage(&m_owner, QMessageBox::Warning, QStringLiteral(".:: Advertência ::."),
                  QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
                                 "Verifique se algum destes softwares estão instalado!"),
                  QMessageBox::Ok);
 }
 
-void TF_Print_Form5::exportar_pdf(report::Report& ppRelatorio, const QString& caminho)
+void ReportExporter::reportPdf(report::Report& ppRelatorio, const QString& caminho)
 {
     if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
         return;
@@ -160,29 +141,6 @@ void TF_Print_Form5::exportar_pdf(report::Report& ppRelatorio, const QString& ca
     device.showPrintDialog = false;
     report::printReport(ppRelatorio);
     informaExportado();
-}
-
-void TF_Print_Form5::exportar_relatorio(report::Report& ppRelatorio, FigureWorkbook figuras)
-{
-    const KeepDeviceSettings keep(ppRelatorio);
-    const QScopedPointer<TF_RelatorioExportar, QScopedPointerDeleteLater> dialog(
-        app::Application::instance().own(Form::create<TF_RelatorioExportar>()));
-    F_RelatorioExportar = dialog.data();
-    dialog->ppRelatorio = &ppRelatorio;
-    dialog->figurasRelatorio = std::move(figuras);
-    dialog->exec();
-}
-
-void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas)
-{
-    // Released (deferred) however the modal run ends.
-    const QScopedPointer<TF_RelatorioExportar, QScopedPointerDeleteLater> dialog(
-        app::Application::instance().own(Form::create<TF_RelatorioExportar>()));
-    F_RelatorioExportar = dialog.data();
-    dialog->Q_Registro = Q_Registro;
-    dialog->ppRelatorio = ppRelatorio;
-    dialog->NumeroTotalColunas = NumeroTotalColunas;
-    dialog->exec();
 }
 
 } // namespace zepra::forms

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/base/C_Consult_Form5.h"
-#include "forms/print/C_Print_Form5.h"
+#include "C_Print_Form5.h"
 
 #include <QPointer>
 
