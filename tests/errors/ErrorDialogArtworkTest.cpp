@@ -104,7 +104,7 @@ TEST_P(ErrorDialogArtwork, IsFramedInNavyAndMatchesItsReference)
                            << "% of its pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ErrorDialogArtwork,
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorDialogArtwork,
                          ::testing::Values(Case{"NoMessage", QString(), "error_dialog_empty.png"},
                                            Case{"LongMessage", longMessage(), "error_dialog_long_message.png"}),
                          [](const auto& info) { return std::string(info.param.name); });

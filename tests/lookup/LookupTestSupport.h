@@ -2,7 +2,7 @@
 
 #include "ModalDriver.h"
 #include "QtPrinters.h"
-#include "TestDatabase.h"
+#include "DatabaseTest.h"
 #include "platform/app/Application.h"
 #include "platform/db/Database.h"
 
@@ -25,12 +25,13 @@ namespace zepra::test {
 // the lookups' connection "Data_Base". Errors that reach the application
 // object are kept in `errors` instead of being shown. Numbers and dates
 // become text in Brazilian Portuguese, as the library sets at load.
-class LookupFixture : public ::testing::Test {
+class LookupFixture : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        ZEPRA_REQUIRE_SERVER();
-        m_testDb = std::make_unique<TestDatabase>();
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_testDb->exec(QStringLiteral(R"sql(
             create table produto (
                 codigo integer primary key,
@@ -50,8 +51,6 @@ protected:
                 (8, 'C:\temp\a', 1, null, null);
             create table x (id integer);
         )sql"));
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
         app::Application::instance().setExceptionHandler(
             [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
         m_previousLocale = QLocale();
@@ -70,8 +69,6 @@ protected:
     QStringList errors;
 
 private:
-    std::unique_ptr<TestDatabase> m_testDb;
-    std::unique_ptr<db::Database> m_database;
     QLocale m_previousLocale;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/QueryTableModel.h"
 
-#include "TestDatabase.h"
+#include "DatabaseTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,8 @@ using namespace zepra;
 
 namespace {
 
-class LookupComboBoxTest : public ::testing::Test {
+class LookupComboBoxTest : public test::DatabaseTest {
 protected:
-    void SetUp() override
-    {
-        ZEPRA_REQUIRE_SERVER();
-        m_testDb = std::make_unique<test::TestDatabase>();
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    }
-
     // Codes come back as numerics, as the company list's do.
     void load(int rows)
     {
@@ -34,8 +26,6 @@ protected:
         m_rows.load(m_query);
     }
 
-    std::unique_ptr<test::TestDatabase> m_testDb;
-    std::unique_ptr<db::Database> m_database;
     db::Query m_query;
     widgets::QueryTableModel m_rows;
 };

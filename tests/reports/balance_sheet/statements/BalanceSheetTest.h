@@ -1,38 +1,50 @@
 #pragma once
 
-#include "ErpFixture.h"
+#include "BaseDate.h"
 #include "StatementRows.h"
-#include "TestDatabase.h"
+#include "DatabaseTest.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace zepra::reports::balance_sheet::test {
 
+// An abatement granted ('A') or reversed ('S') by instruction `id` on a
+// title of return bulletin `boletim`. The title is written off long before
+// the base date so that it shows on no receivable line.
+inline void returnAbatement(ErpFixture& erp, int id, int boletim, const QString& tipo, const QDate& data,
+                     const std::optional<QString>& complemento)
+{
+    const int titulo = erp.tituloReceber({.chave = 900000 + id, .emissao = day(1, 5),
+                                          .baixa = day(1, 6)});
+    erp.instrucao({.chave = id, .titulo = titulo, .codigo = tipo.at(0).unicode(), .tipo = tipo,
+                   .boletim = boletim, .data = data, .complemento = complemento});
+}
+
 // A test with a database of its own and the fixture builder on it.
-class BalanceSheetTest : public ::testing::Test {
+class BalanceSheetTest : public zepra::test::DatabaseTest {
 protected:
     void SetUp() override
     {
-        ZEPRA_REQUIRE_SERVER();
-        m_db = std::make_unique<zepra::test::TestDatabase>();
-        m_erp = std::make_unique<ErpFixture>(*m_db);
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_erp = std::make_unique<ErpFixture>(*m_testDb);
     }
 
-    const ErpFixture& erp() const { return *m_erp; }
-    const zepra::test::TestDatabase& database() const { return *m_db; }
+    ErpFixture& erp() const { return *m_erp; }
     std::vector<Row> run(const QString& empresa = QStringLiteral("1"), const QDate& dataBase = kBase) const
     {
-        return runStatement(*m_db, empresa, dataBase);
+        return runStatement(empresa, dataBase);
     }
 
 private:
-    std::unique_ptr<zepra::test::TestDatabase> m_db;
     std::unique_ptr<ErpFixture> m_erp;
 };
 
@@ -40,7 +52,7 @@ private:
 // lines (see Row::line()) expected in the groups that the table checks.
 struct LinesCase {
     std::string name;
-    std::function<void(const ErpFixture&)> arrange;
+    std::function<void(ErpFixture&)> arrange;
     QString empresa;
     std::vector<std::string> expected;
 };

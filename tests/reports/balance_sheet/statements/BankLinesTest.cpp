@@ -8,77 +8,102 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-void twoAccountsOfOneBank(const ErpFixture& erp)
+void twoAccountsOfOneBank(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .banco = 341, .nomeBanco = QStringLiteral("ITAU"), .numero = QStringLiteral("12345"),
-               .digito = QStringLiteral("6"), .nome = QStringLiteral("CONTA MOVIMENTO")});
+    erp.contaCorrente({.chave = 10, .banco = 341, .nomeBanco = QStringLiteral("ITAU"),
+                       .numero = QStringLiteral("12345"), .digito = QStringLiteral("6"),
+                       .nome = QStringLiteral("CONTA MOVIMENTO")});
     erp.saldoConta(10, day(3, 30), QStringLiteral("200.00"), QStringLiteral("1000.00")); // brought forward 800.00
     erp.saldoConta(10, kBase, QStringLiteral("150.00"), QStringLiteral("50.25"));        // the day itself
     erp.saldoConta(10, day(4, 1), kZero, QStringLiteral("999.00"));                      // after: never
     // No totals on the base date: the balance brought forward alone.
-    erp.conta({.chave = 11, .banco = 341, .numero = QStringLiteral("777"), .nome = QStringLiteral("CAIXA")});
+    erp.contaCorrente({.chave = 11, .banco = 341, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("777"), .nome = QStringLiteral("CAIXA")});
     erp.saldoConta(11, day(3, 1), kZero, QStringLiteral("100.00"));
 }
 
-void zeroAndOverdrawn(const ErpFixture& erp)
+void zeroAndOverdrawn(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .numero = QStringLiteral("100")});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("100"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(10, day(3, 10), QStringLiteral("100.00"), QStringLiteral("100.00"));
-    erp.conta({.chave = 11, .numero = QStringLiteral("200")});
+    erp.contaCorrente({.chave = 11, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("200"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(11, kBase, QStringLiteral("300.00"), kZero);
 }
 
-void resultAccountsAndOthers(const ErpFixture& erp)
+void resultAccountsAndOthers(ErpFixture& erp)
 {
     // Account 66 closes at 0 and is listed all the same.
-    erp.conta({.chave = 66, .numero = QStringLiteral("66"), .nome = QStringLiteral("LUCROS")});
+    erp.contaCorrente({.chave = 66, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("LUCROS")});
     // Account 76 is read movement by movement, never as a bank balance.
-    erp.conta({.chave = 76, .numero = QStringLiteral("76"), .nome = QStringLiteral("APURACAO")});
+    erp.contaCorrente({.chave = 76, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("76"), .nome = QStringLiteral("APURACAO")});
     erp.saldoConta(76, day(3, 1), kZero, QStringLiteral("500.00"));
-    erp.movimento({.chave = 1, .conta = 76, .data = day(3, 1), .valor = QStringLiteral("1000.00"),
+    erp.movimento({.chave = 1, .contaCorrente = 76, .tipo = QStringLiteral("C"), .data = day(3, 1),
+                   .valor = QStringLiteral("1000.00"), .historico = 1,
                    .complemento = QStringLiteral("VENDAS")});
-    erp.movimento({.chave = 2, .conta = 76, .data = kBase, .valor = QStringLiteral("250.00"), .tipo = QStringLiteral("D"),
+    erp.movimento({.chave = 2, .contaCorrente = 76, .tipo = QStringLiteral("D"), .data = kBase,
+                   .valor = QStringLiteral("250.00"), .historico = 1,
                    .complemento = QStringLiteral("DESPESAS")});
-    erp.movimento({.chave = 3, .conta = 76, .data = day(3, 15), .valor = QStringLiteral("10.00"), .tipo = QStringLiteral("T"),
+    erp.movimento({.chave = 3, .contaCorrente = 76, .tipo = QStringLiteral("T"), .data = day(3, 15),
+                   .valor = QStringLiteral("10.00"), .historico = 1,
                    .complemento = QStringLiteral("TARIFA")});
-    erp.movimento({.chave = 4, .conta = 76, .data = day(4, 1), .valor = QStringLiteral("99.00"),
+    erp.movimento({.chave = 4, .contaCorrente = 76, .tipo = QStringLiteral("C"), .data = day(4, 1),
+                   .valor = QStringLiteral("99.00"), .historico = 1,
                    .complemento = QStringLiteral("POSTERIOR")});
     // Out of use, or outside the cash flow: listed nowhere.
-    erp.conta({.chave = 20, .numero = QStringLiteral("20"), .ativa = QStringLiteral("N")});
+    erp.contaCorrente({.chave = 20, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("20"), .nome = QStringLiteral("CONTA"),
+                       .ativa = QStringLiteral("N")});
     erp.saldoConta(20, day(3, 1), kZero, QStringLiteral("40.00"));
-    erp.conta({.chave = 21, .numero = QStringLiteral("21"), .incideFluxo = 0});
+    erp.contaCorrente({.chave = 21, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("21"), .nome = QStringLiteral("CONTA"),
+                       .incideFluxo = 0});
     erp.saldoConta(21, day(3, 1), kZero, QStringLiteral("60.00"));
 }
 
-void resultAccountsOutOfUse(const ErpFixture& erp)
+void resultAccountsOutOfUse(ErpFixture& erp)
 {
-    erp.conta({.chave = 66, .numero = QStringLiteral("66"), .ativa = QStringLiteral("N")});
+    erp.contaCorrente({.chave = 66, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("CONTA"),
+                       .ativa = QStringLiteral("N")});
     erp.saldoConta(66, day(3, 1), kZero, QStringLiteral("5.00"));
-    erp.conta({.chave = 76, .numero = QStringLiteral("76"), .incideFluxo = 0});
-    erp.movimento({.chave = 1, .conta = 76, .data = day(3, 1), .valor = QStringLiteral("1000.00")});
+    erp.contaCorrente({.chave = 76, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("76"), .nome = QStringLiteral("CONTA"),
+                       .incideFluxo = 0});
+    erp.movimento({.chave = 1, .contaCorrente = 76, .tipo = QStringLiteral("C"), .data = day(3, 1),
+                   .valor = QStringLiteral("1000.00"), .historico = 1});
 }
 
-void accountsOfTwoCompanies(const ErpFixture& erp)
+void accountsOfTwoCompanies(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .empresa = 1, .numero = QStringLiteral("100")});
+    erp.contaCorrente({.chave = 10, .empresa = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("100"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(10, day(3, 1), kZero, QStringLiteral("10.00"));
-    erp.conta({.chave = 12, .empresa = 2, .banco = 2, .nomeBanco = QStringLiteral("BRADESCO"), .numero = QStringLiteral("300"),
-               .nome = QStringLiteral("CONTA B")});
+    erp.contaCorrente({.chave = 12, .empresa = 2, .banco = 2,
+                       .nomeBanco = QStringLiteral("BRADESCO"), .numero = QStringLiteral("300"),
+                       .nome = QStringLiteral("CONTA B")});
     erp.saldoConta(12, day(3, 1), kZero, QStringLiteral("20.00"));
-    erp.conta({.chave = 66, .empresa = 2, .banco = 2, .numero = QStringLiteral("66"), .nome = QStringLiteral("LUCROS")});
+    erp.contaCorrente({.chave = 66, .empresa = 2, .banco = 2, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("LUCROS")});
     erp.saldoConta(66, day(3, 1), kZero, QStringLiteral("5.00"));
 }
 
 // Texts stored as '' where the ERP's database, which reads '' as null,
 // holds none: no check digit after the number, no description of the
 // result movement.
-void emptyTexts(const ErpFixture& erp)
+void emptyTexts(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .numero = QStringLiteral("1009"), .digito = QString()});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1009"), .digito = QString(),
+                       .nome = QStringLiteral("CONTA")});
     erp.saldoConta(10, day(3, 1), kZero, QStringLiteral("10.00"));
-    erp.conta({.chave = 76, .numero = QStringLiteral("76")});
-    erp.movimento({.chave = 1, .conta = 76, .data = day(3, 1), .valor = QStringLiteral("5.00"),
-                   .complemento = QString()});
+    erp.contaCorrente({.chave = 76, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("76"), .nome = QStringLiteral("CONTA")});
+    erp.movimento({.chave = 1, .contaCorrente = 76, .tipo = QStringLiteral("C"), .data = day(3, 1),
+                   .valor = QStringLiteral("5.00"), .historico = 1, .complemento = QString()});
 }
 
 class BankLines : public LinesTable {};
@@ -89,7 +114,7 @@ TEST_P(BankLines, MatchTheHandComputedBalances)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, BankLines,
+    Cases, BankLines,
     ::testing::Values(
         // 800.00 brought forward - 150.00 + 50.25 = 700.25; the other account
         // shows its 100.00 brought forward. One bank: ordered by account number.

@@ -7,24 +7,27 @@ namespace {
 
 // Undefined credit `chave` brought in by movement 100 + chave on `data` in
 // account `conta`.
-void credito(const ErpFixture& erp, ErpFixture::Credito c, const QDate& data, int conta = 10)
+void credito(ErpFixture& erp, ErpFixture::CreditoIndefinidoSpec c, const QDate& data, int conta = 10)
 {
     c.movimento = 100 + c.chave;
-    erp.movimento({.chave = c.movimento, .conta = conta, .data = data, .valor = c.valor});
-    erp.credito(c);
+    erp.movimento({.chave = c.movimento, .contaCorrente = conta, .tipo = QStringLiteral("C"),
+                   .data = data, .valor = c.valor, .historico = 1});
+    erp.creditoIndefinido(c);
 }
 
 // Receipt `chave` of a title, paid through movement `movimento`.
-void recebimento(const ErpFixture& erp, int chave, int movimento, const QDate& data, const char* valor)
+void recebimento(ErpFixture& erp, int chave, int movimento, const QDate& data, const char* valor)
 {
     erp.tituloReceber({.chave = 900 + chave, .valor = QLatin1String(valor)});
-    erp.recebimento({.chave = chave, .titulo = 900 + chave, .data = data, .valor = QLatin1String(valor), .movimento = movimento});
+    erp.recebimento({.chave = chave, .titulo = 900 + chave, .data = data,
+                     .valor = QLatin1String(valor), .movimento = movimento});
 }
 
 // Credit `credito` given back through debit movement `movimento`.
-void devolucao(const ErpFixture& erp, int credito, int movimento, const QDate& data, const char* valor)
+void devolucao(ErpFixture& erp, int credito, int movimento, const QDate& data, const char* valor)
 {
-    erp.movimento({.chave = movimento, .conta = 10, .data = data, .valor = QLatin1String(valor), .tipo = QStringLiteral("D")});
+    erp.movimento({.chave = movimento, .contaCorrente = 10, .tipo = QStringLiteral("D"),
+                   .data = data, .valor = QLatin1String(valor), .historico = 1});
     erp.devolucaoCredito(movimento, credito, movimento);
 }
 
@@ -32,9 +35,10 @@ const QString kA = QStringLiteral("A");
 const QString kI = QStringLiteral("I");
 const QString kV = QStringLiteral("V");
 
-void customerAdvances(const ErpFixture& erp)
+void customerAdvances(ErpFixture& erp)
 {
-    erp.conta({.chave = 10});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
     credito(erp, {.chave = 1, .tipo = kA, .valor = QStringLiteral("1000.00")}, day(3, 10));
     recebimento(erp, 1, 101, day(3, 20), "300.00");
     recebimento(erp, 2, 101, day(4, 2), "100.00"); // after the base date
@@ -53,9 +57,10 @@ void customerAdvances(const ErpFixture& erp)
     erp.chequePre(1, 108, day(4, 10), QStringLiteral("60.00"));
 }
 
-void overIdentified(const ErpFixture& erp)
+void overIdentified(ErpFixture& erp)
 {
-    erp.conta({.chave = 10});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
     credito(erp, {.chave = 1, .tipo = kA, .valor = QStringLiteral("100.00")}, day(3, 10));
     recebimento(erp, 1, 101, day(3, 20), "250.00");
     credito(erp, {.chave = 2, .tipo = kA, .valor = QStringLiteral("500.00")}, day(3, 10));
@@ -65,14 +70,15 @@ void overIdentified(const ErpFixture& erp)
     credito(erp, {.chave = 4, .tipo = kI, .valor = QStringLiteral("80.00")}, day(3, 10));
 }
 
-void unidentifiedAndImproper(const ErpFixture& erp)
+void unidentifiedAndImproper(ErpFixture& erp)
 {
-    erp.conta({.chave = 10});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
     credito(erp, {.chave = 1, .tipo = kI, .valor = QStringLiteral("1000.00")}, day(3, 5));
     recebimento(erp, 1, 101, day(3, 20), "300.00");
     erp.creditoIdentificado(1, 1, 1);
     recebimento(erp, 2, 101, day(4, 2), "200.00"); // after the base date
-    erp.creditoIdentificado(2, 1, 2);
+    erp.creditoIdentificado(1, 2, 2);
     credito(erp, {.chave = 2, .tipo = kI, .valor = QStringLiteral("500.00")}, day(3, 5));
     erp.chequePre(1, 102, day(3, 25), QStringLiteral("120.00"));
     erp.chequePre(2, 102, day(4, 5), QStringLiteral("80.00")); // after the base date
@@ -87,10 +93,12 @@ void unidentifiedAndImproper(const ErpFixture& erp)
     credito(erp, {.chave = 10, .tipo = kV, .valor = QStringLiteral("25.00"), .devolucao = day(4, 10)}, day(3, 5));
 }
 
-void creditsOfTwoCompanies(const ErpFixture& erp)
+void creditsOfTwoCompanies(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .empresa = 1});
-    erp.conta({.chave = 12, .empresa = 2, .numero = QStringLiteral("2000")});
+    erp.contaCorrente({.chave = 10, .empresa = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
+    erp.contaCorrente({.chave = 12, .empresa = 2, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("2000"), .nome = QStringLiteral("CONTA")});
     credito(erp, {.chave = 1, .tipo = kA, .valor = QStringLiteral("100.00")}, day(3, 10), 10);
     credito(erp, {.chave = 2, .tipo = kA, .valor = QStringLiteral("200.00")}, day(3, 10), 12);
     credito(erp, {.chave = 3, .tipo = kI, .valor = QStringLiteral("10.00")}, day(3, 10), 10);
@@ -99,9 +107,10 @@ void creditsOfTwoCompanies(const ErpFixture& erp)
 
 // A reversal is recorded by naming its user: an empty name, which the ERP's
 // database reads as null, reverses nothing.
-void reversalWithAnEmptyUser(const ErpFixture& erp)
+void reversalWithAnEmptyUser(ErpFixture& erp)
 {
-    erp.conta({.chave = 10});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
     credito(erp, {.chave = 1, .tipo = kA, .valor = QStringLiteral("100.00"), .usuarioEstorno = QString()}, day(3, 10));
     credito(erp, {.chave = 2, .tipo = kI, .valor = QStringLiteral("30.00"), .usuarioEstorno = QString()}, day(3, 10));
     credito(erp, {.chave = 3, .tipo = kI, .valor = QStringLiteral("7.00"), .usuarioEstorno = QStringLiteral("JOAO")}, day(3, 10));
@@ -126,7 +135,7 @@ TEST_P(CreditLines, MatchTheHandComputedBalances)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, CreditLines,
+    Cases, CreditLines,
     ::testing::Values(
         // 1000.00 - 300.00 received by the base date; 200.00 identified
         // after it; 150.00 reversed but identified after it; 300.00 - 100.00

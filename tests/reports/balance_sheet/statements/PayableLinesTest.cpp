@@ -7,7 +7,7 @@
 namespace zepra::reports::balance_sheet::test {
 namespace {
 
-void catalogue(const ErpFixture& erp)
+void catalogue(ErpFixture& erp)
 {
     erp.grupoEmpenho(1, QStringLiteral("P"));
     erp.grupoEmpenho(2, QStringLiteral("R"));
@@ -25,32 +25,34 @@ void catalogue(const ErpFixture& erp)
 }
 
 // A payable title whose cost records carry the whole value on one commitment.
-void titulo(const ErpFixture& erp, ErpFixture::TituloPagar t, int empenho)
+void titulo(ErpFixture& erp, ErpFixture::TituloPagarSpec t, int empenho)
 {
     erp.tituloPagar(t);
-    erp.custo(t.chave, t.chave, empenho, t.valor);
+    erp.custoTitulo({.chave = t.chave, .titulo = t.chave, .empenho = empenho, .valor = t.valor});
 }
 
-void sixtyFortyOfAnOpenAmount(const ErpFixture& erp)
+void sixtyFortyOfAnOpenAmount(ErpFixture& erp)
 {
     catalogue(erp);
     erp.tituloPagar({.chave = 1, .origem = QStringLiteral("D"), .valor = QStringLiteral("100.00")});
-    erp.pagamentoFatura(1, 1, day(3, 10), QStringLiteral("49.99")); // 50.01 open
-    erp.custo(1, 1, 2201, QStringLiteral("60.00"));
-    erp.custo(2, 1, 2202, QStringLiteral("40.00"));
+    erp.pagamentoFatura({.chave = 1, .titulo = 1, .data = day(3, 10),
+                         .valorBruto = QStringLiteral("49.99")}); // 50.01 open
+    erp.custoTitulo({.chave = 1, .titulo = 1, .empenho = 2201, .valor = QStringLiteral("60.00")});
+    erp.custoTitulo({.chave = 2, .titulo = 1, .empenho = 2202, .valor = QStringLiteral("40.00")});
 }
 
-void thirdsOfAnOpenAmount(const ErpFixture& erp)
+void thirdsOfAnOpenAmount(ErpFixture& erp)
 {
     catalogue(erp);
     erp.tituloPagar({.chave = 1, .origem = QStringLiteral("M"), .valor = QStringLiteral("100.00")});
-    erp.pagamentoFatura(1, 1, day(3, 10), QStringLiteral("90.00")); // 10.00 open
-    erp.custo(1, 1, 57, QStringLiteral("33.33"));
-    erp.custo(2, 1, 57, QStringLiteral("33.33"));
-    erp.custo(3, 1, 57, QStringLiteral("33.34"));
+    erp.pagamentoFatura({.chave = 1, .titulo = 1, .data = day(3, 10),
+                         .valorBruto = QStringLiteral("90.00")}); // 10.00 open
+    erp.custoTitulo({.chave = 1, .titulo = 1, .empenho = 57, .valor = QStringLiteral("33.33")});
+    erp.custoTitulo({.chave = 2, .titulo = 1, .empenho = 57, .valor = QStringLiteral("33.33")});
+    erp.custoTitulo({.chave = 3, .titulo = 1, .empenho = 57, .valor = QStringLiteral("33.34")});
 }
 
-void supplierTitlesAroundTheBaseDate(const ErpFixture& erp)
+void supplierTitlesAroundTheBaseDate(ErpFixture& erp)
 {
     catalogue(erp);
     const QString m = QStringLiteral("M");
@@ -61,17 +63,17 @@ void supplierTitlesAroundTheBaseDate(const ErpFixture& erp)
     titulo(erp, {.chave = 5, .origem = m, .valor = QStringLiteral("80.00"), .emissao = day(4, 1)}, 57);  // issued later
 }
 
-void titlesOfTwoCompanies(const ErpFixture& erp)
+void titlesOfTwoCompanies(ErpFixture& erp)
 {
     catalogue(erp);
     erp.contrato(1, QStringLiteral("FO"));
-    titulo(erp, {.chave = 1, .origem = QStringLiteral("M"), .valor = QStringLiteral("100.00"), .empresa = 1}, 57);
-    titulo(erp, {.chave = 2, .origem = QStringLiteral("M"), .valor = QStringLiteral("40.00"), .empresa = 2}, 57);
+    titulo(erp, {.chave = 1, .empresa = 1, .origem = QStringLiteral("M"), .valor = QStringLiteral("100.00")}, 57);
+    titulo(erp, {.chave = 2, .empresa = 2, .origem = QStringLiteral("M"), .valor = QStringLiteral("40.00")}, 57);
     titulo(erp, {.chave = 3, .origem = QStringLiteral("T"), .valor = QStringLiteral("200.00"), .contrato = 1}, 2101);
     titulo(erp, {.chave = 4, .origem = QStringLiteral("D"), .valor = QStringLiteral("30.00")}, 2201);
 }
 
-void loansTaken(const ErpFixture& erp)
+void loansTaken(ErpFixture& erp)
 {
     catalogue(erp);
     erp.contrato(1, QStringLiteral("FO"));
@@ -84,13 +86,13 @@ void loansTaken(const ErpFixture& erp)
     erp.tituloPagar({.chave = 5, .origem = t, .valor = QStringLiteral("60.00"), .contrato = 1});  // no cost records
     titulo(erp, {.chave = 6, .origem = t, .valor = QStringLiteral("55.00"), .contrato = 1}, 5000); // no group
     erp.tituloPagar({.chave = 7, .origem = t, .valor = QStringLiteral("45.00"), .contrato = 1});
-    erp.custo(7, 7, 2101, QStringLiteral("20.00"));
-    erp.custo(8, 7, 3101, QStringLiteral("25.00"));
+    erp.custoTitulo({.chave = 7, .titulo = 7, .empenho = 2101, .valor = QStringLiteral("20.00")});
+    erp.custoTitulo({.chave = 8, .titulo = 7, .empenho = 3101, .valor = QStringLiteral("25.00")});
     // Value 0 but not a loan taken: never spread, so never a division by 0.
     titulo(erp, {.chave = 9, .origem = t, .valor = QStringLiteral("0"), .contrato = 2}, 2101);
 }
 
-void sundryPayables(const ErpFixture& erp)
+void sundryPayables(ErpFixture& erp)
 {
     catalogue(erp);
     const QString d = QStringLiteral("D");
@@ -99,7 +101,7 @@ void sundryPayables(const ErpFixture& erp)
     erp.tituloPagar({.chave = 3, .origem = d, .valor = QStringLiteral("90.00")});
 }
 
-void renegotiatedPayables(const ErpFixture& erp)
+void renegotiatedPayables(ErpFixture& erp)
 {
     catalogue(erp);
     const QString o = QStringLiteral("O");
@@ -119,7 +121,7 @@ TEST_P(PayableLines, MatchTheHandComputedShares)
 const std::string kRenegociacoes = "299|9996|RENEGOCIACOES (TITULOS CONVERTIDOS)|null|";
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, PayableLines,
+    Cases, PayableLines,
     ::testing::Values(
         // 50.01 x 0.6 = 30.006 -> 30.01; 50.01 x 0.4 = 20.004 -> 20.00.
         LinesCase{"SixtyFortySharesOfAnOpenAmount", sixtyFortyOfAnOpenAmount, QStringLiteral("1"),

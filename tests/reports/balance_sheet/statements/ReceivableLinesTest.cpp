@@ -10,7 +10,7 @@ const QString kRegularizarVazio = QStringLiteral("105|9998|RECEBIMENTOS A REGULA
 const QString kDevolucoesVazio = QStringLiteral("105|9999|DEVOLUÇÕES DE COMPRAS|null|null|null");
 const QString kRenegociacoesVazio = QStringLiteral("199|9997|RENEGOCIACOES (TITULOS CONVERTIDOS)|null|null|null");
 
-void catalogue(const ErpFixture& erp)
+void catalogue(ErpFixture& erp)
 {
     erp.especieCobranca(1, QStringLiteral("CARTEIRA"));
     erp.especieCobranca(2, QStringLiteral("BANCO"));
@@ -21,33 +21,34 @@ void catalogue(const ErpFixture& erp)
 }
 
 // A title of a purchase return: related to an outgoing note that returns goods.
-void tituloDeDevolucao(const ErpFixture& erp, ErpFixture::TituloReceber t, int nota)
+void tituloDeDevolucao(ErpFixture& erp, ErpFixture::TituloReceberSpec t, int nota)
 {
     erp.tituloReceber(t);
-    erp.notaSaida(nota);
-    erp.notaDevolucao(nota);
-    erp.relacionar(t.chave, nota);
+    erp.notaSaida({.chave = nota, .emissao = day(3, 1), .valorTotal = QStringLiteral("100.00")});
+    erp.notaDevolucao(nota, nota);
+    erp.vincular(t.chave, nota);
 }
 
-void openAtTheBaseDate(const ErpFixture& erp)
+void openAtTheBaseDate(ErpFixture& erp)
 {
     catalogue(erp);
-    erp.tituloReceber({.chave = 1, .valor = QStringLiteral("100.00"), .emissao = kBase});               // issued on the day: open
-    erp.tituloReceber({.chave = 2, .valor = QStringLiteral("200.00"), .baixa = kBase});                 // written off on the day
-    erp.tituloReceber({.chave = 3, .valor = QStringLiteral("300.00"), .baixa = day(4, 1)});             // written off later: open
-    erp.tituloReceber({.chave = 4, .valor = QStringLiteral("400.00"), .emissao = day(4, 1)});           // issued later
+    erp.tituloReceber({.chave = 1, .emissao = kBase, .valor = QStringLiteral("100.00")});               // issued on the day: open
+    erp.tituloReceber({.chave = 2, .baixa = kBase, .valor = QStringLiteral("200.00")});                 // written off on the day
+    erp.tituloReceber({.chave = 3, .baixa = day(4, 1), .valor = QStringLiteral("300.00")});             // written off later: open
+    erp.tituloReceber({.chave = 4, .emissao = day(4, 1), .valor = QStringLiteral("400.00")});           // issued later
     erp.tituloReceber({.chave = 5, .valor = QStringLiteral("50.00")});                                  // 30.00 received: 20.00 open
     erp.recebimento({.chave = 1, .titulo = 5, .data = day(3, 10), .valor = QStringLiteral("30.00")});
     erp.tituloReceber({.chave = 6, .valor = QStringLiteral("70.00")});                                  // all received: 0, dropped
     erp.recebimento({.chave = 2, .titulo = 6, .data = day(3, 10), .valor = QStringLiteral("70.00")});
 }
 
-void titlesOfInvoices(const ErpFixture& erp)
+void titlesOfInvoices(ErpFixture& erp)
 {
     catalogue(erp);
     const auto relate = [&erp](int titulo, int nota, const char* situacao) {
-        erp.notaSaida(nota, QLatin1String(situacao));
-        erp.relacionar(titulo, nota);
+        erp.notaSaida({.chave = nota, .situacao = QLatin1String(situacao), .emissao = day(3, 1),
+                       .valorTotal = QStringLiteral("100.00")});
+        erp.vincular(titulo, nota);
     };
     erp.tituloReceber({.chave = 1, .valor = QStringLiteral("100.00")}); // two issued invoices: twice
     relate(1, 1, "I");
@@ -64,7 +65,7 @@ void titlesOfInvoices(const ErpFixture& erp)
     relate(5, 8, "C");
 }
 
-void speciesNettingToZero(const ErpFixture& erp)
+void speciesNettingToZero(ErpFixture& erp)
 {
     catalogue(erp);
     erp.tituloReceber({.chave = 1, .valor = QStringLiteral("80.00"), .especieCobranca = 2});
@@ -72,89 +73,99 @@ void speciesNettingToZero(const ErpFixture& erp)
     erp.tituloReceber({.chave = 3, .valor = QStringLiteral("10.00")});
 }
 
-void sundryAndReturnTitles(const ErpFixture& erp)
+void sundryAndReturnTitles(ErpFixture& erp)
 {
     catalogue(erp);
     tituloDeDevolucao(erp, {.chave = 1, .origem = QStringLiteral("D"), .valor = QStringLiteral("120.00"), .empenho = 1101}, 11);
-    erp.tituloReceber({.chave = 2, .origem = QStringLiteral("D"), .valor = QStringLiteral("45.50"), .empenho = 1101});
-    erp.tituloReceber({.chave = 3, .origem = QStringLiteral("D"), .valor = QStringLiteral("10.00"), .empenho = 1102});
-    erp.tituloReceber({.chave = 4, .origem = QStringLiteral("D"), .valor = QStringLiteral("-10.00"), .empenho = 1102});
-    tituloDeDevolucao(erp, {.chave = 5, .origem = QStringLiteral("D"), .valor = QStringLiteral("30.00"), .empresa = 2, .empenho = 1101}, 12);
-    // Without a title species a sundry title counts nowhere.
-    erp.tituloReceber({.chave = 6, .origem = QStringLiteral("D"), .valor = QStringLiteral("99.00"), .especieTitulo = std::nullopt,
+    erp.tituloReceber({.chave = 2, .origem = QStringLiteral("D"), .valor = QStringLiteral("45.50"),
                        .empenho = 1101});
+    erp.tituloReceber({.chave = 3, .origem = QStringLiteral("D"), .valor = QStringLiteral("10.00"),
+                       .empenho = 1102});
+    erp.tituloReceber({.chave = 4, .origem = QStringLiteral("D"), .valor = QStringLiteral("-10.00"),
+                       .empenho = 1102});
+    tituloDeDevolucao(erp, {.chave = 5, .empresa = 2, .origem = QStringLiteral("D"), .valor = QStringLiteral("30.00"), .empenho = 1101}, 12);
+    // Without a title species a sundry title counts nowhere.
+    erp.tituloReceber({.chave = 6, .origem = QStringLiteral("D"), .valor = QStringLiteral("99.00"),
+                       .especieTitulo = std::nullopt, .empenho = 1101});
     tituloDeDevolucao(erp, {.chave = 7, .origem = QStringLiteral("D"), .valor = QStringLiteral("98.00"), .especieTitulo = std::nullopt,
                             .empenho = 1101}, 13);
 }
 
-void titlesOfTwoCompanies(const ErpFixture& erp)
+void titlesOfTwoCompanies(ErpFixture& erp)
 {
     catalogue(erp);
     erp.contrato(1, QStringLiteral("CL"));
-    erp.tituloReceber({.chave = 1, .valor = QStringLiteral("100.00"), .empresa = 1});
-    erp.tituloReceber({.chave = 2, .valor = QStringLiteral("50.00"), .empresa = 2});
-    tituloDeDevolucao(erp, {.chave = 3, .origem = QStringLiteral("D"), .valor = QStringLiteral("20.00"), .empresa = 1, .empenho = 1101}, 21);
-    tituloDeDevolucao(erp, {.chave = 4, .origem = QStringLiteral("D"), .valor = QStringLiteral("5.00"), .empresa = 2, .empenho = 1101}, 22);
-    erp.tituloReceber({.chave = 5, .origem = QStringLiteral("T"), .valor = QStringLiteral("300.00"), .empenho = 1201, .contrato = 1});
+    erp.tituloReceber({.chave = 1, .empresa = 1, .valor = QStringLiteral("100.00")});
+    erp.tituloReceber({.chave = 2, .empresa = 2, .valor = QStringLiteral("50.00")});
+    tituloDeDevolucao(erp, {.chave = 3, .empresa = 1, .origem = QStringLiteral("D"), .valor = QStringLiteral("20.00"), .empenho = 1101}, 21);
+    tituloDeDevolucao(erp, {.chave = 4, .empresa = 2, .origem = QStringLiteral("D"), .valor = QStringLiteral("5.00"), .empenho = 1101}, 22);
+    erp.tituloReceber({.chave = 5, .origem = QStringLiteral("T"), .valor = QStringLiteral("300.00"),
+                       .empenho = 1201, .contrato = 1});
     erp.tituloReceber({.chave = 6, .origem = QStringLiteral("O"), .valor = QStringLiteral("70.00")});
-    erp.tituloReceber({.chave = 7, .origem = QStringLiteral("D"), .valor = QStringLiteral("40.00"), .empenho = 1101});
+    erp.tituloReceber({.chave = 7, .origem = QStringLiteral("D"), .valor = QStringLiteral("40.00"),
+                       .empenho = 1101});
 }
 
-void loansGranted(const ErpFixture& erp)
+void loansGranted(ErpFixture& erp)
 {
     catalogue(erp);
     erp.contrato(1, QStringLiteral("CL"));
     erp.contrato(2, QStringLiteral("FO"));
     const auto loan = [&erp](int chave, const char* valor, int empenho, int contrato) {
-        erp.tituloReceber({.chave = chave, .origem = QStringLiteral("T"), .valor = QLatin1String(valor), .empenho = empenho,
-                           .contrato = contrato});
+        erp.tituloReceber({.chave = chave, .origem = QStringLiteral("T"),
+                           .valor = QLatin1String(valor), .empenho = empenho, .contrato = contrato});
     };
     loan(1, "300.00", 1201, 1);
     loan(2, "99.00", 1201, 2); // a loan taken, not granted
     loan(3, "50.00", 1202, 1); // nets to 0 with the next one
     loan(4, "-50.00", 1202, 1);
     loan(5, "25.00", 1299, 1); // no such accounting account
-    erp.tituloReceber({.chave = 6, .origem = QStringLiteral("T"), .valor = QStringLiteral("11.00"), .especieTitulo = std::nullopt,
-                       .empenho = 1201, .contrato = 1});
-    erp.tituloReceber({.chave = 7, .origem = QStringLiteral("T"), .valor = QStringLiteral("7.00"), .baixa = kBase, .empenho = 1201,
-                       .contrato = 1});
+    erp.tituloReceber({.chave = 6, .origem = QStringLiteral("T"), .valor = QStringLiteral("11.00"),
+                       .especieTitulo = std::nullopt, .empenho = 1201, .contrato = 1});
+    erp.tituloReceber({.chave = 7, .origem = QStringLiteral("T"), .baixa = kBase,
+                       .valor = QStringLiteral("7.00"), .empenho = 1201, .contrato = 1});
 }
 
-void receiptsAroundTheBaseDate(const ErpFixture& erp)
+void receiptsAroundTheBaseDate(ErpFixture& erp)
 {
     catalogue(erp);
-    erp.conta({.chave = 10});
+    erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
     const auto movimento = [&erp](int chave, const QDate& data) {
-        erp.movimento({.chave = chave, .conta = 10, .data = data, .valor = QStringLiteral("1.00")});
+        erp.movimento({.chave = chave, .contaCorrente = 10, .tipo = QStringLiteral("C"),
+                       .data = data, .valor = QStringLiteral("1.00"), .historico = 1});
     };
     movimento(1, day(4, 2));
     movimento(2, day(4, 1));
     movimento(3, kBase);
     movimento(4, day(4, 5));
     const auto titulo = [&erp](int chave, const char* origem, int empresa, int empenho) {
-        erp.tituloReceber({.chave = chave, .origem = QLatin1String(origem), .valor = QStringLiteral("1000.00"), .empresa = empresa,
-                           .emissao = day(2, 1), .empenho = empenho});
+        erp.tituloReceber({.chave = chave, .empresa = empresa, .origem = QLatin1String(origem),
+                           .emissao = day(2, 1), .valor = QStringLiteral("1000.00"),
+                           .empenho = empenho});
     };
     titulo(1, "F", 1, 1101);
     titulo(2, "O", 1, 1101);
     titulo(3, "F", 2, 1101);
     titulo(4, "F", 1, 1101); // raised for a cancelled invoice
-    erp.notaSaida(31, QStringLiteral("C"));
-    erp.relacionar(4, 31);
+    erp.notaSaida({.chave = 31, .situacao = QStringLiteral("C"), .emissao = day(3, 1),
+                   .valorTotal = QStringLiteral("100.00")});
+    erp.vincular(4, 31);
     titulo(5, "F", 1, 1199); // no accounting account for its commitment
     titulo(6, "D", 1, 1101); // a sundry title
 
     const auto receipt = [&erp](int chave, int tituloReceber, const QDate& data, const char* valor, int movimentoBancario) {
-        erp.recebimento({.chave = chave, .titulo = tituloReceber, .data = data, .valor = QLatin1String(valor),
-                         .movimento = movimentoBancario});
+        erp.recebimento({.chave = chave, .titulo = tituloReceber, .data = data,
+                         .valor = QLatin1String(valor), .movimento = movimentoBancario});
     };
     receipt(1, 1, day(3, 15), "100.00", 1); // counted
     receipt(2, 1, kBase, "40.00", 2);       // counted: on the base date, in the bank the day after
     receipt(3, 1, day(2, 27), "500.00", 1); // the month before
     receipt(4, 1, day(3, 20), "60.00", 3);  // in the bank on the base date
     receipt(5, 1, day(3, 20), "70.00", 4);  // settled an unidentified credit
-    erp.credito({.chave = 1, .tipo = QStringLiteral("I"), .valor = QStringLiteral("70.00"), .movimento = 4});
-    erp.creditoIdentificado(1, 1, 5);
+    erp.creditoIndefinido({.chave = 1, .movimento = 4, .tipo = QStringLiteral("I"),
+                           .valor = QStringLiteral("70.00")});
+    erp.creditoIdentificado(1, 5, 1);
     receipt(6, 3, day(3, 15), "80.00", 1);  // company 2
     receipt(7, 2, day(3, 16), "25.00", 1);  // counted: renegotiated title
     receipt(8, 4, day(3, 16), "33.00", 1);  // cancelled invoice
@@ -171,7 +182,7 @@ TEST_P(ReceivableLines, MatchTheHandComputedOpenAmounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, ReceivableLines,
+    Cases, ReceivableLines,
     ::testing::Values(
         // 100.00 (issued on the day) + 300.00 (written off after it)
         // + 50.00 - 30.00 received = 420.00.
@@ -227,7 +238,7 @@ TEST_P(ReceiptsToRegularise, CountOnlyCompanyOneReceiptsOfTheMonthNotYetInTheBan
     EXPECT_EQ(group105, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BalanceSheet, ReceiptsToRegularise, ::testing::Values("1", "2", "0"));
+INSTANTIATE_TEST_SUITE_P(Cases, ReceiptsToRegularise, ::testing::Values("1", "2", "0"));
 
 } // namespace
 } // namespace zepra::reports::balance_sheet::test

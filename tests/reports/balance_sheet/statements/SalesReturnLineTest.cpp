@@ -13,15 +13,15 @@ std::vector<std::string> returnsLine(const char* saldo, const char* computado)
 }
 
 // Manual refund movement `chave` of history 453 unless told otherwise.
-ErpFixture::Movimento refund(int chave, int conta, const char* valor)
+ErpFixture::MovimentoSpec refund(int chave, int conta, const char* valor)
 {
-    return {.chave = chave, .conta = conta, .data = day(3, 29), .valor = QLatin1String(valor), .historico = 453,
-            .empenho = 2301};
+    return {.chave = chave, .contaCorrente = conta, .tipo = QStringLiteral("C"), .data = day(3, 29),
+            .valor = QLatin1String(valor), .historico = 453, .empenho = 2301};
 }
 
 // Returns, abatements, offsets and refunds around the base date, each
 // counted or left out for one reason.
-void returnsAndTheirCounterparts(const ErpFixture& erp, bool keyOneList)
+void returnsAndTheirCounterparts(ErpFixture& erp, bool keyOneList)
 {
     if (keyOneList)
         erp.clausulaIn(1, 1);
@@ -30,53 +30,67 @@ void returnsAndTheirCounterparts(const ErpFixture& erp, bool keyOneList)
     // Return notes: 1000.00 (two bulletins of one customer: once), 300.00
     // (bulletins of two customers: twice), one entered after the base date,
     // one of company 2, and a note without bulletin.
-    erp.notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("1000.00"), .cliente = 1});
-    erp.boletim(1, 1, 1);
-    erp.boletim(2, 1, 1);
-    erp.notaEntrada({.chave = 2, .entrada = day(3, 12), .valorTotal = QStringLiteral("300.00"), .cliente = 1});
-    erp.boletim(3, 2, 1);
-    erp.boletim(4, 2, 2);
-    erp.notaEntrada({.chave = 3, .entrada = day(4, 2), .valorTotal = QStringLiteral("500.00"), .cliente = 1});
-    erp.boletim(5, 3, 1);
-    erp.notaEntrada({.chave = 4, .entrada = day(3, 10), .valorTotal = QStringLiteral("700.00"), .empresa = 2, .cliente = 1});
-    erp.boletim(6, 4, 1);
-    erp.notaEntrada({.chave = 5, .entrada = day(3, 10), .valorTotal = QStringLiteral("50.00"), .cliente = 1});
+    erp.notaEntrada({.chave = 1, .cliente = 1, .entrada = day(3, 10),
+                     .valorTotal = QStringLiteral("1000.00")});
+    erp.boletimDevolucao(1, 1, 1);
+    erp.boletimDevolucao(1, 1, 2);
+    erp.notaEntrada({.chave = 2, .cliente = 1, .entrada = day(3, 12),
+                     .valorTotal = QStringLiteral("300.00")});
+    erp.boletimDevolucao(2, 1, 3);
+    erp.boletimDevolucao(2, 2, 4);
+    erp.notaEntrada({.chave = 3, .cliente = 1, .entrada = day(4, 2),
+                     .valorTotal = QStringLiteral("500.00")});
+    erp.boletimDevolucao(3, 1, 5);
+    erp.notaEntrada({.chave = 4, .empresa = 2, .cliente = 1, .entrada = day(3, 10),
+                     .valorTotal = QStringLiteral("700.00")});
+    erp.boletimDevolucao(4, 1, 6);
+    erp.notaEntrada({.chave = 5, .cliente = 1, .entrada = day(3, 10),
+                     .valorTotal = QStringLiteral("50.00")});
 
     // Abatements -100.50 and reversed +30.25; one after the base date and
     // one on a note of company 2 do not count.
-    erp.instrucao(1, 1, QStringLiteral("A"), day(3, 15), QStringLiteral("100.50"));
-    erp.instrucao(2, 1, QStringLiteral("A"), day(4, 3), QStringLiteral("20"));
-    erp.instrucao(3, 1, QStringLiteral("S"), day(3, 20), QStringLiteral("30.25"));
-    erp.instrucao(4, 6, QStringLiteral("A"), day(3, 15), QStringLiteral("7.00"));
+    returnAbatement(erp, 1, 1, QStringLiteral("A"), day(3, 15), QStringLiteral("100.50"));
+    returnAbatement(erp, 2, 1, QStringLiteral("A"), day(4, 3), QStringLiteral("20"));
+    returnAbatement(erp, 3, 1, QStringLiteral("S"), day(3, 20), QStringLiteral("30.25"));
+    returnAbatement(erp, 4, 6, QStringLiteral("A"), day(3, 15), QStringLiteral("7.00"));
 
     // Offset against payables: -200.00, once although two transactions
     // carry it; one after the base date; one on a note without bulletin.
     erp.tituloPagar({.chave = 80, .origem = QStringLiteral("M"), .valor = QStringLiteral("500.00")});
-    erp.pagamentoFatura(1, 80, day(3, 25), QStringLiteral("200.00"));
+    erp.pagamentoFatura({.chave = 1, .titulo = 80, .data = day(3, 25),
+                         .valorBruto = QStringLiteral("200.00")});
     erp.compensacao(1, 1, 1);
     erp.compensacao(2, 1, 1);
-    erp.pagamentoFatura(2, 80, day(4, 2), QStringLiteral("90.00"));
+    erp.pagamentoFatura({.chave = 2, .titulo = 80, .data = day(4, 2),
+                         .valorBruto = QStringLiteral("90.00")});
     erp.compensacao(3, 1, 2);
-    erp.pagamentoFatura(3, 80, day(3, 25), QStringLiteral("45.00"));
+    erp.pagamentoFatura({.chave = 3, .titulo = 80, .data = day(3, 25),
+                         .valorBruto = QStringLiteral("45.00")});
     erp.compensacao(4, 5, 3);
 
     // Refund through a payable title paying a due date of a return note:
     // -150.00; its later payment and a refund of the note without bulletin
     // do not count.
     erp.tituloPagar({.chave = 81, .origem = QStringLiteral("D"), .valor = QStringLiteral("160.00")});
-    erp.vencimentoNota(1, 2, 81, QStringLiteral("160.00"));
-    erp.pagamentoTitulo(1, 81, day(3, 28), QStringLiteral("150.00"));
-    erp.pagamentoTitulo(2, 81, day(4, 5), QStringLiteral("10.00"));
+    erp.vencimentoNota(2, 81, QStringLiteral("160.00"), 1);
+    erp.pagamentoTitulo({.chave = 1, .titulo = 81, .data = day(3, 28),
+                         .valorLiquido = QStringLiteral("150.00")});
+    erp.pagamentoTitulo({.chave = 2, .titulo = 81, .data = day(4, 5),
+                         .valorLiquido = QStringLiteral("10.00")});
     erp.tituloPagar({.chave = 82, .origem = QStringLiteral("D"), .valor = QStringLiteral("60.00")});
-    erp.vencimentoNota(2, 5, 82, QStringLiteral("60.00"));
-    erp.pagamentoTitulo(3, 82, day(3, 28), QStringLiteral("60.00"));
+    erp.vencimentoNota(5, 82, QStringLiteral("60.00"), 2);
+    erp.pagamentoTitulo({.chave = 3, .titulo = 82, .data = day(3, 28),
+                         .valorLiquido = QStringLiteral("60.00")});
 
     // Manual refunds through the bank: -80.00 (credit) and -20.00 (debit).
     erp.contaContabil(2301, QStringLiteral("DEVOLUCOES A PAGAR"));
     erp.historico(453);
-    erp.conta({.chave = 10, .empresa = 1});
-    erp.conta({.chave = 66, .empresa = 1, .numero = QStringLiteral("66")});
-    erp.conta({.chave = 12, .empresa = 2, .numero = QStringLiteral("2000")});
+    erp.contaCorrente({.chave = 10, .empresa = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
+    erp.contaCorrente({.chave = 66, .empresa = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("CONTA")});
+    erp.contaCorrente({.chave = 12, .empresa = 2, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("2000"), .nome = QStringLiteral("CONTA")});
     erp.movimento(refund(1, 10, "80.00"));
     auto debit = refund(2, 10, "20.00");
     debit.tipo = QStringLiteral("D");
@@ -100,15 +114,18 @@ void returnsAndTheirCounterparts(const ErpFixture& erp, bool keyOneList)
     erp.movimento(otherHistory);
 }
 
-void nothingQualifies(const ErpFixture& erp)
+void nothingQualifies(ErpFixture& erp)
 {
     erp.clausulaIn(1, 1);
-    erp.notaEntrada({.chave = 3, .entrada = day(4, 2), .valorTotal = QStringLiteral("500.00"), .cliente = 1});
-    erp.boletim(5, 3, 1);
-    erp.notaEntrada({.chave = 4, .entrada = day(3, 10), .valorTotal = QStringLiteral("700.00"), .empresa = 2, .cliente = 1});
-    erp.boletim(6, 4, 1);
+    erp.notaEntrada({.chave = 3, .cliente = 1, .entrada = day(4, 2),
+                     .valorTotal = QStringLiteral("500.00")});
+    erp.boletimDevolucao(3, 1, 5);
+    erp.notaEntrada({.chave = 4, .empresa = 2, .cliente = 1, .entrada = day(3, 10),
+                     .valorTotal = QStringLiteral("700.00")});
+    erp.boletimDevolucao(4, 1, 6);
     erp.contaContabil(2301, QStringLiteral("DEVOLUCOES A PAGAR"));
-    erp.conta({.chave = 66, .empresa = 1, .numero = QStringLiteral("66")});
+    erp.contaCorrente({.chave = 66, .empresa = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("CONTA")});
     erp.movimento(refund(3, 66, "11.00"));
 }
 
@@ -120,16 +137,16 @@ TEST_P(SalesReturnLine, MatchesTheHandComputedAmount)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, SalesReturnLine,
+    Cases, SalesReturnLine,
     ::testing::Values(
         // 1000.00 + 2 x 300.00 - 100.50 + 30.25 - 200.00 - 150.00 - 80.00 - 20.00 = 1079.75.
-        LinesCase{"ReturnsLessTheirCounterparts", [](const ErpFixture& erp) { returnsAndTheirCounterparts(erp, true); },
+        LinesCase{"ReturnsLessTheirCounterparts", [](ErpFixture& erp) { returnsAndTheirCounterparts(erp, true); },
                   QStringLiteral("1"), returnsLine("1079.75", "-1079.75")},
-        LinesCase{"TheChosenCompanyPlaysNoPart", [](const ErpFixture& erp) { returnsAndTheirCounterparts(erp, true); },
+        LinesCase{"TheChosenCompanyPlaysNoPart", [](ErpFixture& erp) { returnsAndTheirCounterparts(erp, true); },
                   QStringLiteral("2"), returnsLine("1079.75", "-1079.75")},
         // No company under key 1: no return values, no manual refunds;
         // -100.50 + 30.25 - 200.00 - 150.00 = -420.25.
-        LinesCase{"EmptyKeyOneListGoesNegative", [](const ErpFixture& erp) { returnsAndTheirCounterparts(erp, false); },
+        LinesCase{"EmptyKeyOneListGoesNegative", [](ErpFixture& erp) { returnsAndTheirCounterparts(erp, false); },
                   QStringLiteral("1"), returnsLine("-420.25", "420.25")},
         LinesCase{"NothingQualifyingGivesZero", nothingQualifies, QStringLiteral("1"), returnsLine("0.00", "0.00")}),
     caseName);
@@ -138,9 +155,10 @@ using SalesReturnFailure = BalanceSheetTest;
 
 TEST_F(SalesReturnFailure, AnAbatementThatIsNotANumberFailsTheStatement)
 {
-    erp().notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("1000.00"), .cliente = 1});
-    erp().boletim(1, 1, 1);
-    erp().instrucao(1, 1, QStringLiteral("A"), day(3, 15), QStringLiteral("cem reais"));
+    erp().notaEntrada({.chave = 1, .cliente = 1, .entrada = day(3, 10),
+                       .valorTotal = QStringLiteral("1000.00")});
+    erp().boletimDevolucao(1, 1, 1);
+    returnAbatement(erp(), 1, 1, QStringLiteral("A"), day(3, 15), QStringLiteral("cem reais"));
     try {
         run();
         FAIL() << "the statement ran";

@@ -119,11 +119,8 @@ QString Row::line() const
         .join(QLatin1Char('|'));
 }
 
-std::vector<Row> runStatement(const zepra::test::TestDatabase& db, const QString& empresa, const QDate& dataBase)
+std::vector<Row> runStatement(const QString& empresa, const QDate& dataBase)
 {
-    zepra::db::Database database(QStringLiteral("Data_Base"));
-    database.setParams({QStringLiteral("SERVER NAME=") + db.conninfo()});
-
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(empresa, dataBase);
     auto& query = statement.Qr_Relatorio();

@@ -40,8 +40,6 @@ TEST_F(StatementTest, EmptyDatabaseGivesTheSevenAlwaysPresentLines)
 
 TEST_F(StatementTest, DeliversTheColumnsTheLayoutReadsInOrder)
 {
-    zepra::db::Database db(QStringLiteral("Data_Base"));
-    db.setParams({QStringLiteral("SERVER NAME=") + database().conninfo()});
     BalanceSheetStatement statement;
     statement.open(QStringLiteral("0"), kBase);
     EXPECT_EQ(statement.Qr_Relatorio().fieldNames(), BalanceSheetStatement::columnNames());
@@ -56,18 +54,22 @@ TEST_F(StatementTest, DeliversTheColumnsTheLayoutReadsInOrder)
 // they tie, the row numbered last is the one printed last.
 TEST_F(StatementTest, TiedRowsShareOneOrderWithTheirNumbers)
 {
-    erp().conta({.chave = 66, .banco = 1, .nomeBanco = QStringLiteral("CAIXA"), .numero = QStringLiteral("66"),
-                 .nome = QStringLiteral("RESULTADO")});
+    erp().contaCorrente({.chave = 66, .banco = 1, .nomeBanco = QStringLiteral("CAIXA"),
+                         .numero = QStringLiteral("66"), .nome = QStringLiteral("RESULTADO")});
     erp().saldoConta(66, day(3, 2), QStringLiteral("0"), QStringLiteral("10.00"));
-    erp().conta({.chave = 76, .banco = 1, .numero = QStringLiteral("76"), .nome = QStringLiteral("APURACAO")});
+    erp().contaCorrente({.chave = 76, .banco = 1, .nomeBanco = QStringLiteral("BANCO"),
+                         .numero = QStringLiteral("76"), .nome = QStringLiteral("APURACAO")});
     // Two movements identical in every printed column, and two that differ
     // only by amount.
     for (int k = 1; k <= 2; ++k)
-        erp().movimento({.chave = k, .conta = 76, .data = day(3, 5), .valor = QStringLiteral("5.00"),
+        erp().movimento({.chave = k, .contaCorrente = 76, .tipo = QStringLiteral("C"),
+                         .data = day(3, 5), .valor = QStringLiteral("5.00"), .historico = 1,
                          .complemento = QStringLiteral("RECEITA")});
-    erp().movimento({.chave = 3, .conta = 76, .data = day(3, 6), .valor = QStringLiteral("7.00"),
+    erp().movimento({.chave = 3, .contaCorrente = 76, .tipo = QStringLiteral("C"),
+                     .data = day(3, 6), .valor = QStringLiteral("7.00"), .historico = 1,
                      .complemento = QStringLiteral("JUROS")});
-    erp().movimento({.chave = 4, .conta = 76, .data = day(3, 6), .valor = QStringLiteral("2.00"),
+    erp().movimento({.chave = 4, .contaCorrente = 76, .tipo = QStringLiteral("C"),
+                     .data = day(3, 6), .valor = QStringLiteral("2.00"), .historico = 1,
                      .complemento = QStringLiteral("JUROS")});
 
     const auto rows = run();
@@ -116,7 +118,7 @@ TEST_P(RefusedInput, IsRefusedBeforeAnythingIsSent)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, RefusedInput,
+    Cases, RefusedInput,
     ::testing::Values(InputCase{"NoCompany", QString(), QStringLiteral("31/03/2026")},
                       InputCase{"BlankCompany", QStringLiteral("  "), QStringLiteral("31/03/2026")},
                       InputCase{"CompanyNotANumber", QStringLiteral("1 or 1=1"), QStringLiteral("31/03/2026")},

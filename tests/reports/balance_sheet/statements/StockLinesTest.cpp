@@ -5,57 +5,57 @@
 namespace zepra::reports::balance_sheet::test {
 namespace {
 
-void mixedMaterials(const ErpFixture& erp)
+void mixedMaterials(ErpFixture& erp)
 {
     erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO CENTRAL"));
     erp.almoxarifado(5, 1, QStringLiteral("OUTRO"));
-    erp.material({.codigo = 100});
+    erp.material({.chave = 100, .produtos = 1});
     erp.estoque(4, 100, QStringLiteral("10"), QStringLiteral("2.50"));       // 25.00
-    erp.material({.codigo = 101});
+    erp.material({.chave = 101, .produtos = 1});
     erp.estoque(4, 101, QStringLiteral("3"), QStringLiteral("1.333333"));    // 3.999999
-    erp.material({.codigo = 102, .produtos = 2});
+    erp.material({.chave = 102, .produtos = 2});
     erp.estoque(4, 102, QStringLiteral("2"), QStringLiteral("5.00"));        // 10.00 per product: 20.00
     // Group 1 exists in family 1 and in family 2: each material still
     // counts once.
-    erp.material({.codigo = 107, .familia = 2, .grupo = 1});
+    erp.material({.chave = 107, .familia = 2, .grupo = 1, .produtos = 1});
     erp.estoque(4, 107, QStringLiteral("1"), QStringLiteral("1.00"));        // 1.00
-    erp.material({.codigo = 103, .aplicacaoDireta = 1});
+    erp.material({.chave = 103, .aplicacaoDireta = 1, .produtos = 1});
     erp.estoque(4, 103, QStringLiteral("1"), QStringLiteral("1000.00"));     // consumed where bought
-    erp.material({.codigo = 104, .aplicacaoDireta = std::nullopt});
+    erp.material({.chave = 104, .aplicacaoDireta = std::nullopt, .produtos = 1});
     erp.estoque(4, 104, QStringLiteral("1"), QStringLiteral("1000.00"));     // not known: left out too
-    erp.material({.codigo = 105, .produtos = 0});
+    erp.material({.chave = 105, .produtos = 0});
     erp.estoque(4, 105, QStringLiteral("1"), QStringLiteral("1000.00"));     // not sold
     erp.estoque(5, 100, QStringLiteral("7"), QStringLiteral("2.50"));        // another warehouse
 }
 
-void smallValues(const ErpFixture& erp)
+void smallValues(ErpFixture& erp)
 {
     erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO CENTRAL"));
     erp.almoxarifado(8, 1, QStringLiteral("LOJA"));
-    erp.material({.codigo = 100});
+    erp.material({.chave = 100, .produtos = 1});
     erp.estoque(4, 100, QStringLiteral("1"), QStringLiteral("0.0049995"));
-    erp.material({.codigo = 101});
+    erp.material({.chave = 101, .produtos = 1});
     erp.estoque(8, 101, QStringLiteral("1"), QStringLiteral("0.004"));
-    erp.material({.codigo = 102});
+    erp.material({.chave = 102, .produtos = 1});
     erp.estoque(8, 102, QStringLiteral("1"), QStringLiteral("0.004"));
 }
 
-void warehousesOfTwoCompanies(const ErpFixture& erp)
+void warehousesOfTwoCompanies(ErpFixture& erp)
 {
     erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO"));
     erp.almoxarifado(8, 2, QStringLiteral("FILIAL"));
-    erp.material({.codigo = 100});
+    erp.material({.chave = 100, .produtos = 1});
     erp.estoque(4, 100, QStringLiteral("1"), QStringLiteral("10.00"));
     erp.estoque(8, 100, QStringLiteral("2"), QStringLiteral("10.00"));
 }
 
-void nothingValued(const ErpFixture& erp)
+void nothingValued(ErpFixture& erp)
 {
     erp.almoxarifado(4, 1, QStringLiteral("DEPOSITO"));
-    erp.material({.codigo = 100, .aplicacaoDireta = 1});
+    erp.material({.chave = 100, .aplicacaoDireta = 1, .produtos = 1});
     erp.estoque(4, 100, QStringLiteral("5"), QStringLiteral("10.00"));
     erp.almoxarifado(8, 1, QStringLiteral("LOJA"));
-    erp.material({.codigo = 101});
+    erp.material({.chave = 101, .produtos = 1});
     erp.estoque(8, 101, QStringLiteral("0"), QStringLiteral("10.00"));
 }
 
@@ -67,7 +67,7 @@ TEST_P(StockLines, MatchTheHandComputedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, StockLines,
+    Cases, StockLines,
     ::testing::Values(
         // 25.00 + 3.999999 + 20.00 + 1.00 = 49.999999 -> 50.00.
         LinesCase{"QuantityTimesAverageCost", mixedMaterials, QStringLiteral("1"),

@@ -15,45 +15,46 @@ std::vector<std::string> advanceLine(const char* amount)
 
 // An advance title paid out on 2 March, with one advance record (id = the
 // title's key) of `registro`, the title's value unless given.
-void adiantamento(const ErpFixture& erp, ErpFixture::TituloPagar t, const char* registro = nullptr)
+void adiantamento(ErpFixture& erp, ErpFixture::TituloPagarSpec t, const char* registro = nullptr)
 {
     t.origem = QStringLiteral("A");
     if (!t.baixa)
         t.baixa = day(3, 2);
     erp.tituloPagar(t);
-    erp.adiantamentoFornecedor(t.chave, t.chave, registro ? QLatin1String(registro) : t.valor);
+    erp.adiantamentoFornecedor(t.chave, registro ? QLatin1String(registro) : t.valor, t.chave);
 }
 
-void paidOutOrNot(const ErpFixture& erp)
+void paidOutOrNot(ErpFixture& erp)
 {
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00")});
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("500.00"), .baixa = day(4, 1)}); // paid out later
     erp.tituloPagar({.chave = 3, .origem = QStringLiteral("A"), .valor = QStringLiteral("300.00")}); // not paid out
-    erp.adiantamentoFornecedor(3, 3, QStringLiteral("300.00"));
+    erp.adiantamentoFornecedor(3, QStringLiteral("300.00"), 3);
     // Paid out, but with no advance record nothing measures it.
-    erp.tituloPagar({.chave = 4, .origem = QStringLiteral("A"), .valor = QStringLiteral("700.00"), .baixa = day(3, 2)});
+    erp.tituloPagar({.chave = 4, .origem = QStringLiteral("A"), .valor = QStringLiteral("700.00"),
+                     .baixa = day(3, 2)});
 }
 
-void invoiceOffsets(const ErpFixture& erp)
+void invoiceOffsets(ErpFixture& erp)
 {
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00")});
     erp.notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("300.00")});
-    erp.vencimentoNota(1, 1, 1, QStringLiteral("300.00"));
+    erp.vencimentoNota(1, 1, QStringLiteral("300.00"), 1);
     erp.notaEntrada({.chave = 2, .entrada = day(4, 5), .valorTotal = QStringLiteral("200.00")}); // after the base date
-    erp.vencimentoNota(2, 2, 1, QStringLiteral("200.00"));
+    erp.vencimentoNota(2, 1, QStringLiteral("200.00"), 2);
 }
 
-void consumedAdvances(const ErpFixture& erp)
+void consumedAdvances(ErpFixture& erp)
 {
     erp.notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("1100.00")});
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("500.00")}); // offset to the cent
-    erp.vencimentoNota(1, 1, 1, QStringLiteral("500.00"));
+    erp.vencimentoNota(1, 1, QStringLiteral("500.00"), 1);
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("500.00")}); // offset beyond its value
-    erp.vencimentoNota(2, 1, 2, QStringLiteral("600.00"));
+    erp.vencimentoNota(1, 2, QStringLiteral("600.00"), 2);
     adiantamento(erp, {.chave = 3, .valor = QStringLiteral("400.00")});
 }
 
-void rejectedAndTravel(const ErpFixture& erp)
+void rejectedAndTravel(ErpFixture& erp)
 {
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00"), .situacaoAprovacao = QStringLiteral("R")});
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("1000.00")});
@@ -61,7 +62,7 @@ void rejectedAndTravel(const ErpFixture& erp)
     adiantamento(erp, {.chave = 3, .valor = QStringLiteral("100.00")});
 }
 
-void foreignIndex(const ErpFixture& erp)
+void foreignIndex(ErpFixture& erp)
 {
     erp.cotacao(2, day(3, 2), QStringLiteral("5.10"));
     erp.cotacao(2, day(3, 5), QStringLiteral("5.20"));
@@ -71,26 +72,26 @@ void foreignIndex(const ErpFixture& erp)
     // Its own closing rate; the invoice offsets it in the invoice's amount.
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("200.00"), .indice = 2, .cambio = QStringLiteral("4.95")});
     erp.notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("150.00")});
-    erp.vencimentoNota(1, 1, 2, QStringLiteral("150.00"));
+    erp.vencimentoNota(1, 2, QStringLiteral("150.00"), 1);
     // No closing rate at all: nothing to convert with.
     adiantamento(erp, {.chave = 3, .valor = QStringLiteral("50.00"), .indice = 2});
     // The national currency ignores any rate.
     adiantamento(erp, {.chave = 4, .valor = QStringLiteral("10.00"), .indice = 1, .cambio = QStringLiteral("3.00")});
 }
 
-void refundAndInvoiceOffset(const ErpFixture& erp)
+void refundAndInvoiceOffset(ErpFixture& erp)
 {
     // Recorded at 800.00 on a title of 1000.00.
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00")}, "800.00");
     // The supplier refunds through a receivable of 400.00, 250.00 received.
-    erp.tituloReceber({.chave = 50, .valor = QStringLiteral("400.00"), .emissao = day(3, 15)});
+    erp.tituloReceber({.chave = 50, .emissao = day(3, 15), .valor = QStringLiteral("400.00")});
     erp.recebimento({.chave = 1, .titulo = 50, .data = day(3, 20), .valor = QStringLiteral("250.00")});
     erp.ressarcimento(1, 50);
     erp.notaEntrada({.chave = 1, .entrada = day(3, 10), .valorTotal = QStringLiteral("300.00")});
-    erp.vencimentoNota(1, 1, 1, QStringLiteral("300.00"));
+    erp.vencimentoNota(1, 1, QStringLiteral("300.00"), 1);
 }
 
-void titlesPaidWithTheAdvance(const ErpFixture& erp)
+void titlesPaidWithTheAdvance(ErpFixture& erp)
 {
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00")});
     erp.tituloPagar({.chave = 90, .origem = QStringLiteral("M"), .valor = QStringLiteral("400.00")});
@@ -99,31 +100,36 @@ void titlesPaidWithTheAdvance(const ErpFixture& erp)
     erp.pagamentoComAdiantamento(2, 1, 91, day(4, 2), QStringLiteral("100.00")); // after the base date
 }
 
-void occurrenceOffsets(const ErpFixture& erp)
+void occurrenceOffsets(ErpFixture& erp)
 {
     erp.ocorrenciaAdiantamento(1, 7);
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00")});
-    erp.historicoOcorrencia(1, 1, 7, QStringLiteral("16.03.2026")); // offset on 16 March
+    erp.historicoOcorrencia({.chave = 1, .titulo = 1, .ocorrencia = 7, .data = day(3, 1),
+                             .complemento = QStringLiteral("16.03.2026")}); // offset on 16 March
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("1000.00")});
-    erp.historicoOcorrencia(2, 2, 7, QStringLiteral("05/04/2026")); // offset after the base date
+    erp.historicoOcorrencia({.chave = 2, .titulo = 2, .ocorrencia = 7, .data = day(3, 1),
+                             .complemento = QStringLiteral("05/04/2026")}); // offset after the base date
     adiantamento(erp, {.chave = 3, .valor = QStringLiteral("600.00")});
-    erp.historicoOcorrencia(3, 3, 8, QStringLiteral("01.03.2026")); // another occurrence
+    erp.historicoOcorrencia({.chave = 3, .titulo = 3, .ocorrencia = 8, .data = day(3, 1),
+                             .complemento = QStringLiteral("01.03.2026")}); // another occurrence
     adiantamento(erp, {.chave = 4, .valor = QStringLiteral("500.00")});
-    erp.historicoOcorrencia(4, 4, 7, QStringLiteral("31/03/2026")); // offset on the base date
+    erp.historicoOcorrencia({.chave = 4, .titulo = 4, .ocorrencia = 7, .data = day(3, 1),
+                             .complemento = QStringLiteral("31/03/2026")}); // offset on the base date
 }
 
-void ownInvoice(const ErpFixture& erp)
+void ownInvoice(ErpFixture& erp)
 {
-    erp.notaEntrada({.chave = 5, .entrada = day(3, 20), .valorTotal = QStringLiteral("400.00"), .emissao = day(3, 12)});
+    erp.notaEntrada({.chave = 5, .emissao = day(3, 12), .entrada = day(3, 20),
+                     .valorTotal = QStringLiteral("400.00")});
     adiantamento(erp, {.chave = 1, .valor = QStringLiteral("1000.00"), .notaEntrada = 5});
     erp.notaEntrada({.chave = 6, .entrada = day(3, 20), .valorTotal = QStringLiteral("500.00")});
     adiantamento(erp, {.chave = 2, .valor = QStringLiteral("300.00"), .notaEntrada = 6}); // the invoice exceeds it
 }
 
-void advancesOfTwoCompanies(const ErpFixture& erp)
+void advancesOfTwoCompanies(ErpFixture& erp)
 {
-    adiantamento(erp, {.chave = 1, .valor = QStringLiteral("100.00"), .empresa = 1});
-    adiantamento(erp, {.chave = 2, .valor = QStringLiteral("200.00"), .empresa = 2});
+    adiantamento(erp, {.chave = 1, .empresa = 1, .valor = QStringLiteral("100.00")});
+    adiantamento(erp, {.chave = 2, .empresa = 2, .valor = QStringLiteral("200.00")});
 }
 
 class SupplierAdvanceLine : public LinesTable {};
@@ -134,7 +140,7 @@ TEST_P(SupplierAdvanceLine, MatchesTheHandComputedRemainder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BalanceSheet, SupplierAdvanceLine,
+    Cases, SupplierAdvanceLine,
     ::testing::Values(
         // Only the advance paid out by the base date and recorded: 1000.00.
         LinesCase{"UnconsumedAdvanceCountsWhole", paidOutOrNot, QStringLiteral("1"), advanceLine("1000.00")},
@@ -168,7 +174,8 @@ TEST_F(SupplierAdvanceFailure, AnOccurrenceComplementThatIsNotADateFailsTheState
 {
     erp().ocorrenciaAdiantamento(1, 7);
     adiantamento(erp(), {.chave = 1, .valor = QStringLiteral("1000.00")});
-    erp().historicoOcorrencia(1, 1, 7, QStringLiteral("ver contrato"));
+    erp().historicoOcorrencia({.chave = 1, .titulo = 1, .ocorrencia = 7, .data = day(3, 1),
+                               .complemento = QStringLiteral("ver contrato")});
     try {
         run();
         FAIL() << "the statement ran";
@@ -183,7 +190,8 @@ TEST_F(SupplierAdvanceFailure, AnOccurrenceDateOutsideTheCalendarFailsTheStateme
 {
     erp().ocorrenciaAdiantamento(1, 7);
     adiantamento(erp(), {.chave = 1, .valor = QStringLiteral("1000.00")});
-    erp().historicoOcorrencia(1, 1, 7, QStringLiteral("31.02.2026"));
+    erp().historicoOcorrencia({.chave = 1, .titulo = 1, .ocorrencia = 7, .data = day(3, 1),
+                               .complemento = QStringLiteral("31.02.2026")});
     EXPECT_THROW(run(), zepra::db::DbError);
 }
 

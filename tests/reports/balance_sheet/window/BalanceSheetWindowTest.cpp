@@ -3,7 +3,7 @@
 // statement runs, the preview, and printing.
 #include "PrintedLines.h"
 
-#include "../statements/ErpFixture.h"
+#include "../statements/BaseDate.h"
 #include "ModalDriver.h"
 #include "ReportExportDriver.h"
 #include "ReportRunDriver.h"
@@ -92,7 +92,7 @@ public:
         return report::ReportGenerator().generate(window.ppReport());
     }
 
-    const ErpFixture& erp() const { return *m_erp; }
+    ErpFixture& erp() const { return *m_erp; }
 
     std::unique_ptr<ErpFixture> m_erp;
     std::unique_ptr<TF_RBalancoPatrimonialFinanceiro> m_window;
@@ -109,19 +109,21 @@ QStringList listed(const QComboBox& combo)
 
 // Company 1: 800.00 in the bank and 2,034.56 owed to suppliers; company 2:
 // a bank balance that company 1's balance sheet must not show.
-void bankAndSupplier(const ErpFixture& erp)
+void bankAndSupplier(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .empresa = 1, .banco = 341, .nomeBanco = QStringLiteral("ITAU"),
-               .numero = QStringLiteral("12345"), .digito = QStringLiteral("6"), .nome = QStringLiteral("CONTA MOVIMENTO")});
+    erp.contaCorrente({.chave = 10, .empresa = 1, .banco = 341, .nomeBanco = QStringLiteral("ITAU"),
+                       .numero = QStringLiteral("12345"), .digito = QStringLiteral("6"),
+                       .nome = QStringLiteral("CONTA MOVIMENTO")});
     erp.saldoConta(10, day(3, 30), QStringLiteral("200.00"), QStringLiteral("1000.00"));
-    erp.conta({.chave = 12, .empresa = 2, .banco = 2, .nomeBanco = QStringLiteral("BRADESCO"),
-               .numero = QStringLiteral("300"), .nome = QStringLiteral("CONTA B")});
+    erp.contaCorrente({.chave = 12, .empresa = 2, .banco = 2,
+                       .nomeBanco = QStringLiteral("BRADESCO"), .numero = QStringLiteral("300"),
+                       .nome = QStringLiteral("CONTA B")});
     erp.saldoConta(12, day(3, 1), QStringLiteral("0"), QStringLiteral("20.00"));
 
     erp.grupoEmpenho(1, QStringLiteral("P"));
     erp.contaContabil(57, QStringLiteral("FORNECEDORES A PAGAR"), 1);
     erp.tituloPagar({.chave = 1, .origem = QStringLiteral("M"), .valor = QStringLiteral("2034.56")});
-    erp.custo(1, 1, 57, QStringLiteral("2034.56"));
+    erp.custoTitulo({.chave = 1, .titulo = 1, .empenho = 57, .valor = QStringLiteral("2034.56")});
 }
 
 // What every balance sheet prints around its own lines: the seven lines the

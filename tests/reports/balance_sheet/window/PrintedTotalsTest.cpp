@@ -6,8 +6,8 @@
 // computes from the same rows.
 #include "PrintedLines.h"
 
-#include "../statements/ErpFixture.h"
-#include "TestDatabase.h"
+#include "../statements/BaseDate.h"
+#include "DatabaseTest.h"
 
 #include "platform/db/Database.h"
 #include "platform/report/QueryPipeline.h"
@@ -56,34 +56,41 @@ QString printedAmount(const QString& cents)
 // then 866.007,26 and an overdraft; RESULTADO DO PERIODO with account 66 at
 // (0,04) ahead of the movements of account 76; the unidentified credits with
 // a few cents.
-void smallNegativeFirstLines(const ErpFixture& erp)
+void smallNegativeFirstLines(ErpFixture& erp)
 {
-    erp.conta({.chave = 10, .banco = 1, .numero = QStringLiteral("100")});
+    erp.contaCorrente({.chave = 10, .banco = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("100"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(10, day(3, 1), QStringLiteral("0.05"), QStringLiteral("0"));
-    erp.conta({.chave = 11, .banco = 341, .numero = QStringLiteral("200")});
+    erp.contaCorrente({.chave = 11, .banco = 341, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("200"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(11, day(3, 2), QStringLiteral("0"), QStringLiteral("866007.26"));
-    erp.conta({.chave = 12, .banco = 500, .numero = QStringLiteral("300")});
+    erp.contaCorrente({.chave = 12, .banco = 500, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("300"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(12, day(3, 3), QStringLiteral("1234.56"), QStringLiteral("0.01"));
-    erp.conta({.chave = 66, .banco = 1, .numero = QStringLiteral("66")});
+    erp.contaCorrente({.chave = 66, .banco = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("66"), .nome = QStringLiteral("CONTA")});
     erp.saldoConta(66, day(3, 1), QStringLiteral("0.04"), QStringLiteral("0"));
-    erp.conta({.chave = 76, .banco = 1, .numero = QStringLiteral("76")});
-    erp.movimento({.chave = 1, .conta = 76, .data = day(3, 5), .valor = QStringLiteral("10.00"),
+    erp.contaCorrente({.chave = 76, .banco = 1, .nomeBanco = QStringLiteral("BANCO"),
+                       .numero = QStringLiteral("76"), .nome = QStringLiteral("CONTA")});
+    erp.movimento({.chave = 1, .contaCorrente = 76, .tipo = QStringLiteral("C"), .data = day(3, 5),
+                   .valor = QStringLiteral("10.00"), .historico = 1,
                    .complemento = QStringLiteral("RECEITA")});
-    erp.movimento({.chave = 2, .conta = 76, .data = day(3, 6), .valor = QStringLiteral("0.07"),
-                   .tipo = QStringLiteral("D"), .complemento = QStringLiteral("TARIFA")});
-    erp.movimento({.chave = 3, .conta = 10, .data = day(3, 7), .valor = QStringLiteral("0.03")});
-    erp.credito({.chave = 1, .tipo = QStringLiteral("I"), .valor = QStringLiteral("0.03"), .movimento = 3});
+    erp.movimento({.chave = 2, .contaCorrente = 76, .tipo = QStringLiteral("D"), .data = day(3, 6),
+                   .valor = QStringLiteral("0.07"), .historico = 1,
+                   .complemento = QStringLiteral("TARIFA")});
+    erp.movimento({.chave = 3, .contaCorrente = 10, .tipo = QStringLiteral("C"), .data = day(3, 7),
+                   .valor = QStringLiteral("0.03"), .historico = 1});
+    erp.creditoIndefinido({.chave = 1, .movimento = 3, .tipo = QStringLiteral("I"),
+                           .valor = QStringLiteral("0.03")});
 }
 
-TEST(BalanceSheetPrintedTotals, EverySubtotalTotalAndTheResultAreTheServersSums)
+class BalanceSheetPrintedTotals : public test::DatabaseTest {};
+
+TEST_F(BalanceSheetPrintedTotals, EverySubtotalTotalAndTheResultAreTheServersSums)
 {
-    ZEPRA_REQUIRE_SERVER();
-    test::TestDatabase testDb;
+    const test::TestDatabase& testDb = *m_testDb;
     ErpFixture erp(testDb);
     smallNegativeFirstLines(erp);
-
-    db::Database database(QStringLiteral("Data_Base"));
-    database.setParams({QStringLiteral("SERVER NAME=") + testDb.conninfo()});
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QStringLiteral("1"), kBase);
     db::Query& rows = statement.Qr_Relatorio();

@@ -69,7 +69,7 @@ TEST_P(ComparativeDemo, MonthsAndTotalAreTheSingleStatements)
     expectMatchesSingleReports(statement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, ComparativeDemo, ::testing::ValuesIn(kRanges),
+INSTANTIATE_TEST_SUITE_P(Cases, ComparativeDemo, ::testing::ValuesIn(kRanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ComparativeDemoOutputs : public ComparativeDemo {};

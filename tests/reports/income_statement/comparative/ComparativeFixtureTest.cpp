@@ -17,7 +17,8 @@
 namespace zepra::reports::income_statement::comparative::test {
 namespace {
 
-using reports::income_statement::test::ErpFixture;
+using zepra::test::Amount;
+using zepra::test::ErpFixture;
 using reports::income_statement::test::StatementTest;
 
 class ComparativeFixture : public StatementTest {
@@ -29,11 +30,11 @@ protected:
     {
         ErpFixture& fx = *m_fx;
         const auto sale = [&](int empresa, QDate day, const char* valor) {
-            fx.tituloReceber({.empresa = empresa, .emissao = day, .valor = valor});
+            fx.tituloReceber({.empresa = empresa, .emissao = day, .valor = valor, .empenho = 1101});
         };
         const auto expense = [&](int empresa, QDate day, const char* valor) {
-            fx.movimento({.contaCorrente = fx.contaCorrente(empresa), .data = day, .valor = valor,
-                          .empenho = 3001});
+            fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = empresa}), .data = day,
+                          .valor = valor, .empenho = 3001});
         };
         const auto purchaseReturn = [&](QDate day, const char* valor) {
             fx.notaDevolucao(fx.notaSaida({.empresa = 2, .emissao = day, .valorTotal = valor}));

@@ -69,9 +69,8 @@ protected:
 
     int despesa(Amount valor, const char* tipo = "D", int conta = 3001)
     {
-        return m_fx->movimento({.contaCorrente = m_fx->contaCorrente(2), .tipo = tipo,
-                                .data = jan(10), .valor = valor, .empenho = conta,
-                                .objetoCusto = 10});
+        return m_fx->movimento({.contaCorrente = m_fx->contaCorrente({.empresa = 2}), .tipo = tipo,
+                                .data = jan(10), .valor = valor, .empenho = conta, .objetoCusto = 10});
     }
 
     IncomeStatementChain m_chain;
@@ -81,7 +80,8 @@ TEST_F(IncomeStatementChainTest, NoMovementsStopsAfterTheFirstStatement)
 {
     // Expenses and an adjustment in the period do not make a report.
     despesa("200");
-    m_fx->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(5), .valor = "10"});
+    m_fx->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(5), .valor = "10",
+                         .empenho = 1101});
 
     EXPECT_EQ(m_chain.run(janeiro(2)), Outcome::NoData);
     EXPECT_TRUE(m_chain.Qr_Relatorio().isActive());
@@ -102,10 +102,11 @@ TEST_F(IncomeStatementChainTest, TotalsAndResultsPassDownTheChainExactly)
     const int nota = m_fx->notaEntrada({.empresa = 1, .entrada = jan(3), .valorTotal = "900"});
     m_fx->itemEntrada(nota, material, {.quantidade = "1", .mercadoria = "100"});
     const int titulo = m_fx->tituloPagar({.empresa = 1, .origem = "M", .valor = "300",
-                                          .notaEntrada = nota});
-    m_fx->custoTitulo(titulo, 57, "300");
-    m_fx->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000"}); // sales
-    m_fx->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10"});
+                                          .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+    m_fx->custoTitulo({.titulo = titulo, .empenho = 57, .valor = "300"});
+    m_fx->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000", .empenho = 1101}); // sales
+    m_fx->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10",
+                         .empenho = 1101});
     m_fx->objetoCusto(10, QStringLiteral("LOJA"));
     despesa("200");
 

@@ -34,7 +34,7 @@ const QDate kDay = jan(15);
 const PeriodBranch kBranches[] = {
     {"relatorio_vendas", Statement::Relatorio, 2, "VENDA_VALOR", "50",
      [](ErpFixture& fx, QDate data) {
-         fx.tituloReceber({.empresa = 2, .emissao = data, .valor = "50"});
+         fx.tituloReceber({.empresa = 2, .emissao = data, .valor = "50", .empenho = 1101});
      }},
     {"relatorio_compras", Statement::Relatorio, 1, "COMPRA_VALOR", "100",
      [](ErpFixture& fx, QDate data) {
@@ -42,29 +42,32 @@ const PeriodBranch kBranches[] = {
          const int nota = fx.notaEntrada({.empresa = 1, .entrada = data, .valorTotal = "100"});
          fx.itemEntrada(nota, material, {.quantidade = "1", .mercadoria = "100"});
          const int titulo =
-             fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "100", .notaEntrada = nota});
-         fx.custoTitulo(titulo, 57, "100");
+             fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "100",
+                             .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+         fx.custoTitulo({.titulo = titulo, .empenho = 57, .valor = "100"});
      }},
     {"despesa_contabil_movimento_bancario", Statement::DespesaContabil, 2, "DEBITO", "70",
      [](ErpFixture& fx, QDate data) {
-         fx.movimento({.contaCorrente = fx.contaCorrente(2), .data = data, .valor = "70",
-                       .empenho = 3001});
+         fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}), .data = data,
+                       .valor = "70", .empenho = 3001});
      }},
     {"despesa_contabil_pagamentos", Statement::DespesaContabil, 2, "DEBITO", "100",
      [](ErpFixture& fx, QDate data) {
          // The payment's own movement is made by the payment ('P'), which
          // only this branch reads.
-         const int titulo = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100"});
-         fx.custoTitulo(titulo, 3001, "100");
-         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente(2), .data = data,
-                                      .valor = "100", .empenho = 3999, .origem = "P"});
-         fx.pagamentoTitulo(titulo, {.movimento = mv, .data = data, .valorLiquido = "100"});
+         const int titulo = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100",
+                                            .emissao = QDate(2020, 6, 1)});
+         fx.custoTitulo({.titulo = titulo, .empenho = 3001, .valor = "100"});
+         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}),
+                                      .data = data, .valor = "100", .empenho = 3999, .origem = "P"});
+         fx.pagamentoTitulo({.titulo = titulo, .movimento = mv, .data = data, .valorLiquido = "100"});
      }},
     {"despesa_contabil_compensacao_adiantamento", Statement::DespesaContabil, 2, "DEBITO", "80",
      [](ErpFixture& fx, QDate data) {
-         const int adiantamento = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "200"});
-         fx.adiantamento(adiantamento);
-         fx.custoTitulo(adiantamento, 3004, "200");
+         const int adiantamento = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "200",
+                                                  .emissao = QDate(2020, 6, 1)});
+         fx.adiantamentoFornecedor(adiantamento);
+         fx.custoTitulo({.titulo = adiantamento, .empenho = 3004, .valor = "200"});
          const int nota = fx.notaEntrada({.empresa = 2, .entrada = data, .valorTotal = "80"});
          fx.vencimentoNota(nota, adiantamento, "80");
      }},
@@ -142,7 +145,7 @@ TEST_P(PeriodEdges, CountsOnTheFirstAndLastDayOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ramos, PeriodEdges, ::testing::ValuesIn(kBranches),
+INSTANTIATE_TEST_SUITE_P(Cases, PeriodEdges, ::testing::ValuesIn(kBranches),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

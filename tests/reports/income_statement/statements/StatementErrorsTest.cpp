@@ -26,42 +26,46 @@ void PrintTo(const CasoErro& c, std::ostream* os)
 
 int tituloFornecedorSemValor(ErpFixture& fx)
 {
-    const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "0"});
-    fx.custoTitulo(t, 57, "10");
+    const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "0",
+                                  .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "10"});
     return t;
 }
 
 const CasoErro kCasos[] = {
-    {"NotaDeCompraSemValor",
+    {"PurchaseNoteWithoutValue",
      [](ErpFixture& fx) {
          const int material = fx.material({});
          const int nota = fx.notaEntrada({.empresa = 1, .entrada = jan(10), .valorTotal = "0"});
          fx.itemEntrada(nota, material, {.quantidade = "1", .mercadoria = "10"});
          const int t = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "10",
-                                       .notaEntrada = nota});
-         fx.custoTitulo(t, 57, "10");
+                                       .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+         fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "10"});
      },
      statements::relatorio, "22012"},
-    {"NotaDeVendaSemValor",
+    {"SalesNoteWithoutValue",
      [](ErpFixture& fx) {
          const int nota = fx.notaSaida({.empresa = 2, .emissao = jan(5), .valorTotal = "0"});
          fx.itemNota(nota, fx.material({}), "1", "1", "10");
-         fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "10"}), nota);
+         fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "10",
+                                       .empenho = 1101}), nota);
      },
      statements::relatorio, "22012"},
-    {"PagamentoDeTituloSemValor",
+    {"TitlePaymentWithoutValue",
      [](ErpFixture& fx) {
-         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente(2), .data = jan(10),
-                                      .valor = "10", .empenho = 3999, .origem = "P"});
-         fx.pagamentoTitulo(tituloFornecedorSemValor(fx),
-                            {.movimento = mv, .data = jan(10), .valorLiquido = "10",
-                             .desconto1 = "1", .desconto2 = "0"});
+         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}),
+                                      .data = jan(10), .valor = "10", .empenho = 3999, .origem = "P"});
+         fx.pagamentoTitulo({.titulo = tituloFornecedorSemValor(fx), .movimento = mv,
+                             .data = jan(10), .valorLiquido = "10", .desconto1 = "1",
+                             .desconto2 = "0"});
      },
      statements::lucroBrutoAtualizado, "22012"},
-    {"AbatimentoComTextoQueNaoENumero",
+    {"AbatementTextThatIsNotANumber",
      [](ErpFixture& fx) {
-         const int t = fx.tituloReceber({.empresa = 2, .emissao = jan(2), .valor = "100"});
-         fx.instrucao(t, jan(10), QStringLiteral("dez reais"), {.codigo = 7});
+         const int t = fx.tituloReceber({.empresa = 2, .emissao = jan(2), .valor = "100",
+                                         .empenho = 1101});
+         fx.instrucao({.titulo = t, .codigo = 7, .data = jan(10),
+                       .complemento = QStringLiteral("dez reais")});
      },
      statements::lucroBrutoAtualizado, "22P02"},
 };
@@ -86,7 +90,7 @@ TEST_P(StatementErrorsTest, SurfacesAsDatabaseError)
     EXPECT_FALSE(q.isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, StatementErrorsTest, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Cases, StatementErrorsTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -53,19 +53,10 @@ QString rounded(const QString& decimal, int places)
 
 void StatementTest::SetUp()
 {
-    ZEPRA_REQUIRE_SERVER();
-    m_testDb = std::make_unique<zepra::test::TestDatabase>();
-    m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-    m_database->setParams({QStringLiteral("SERVER NAME=%1").arg(m_testDb->conninfo())});
-    m_fx = std::make_unique<ErpFixture>(*m_testDb);
-}
-
-void StatementTest::TearDown()
-{
-    // The connection goes before the database it is connected to.
-    m_fx.reset();
-    m_database.reset();
-    m_testDb.reset();
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_fx = std::make_unique<ErpFixture>(*m_testDb, ErpFixture::LedgerAccounts::CreatedOnFirstUse);
 }
 
 void StatementTest::openWithPeriod(db::Query& query, const QStringList& sql, int empresa,

@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
-#include "TestDatabase.h"
+#include "DatabaseTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@
 #include <memory>
 
 namespace zepra::reports::income_statement::test {
+
+using zepra::test::Amount;
+using zepra::test::ErpFixture;
 
 // A day of January 2026, the period most tests ask for.
 inline QDate jan(int day)
@@ -31,11 +34,11 @@ QString plain(const QString& decimal);
 QString rounded(const QString& decimal, int places = 2);
 
 // Each test gets a database of its own from the ERP template, registered as
-// the alias the statements run on, and a fixture builder for its rows.
-class StatementTest : public ::testing::Test {
+// the alias the statements run on, and a fixture builder for its rows whose
+// costs, movements and titles find the ledger account they book to.
+class StatementTest : public zepra::test::DatabaseTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens `query` on the given statement with the company and period set
     // (company codes bound as numeric, like the windows do).
@@ -45,8 +48,6 @@ protected:
     // The field of the current row as plain decimal text ("" for null).
     static QString value(const db::Query& query, const char* column);
 
-    std::unique_ptr<zepra::test::TestDatabase> m_testDb;
-    std::unique_ptr<db::Database> m_database;
     std::unique_ptr<ErpFixture> m_fx;
 };
 

@@ -6,7 +6,7 @@
 #include "ReportExportDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
-#include "../statements/ErpFixture.h"
+#include "ErpFixture.h"
 #include "LibraryFixture.h"
 #include "PrintedReport.h"
 #include "forms/preview/U_Preview.h"
@@ -35,7 +35,8 @@
 
 using namespace zepra;
 using reports::income_statement::TF_RDemonstrativoResultadoExercicio;
-using reports::income_statement::test::ErpFixture;
+using zepra::test::Amount;
+using zepra::test::ErpFixture;
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
         LibraryFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_erp = std::make_unique<ErpFixture>(*m_testDb);
+        m_erp = std::make_unique<ErpFixture>(*m_testDb, ErpFixture::LedgerAccounts::CreatedOnFirstUse);
         for (int codigo : {1, 2, 3, 101})
             m_erp->empresa(codigo);
         // The user may see every company but 3.
@@ -146,22 +147,20 @@ protected:
         const int nota = m_erp->notaEntrada({.empresa = 1, .entrada = jan(3), .valorTotal = "900"});
         m_erp->itemEntrada(nota, material, {.quantidade = "1", .mercadoria = "100"});
         const int titulo =
-            m_erp->tituloPagar({.empresa = 1, .origem = "M", .valor = "300", .notaEntrada = nota});
-        m_erp->custoTitulo(titulo, 57, "300");
-        m_erp->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000"});
-        m_erp->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10"});
+            m_erp->tituloPagar({.empresa = 1, .origem = "M", .valor = "300",
+                                .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+        m_erp->custoTitulo({.titulo = titulo, .empenho = 57, .valor = "300"});
+        m_erp->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000", .empenho = 1101});
+        m_erp->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10",
+                              .empenho = 1101});
         m_erp->objetoCusto(10, QStringLiteral("LOJA"));
         despesa("200");
     }
 
-    void despesa(reports::income_statement::test::Amount valor, const char* tipo = "D", int conta = 3001)
+    void despesa(Amount valor, const char* tipo = "D", int conta = 3001)
     {
-        m_erp->movimento({.contaCorrente = m_erp->contaCorrente(2),
-                          .tipo = tipo,
-                          .data = jan(10),
-                          .valor = valor,
-                          .empenho = conta,
-                          .objetoCusto = 10});
+        m_erp->movimento({.contaCorrente = m_erp->contaCorrente({.empresa = 2}), .tipo = tipo,
+                          .data = jan(10), .valor = valor, .empenho = conta, .objetoCusto = 10});
     }
 
     std::unique_ptr<ErpFixture> m_erp;
@@ -268,7 +267,8 @@ TEST_F(IncomeStatementWindowTest, PeriodWithoutMovementsShowsTheMessageAndNoRepo
 {
     // Expenses and another revenue, but no stock, purchase or sale.
     despesa("200");
-    m_erp->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10"});
+    m_erp->tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(6), .valor = "10",
+                          .empenho = 1101});
     TF_RDemonstrativoResultadoExercicio& window = shownWindow();
     typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
 

@@ -94,7 +94,7 @@ protected:
         // Expenses: the first account at -0.05; cost object 10 begins with
         // it, cost object 20 with a debit of 30.10; the lines without a cost
         // object begin with -0.01.
-        m_contaCorrente = m_fx->contaCorrente(2);
+        m_contaCorrente = m_fx->contaCorrente({.empresa = 2});
         m_fx->objetoCusto(10, QStringLiteral("LOJA"));
         m_fx->objetoCusto(20, QStringLiteral("FABRICA"));
         despesa(3001, "D", "0.05", 10);

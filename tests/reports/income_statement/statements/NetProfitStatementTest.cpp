@@ -23,21 +23,21 @@ void PrintTo(const CasoLucroLiquido& c, std::ostream* os)
 
 const CasoLucroLiquido kCasos[] = {
     // 1000 - 250 = 750; 750 / 5000 x 100 = 15
-    {"Lucro", "1000", "-250", "5000", "750", "15.00000"},
+    {"Profit", "1000", "-250", "5000", "750", "15.00000"},
     // -100.50 - 49.50 = -150; -150 / 300 x 100 = -50
-    {"Prejuizo", "-100.50", "-49.50", "300", "-150", "-50.00000"},
+    {"Loss", "-100.50", "-49.50", "300", "-150", "-50.00000"},
     // 1 / 3 x 100, unrounded by the statement
-    {"PercentualSemArredondar", "1", "0", "3", "1", "33.33333"},
-    {"SemVendas", "1000", "-250", "0", "750", "0.00000"},
+    {"UnroundedPercentage", "1", "0", "3", "1", "33.33333"},
+    {"NoSales", "1000", "-250", "0", "750", "0.00000"},
     // nulls count as 0: 0 - 20 = -20; -20 / 40 x 100 = -50
-    {"NulosValemZero", std::nullopt, "-20", "40", "-20", "-50.00000"},
-    {"VendaNula", "10", std::nullopt, std::nullopt, "10", "0.00000"},
+    {"NullsCountAsZero", std::nullopt, "-20", "40", "-20", "-50.00000"},
+    {"NullSales", "10", std::nullopt, std::nullopt, "10", "0.00000"},
 };
 
-class LucroLiquidoTest : public StatementTest,
+class NetProfitStatementTest : public StatementTest,
                          public ::testing::WithParamInterface<CasoLucroLiquido> {};
 
-TEST_P(LucroLiquidoTest, AddsTheSignedExpensesAndSharesGrossSales)
+TEST_P(NetProfitStatementTest, AddsTheSignedExpensesAndSharesGrossSales)
 {
     const CasoLucroLiquido& caso = GetParam();
     db::Query q;
@@ -58,7 +58,7 @@ TEST_P(LucroLiquidoTest, AddsTheSignedExpensesAndSharesGrossSales)
               QLatin1String(caso.percentual));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LucroLiquidoTest, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Cases, NetProfitStatementTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -18,7 +18,7 @@ struct Linha {
     QString qtdFinal, pesoFinal, valorFinal;
 };
 
-class RelatorioTest : public StatementTest {
+class MovementStatementTest : public StatementTest {
 protected:
     void open(int empresa, QDate inicio = jan(1), QDate fim = jan(31))
     {
@@ -66,7 +66,7 @@ protected:
     Query m_q;
 };
 
-TEST_F(RelatorioTest, StockOpensTheDayBeforeTheStartAndClosesOnTheLastDay)
+TEST_F(MovementStatementTest, StockOpensTheDayBeforeTheStartAndClosesOnTheLastDay)
 {
     ErpFixture& fx = *m_fx;
     fx.almoxarifado(4, 2);
@@ -128,7 +128,7 @@ TEST_F(RelatorioTest, StockOpensTheDayBeforeTheStartAndClosesOnTheLastDay)
     EXPECT_EQ(m_q.recordCount(), 0);
 }
 
-TEST_F(RelatorioTest, PurchasesAreCompanyOnesApportionedToTitleAndSuppliersCostLine)
+TEST_F(MovementStatementTest, PurchasesAreCompanyOnesApportionedToTitleAndSuppliersCostLine)
 {
     ErpFixture& fx = *m_fx;
     fx.grupo(2, 1, QStringLiteral("COMPRADOS"));
@@ -137,16 +137,16 @@ TEST_F(RelatorioTest, PurchasesAreCompanyOnesApportionedToTitleAndSuppliersCostL
 
     const int nota = fx.notaEntrada({.empresa = 1, .entrada = jan(10), .valorTotal = "1000"});
     // 800 + 100 + 50 + 30 + 20 - 100 = 900, 10 boxes of 12 kg
-    fx.itemEntrada(nota, material,
-                   {.quantidade = "10", .unidade = "CX", .mercadoria = "800", .ipi = "100",
-                    .icmsSt = "50", .frete = "30", .despesas = "20", .desconto = "100"});
+    fx.itemEntrada(nota, material, {.quantidade = "10", .unidade = "CX", .mercadoria = "800", .ipi = "100", .icmsSt = "50", .frete = "30", .despesas = "20", .desconto = "100"});
     // 100, the missing parts counting as 0; 5 kg
     fx.itemEntrada(nota, material, {.quantidade = "5", .unidade = "KG", .mercadoria = "100"});
-    const int t1 = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "600", .notaEntrada = nota});
-    fx.custoTitulo(t1, 57, "600");
-    const int t2 = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "400", .notaEntrada = nota});
-    fx.custoTitulo(t2, 57, "300");
-    fx.custoTitulo(t2, 3001, "100"); // not the suppliers account: not a purchase
+    const int t1 = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "600",
+                                   .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+    fx.custoTitulo({.titulo = t1, .empenho = 57, .valor = "600"});
+    const int t2 = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "400",
+                                   .emissao = QDate(2020, 6, 1), .notaEntrada = nota});
+    fx.custoTitulo({.titulo = t2, .empenho = 57, .valor = "300"});
+    fx.custoTitulo({.titulo = t2, .empenho = 3001, .valor = "100"}); // not the suppliers account: not a purchase
 
     // Group 2.2 only has notes that do not count.
     const int outro = fx.material({.familia = 2, .grupo = 2});
@@ -160,8 +160,8 @@ TEST_F(RelatorioTest, PurchasesAreCompanyOnesApportionedToTitleAndSuppliersCostL
         const int n = fx.notaEntrada(spec);
         fx.itemEntrada(n, outro, {.quantidade = "1", .mercadoria = "10"});
         const int t = fx.tituloPagar({.empresa = spec.empresa, .origem = "M", .valor = "10",
-                                      .notaEntrada = n});
-        fx.custoTitulo(t, 57, "10");
+                                      .emissao = QDate(2020, 6, 1), .notaEntrada = n});
+        fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "10"});
     }
 
     // Quantity 10 + 5 per title, twice = 30; weight 120 + 5 per title = 250.
@@ -176,7 +176,7 @@ TEST_F(RelatorioTest, PurchasesAreCompanyOnesApportionedToTitleAndSuppliersCostL
     }
 }
 
-TEST_F(RelatorioTest, SalesSpreadOverInvoiceItemsAndLooseTitlesOrderLast)
+TEST_F(MovementStatementTest, SalesSpreadOverInvoiceItemsAndLooseTitlesOrderLast)
 {
     ErpFixture& fx = *m_fx;
     fx.grupo(3, 1, QStringLiteral("VENDIDOS"));
@@ -187,32 +187,34 @@ TEST_F(RelatorioTest, SalesSpreadOverInvoiceItemsAndLooseTitlesOrderLast)
     const int nota = fx.notaSaida({.empresa = 2, .emissao = jan(5), .valorTotal = "1000"});
     fx.itemNota(nota, m1, "6", "2", "600");
     fx.itemNota(nota, m2, "4", "1", "400");
-    const int vendido = fx.tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "300"});
+    const int vendido = fx.tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "300",
+                                          .empenho = 1101});
     fx.vincular(vendido, nota);
 
     // No note: whole, under "TITULOS AVULSOS".
-    fx.tituloReceber({.empresa = 2, .emissao = jan(6), .valor = "50"});
+    fx.tituloReceber({.empresa = 2, .emissao = jan(6), .valor = "50", .empenho = 1101});
     // An issued note without an invoice: a row with no value, adding nothing.
     const int semNfe = fx.notaSaida({.empresa = 2, .emissao = jan(8), .valorTotal = "40",
                                      .comNotaFiscal = false});
-    fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(8), .valor = "40"}), semNfe);
+    fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(8), .valor = "40", .empenho = 1101}), semNfe);
 
     // Left out: a cancelled note, another company, another origin, another month.
     const int cancelada = fx.notaSaida({.empresa = 2, .situacao = "C", .emissao = jan(7),
                                         .valorTotal = "70"});
     fx.itemNota(cancelada, m1, "1", "1", "70");
-    fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(7), .valor = "70"}), cancelada);
-    fx.tituloReceber({.empresa = 3, .emissao = jan(9), .valor = "80"});
-    fx.tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(9), .valor = "90"});
-    fx.tituloReceber({.empresa = 2, .emissao = QDate(2026, 2, 1), .valor = "100"});
+    fx.vincular(fx.tituloReceber({.empresa = 2, .emissao = jan(7), .valor = "70", .empenho = 1101}), cancelada);
+    fx.tituloReceber({.empresa = 3, .emissao = jan(9), .valor = "80", .empenho = 1101});
+    fx.tituloReceber({.empresa = 2, .origem = "D", .emissao = jan(9), .valor = "90", .empenho = 1101});
+    fx.tituloReceber({.empresa = 2, .emissao = QDate(2026, 2, 1), .valor = "100", .empenho = 1101});
 
     // A purchase in family 9, to show that the loose titles still come last.
     fx.grupo(9, 9, QStringLiteral("NOVE"));
     const int m9 = fx.material({.familia = 9, .grupo = 9});
     const int compra = fx.notaEntrada({.empresa = 1, .entrada = jan(3), .valorTotal = "5"});
     fx.itemEntrada(compra, m9, {.quantidade = "1", .mercadoria = "5"});
-    const int tp = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "5", .notaEntrada = compra});
-    fx.custoTitulo(tp, 57, "5");
+    const int tp = fx.tituloPagar({.empresa = 1, .origem = "M", .valor = "5",
+                                   .emissao = QDate(2020, 6, 1), .notaEntrada = compra});
+    fx.custoTitulo({.titulo = tp, .empenho = 57, .valor = "5"});
 
     open(2);
     // 300 x 600/1000 = 180 and 300 x 400/1000 = 120; the loose titles have no

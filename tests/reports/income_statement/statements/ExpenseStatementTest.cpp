@@ -31,7 +31,7 @@ QString sumOfPercentages(const std::vector<QString>& values)
                                                                     QLatin1Char('0')));
 }
 
-class DespesaContabilTest : public StatementTest {
+class ExpenseStatementTest : public StatementTest {
 protected:
     void open(int empresa, bool quebrar)
     {
@@ -87,14 +87,14 @@ protected:
 
 const QString kSem = QStringLiteral("SEM OBJETO DE CUSTO");
 
-TEST_F(DespesaContabilTest, BankMovementsBookToTheirOwnAccountElseTheirHistorys)
+TEST_F(ExpenseStatementTest, BankMovementsBookToTheirOwnAccountElseTheirHistorys)
 {
     ErpFixture& fx = *m_fx;
-    const int cc = fx.contaCorrente(2);
-    const int cc66 = fx.contaCorrente(2, 66);
-    const int cc76 = fx.contaCorrente(2, 76);
-    const int outra = fx.contaCorrente(3);
-    fx.conta(1074);
+    const int cc = fx.contaCorrente({.empresa = 2});
+    const int cc66 = fx.contaCorrente({.chave = 66, .empresa = 2});
+    const int cc76 = fx.contaCorrente({.chave = 76, .empresa = 2});
+    const int outra = fx.contaCorrente({.empresa = 3});
+    fx.contaContabil(1074);
 
     fx.movimento({.contaCorrente = cc, .tipo = "C", .data = jan(3), .valor = "500", .empenho = 3001});
     fx.movimento({.contaCorrente = cc, .data = jan(4), .valor = "200", .empenhoHistorico = 3002});
@@ -109,10 +109,8 @@ TEST_F(DespesaContabilTest, BankMovementsBookToTheirOwnAccountElseTheirHistorys)
     fx.movimento({.contaCorrente = cc76, .data = jan(6), .valor = "81", .empenho = 3001});
     fx.movimento({.contaCorrente = cc, .data = jan(6), .valor = "90", .empenho = 3001,
                   .transferencia = 1});
-    fx.movimento({.contaCorrente = cc, .data = jan(6), .valor = "60", .empenho = 3001,
-                  .origem = "P"});
-    fx.movimento({.contaCorrente = cc, .data = jan(6), .valor = "61", .empenho = 3001,
-                  .origem = "R"});
+    fx.movimento({.contaCorrente = cc, .data = jan(6), .valor = "60", .empenho = 3001, .origem = "P"});
+    fx.movimento({.contaCorrente = cc, .data = jan(6), .valor = "61", .empenho = 3001, .origem = "R"});
     fx.movimento({.contaCorrente = cc, .tipo = "X", .data = jan(6), .valor = "50", .empenho = 3001});
     fx.movimento({.contaCorrente = cc, .data = QDate(2025, 12, 31), .valor = "41", .empenho = 3001});
     fx.movimento({.contaCorrente = cc, .data = QDate(2026, 2, 1), .valor = "40", .empenho = 3001});
@@ -142,43 +140,47 @@ TEST_F(DespesaContabilTest, BankMovementsBookToTheirOwnAccountElseTheirHistorys)
     }
 }
 
-TEST_F(DespesaContabilTest, PaymentsAndAdvanceOffsetsDebitTheTitlesCostLines)
+TEST_F(ExpenseStatementTest, PaymentsAndAdvanceOffsetsDebitTheTitlesCostLines)
 {
     ErpFixture& fx = *m_fx;
-    const int cc = fx.contaCorrente(2);
-    const int outra = fx.contaCorrente(3);
+    const int cc = fx.contaCorrente({.empresa = 2});
+    const int outra = fx.contaCorrente({.empresa = 3});
     // The payments' own movements are made by payments ('P'), so only the
     // payment branch sees them.
     auto pagamento = [&](int conta, int titulo, QDate data, Amount valor) {
         const int mv = fx.movimento({.contaCorrente = conta, .data = data, .valor = valor,
                                      .empenho = 3999, .origem = "P"});
-        fx.pagamentoTitulo(titulo, {.movimento = mv, .data = data, .valorLiquido = valor});
+        fx.pagamentoTitulo({.titulo = titulo, .movimento = mv, .data = data, .valorLiquido = valor});
     };
 
     // 500 paid of 1000: 600 and 300 on expense accounts; the suppliers
     // account 57 and the loan account 49 are not expenses.
-    const int despesa = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "1000"});
-    fx.custoTitulo(despesa, 3001, "600");
-    fx.custoTitulo(despesa, 3002, "300");
-    fx.custoTitulo(despesa, 57, "60");
-    fx.custoTitulo(despesa, 49, "40");
+    const int despesa = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "1000",
+                                        .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = despesa, .empenho = 3001, .valor = "600"});
+    fx.custoTitulo({.titulo = despesa, .empenho = 3002, .valor = "300"});
+    fx.custoTitulo({.titulo = despesa, .empenho = 57, .valor = "60"});
+    fx.custoTitulo({.titulo = despesa, .empenho = 49, .valor = "40"});
     pagamento(cc, despesa, jan(10), "500");
     pagamento(cc, despesa, QDate(2026, 2, 1), "500"); // next month
 
     // The company is that of the bank account, not of the title.
-    const int deOutra = fx.tituloPagar({.empresa = 3, .origem = "D", .valor = "100"});
-    fx.custoTitulo(deOutra, 3005, "100");
+    const int deOutra = fx.tituloPagar({.empresa = 3, .origem = "D", .valor = "100",
+                                        .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = deOutra, .empenho = 3005, .valor = "100"});
     pagamento(cc, deOutra, jan(11), "100");
-    const int pagaPorOutra = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100"});
-    fx.custoTitulo(pagaPorOutra, 3007, "100");
+    const int pagaPorOutra = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100",
+                                             .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = pagaPorOutra, .empenho = 3007, .valor = "100"});
     pagamento(outra, pagaPorOutra, jan(11), "100");
 
     // An advance paid through the bank is no expense...
-    const int adiantamento = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "200"});
-    fx.adiantamento(adiantamento);
-    fx.custoTitulo(adiantamento, 3004, "150");
-    fx.custoTitulo(adiantamento, 3006, "50");
-    fx.custoTitulo(adiantamento, 57, "200");
+    const int adiantamento = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "200",
+                                             .emissao = QDate(2020, 6, 1)});
+    fx.adiantamentoFornecedor(adiantamento);
+    fx.custoTitulo({.titulo = adiantamento, .empenho = 3004, .valor = "150"});
+    fx.custoTitulo({.titulo = adiantamento, .empenho = 3006, .valor = "50"});
+    fx.custoTitulo({.titulo = adiantamento, .empenho = 57, .valor = "200"});
     pagamento(cc, adiantamento, jan(12), "200");
     // ...until notes entered in the period offset it: 80 of 200.
     const int nota = fx.notaEntrada({.empresa = 2, .entrada = jan(15), .valorTotal = "80"});
@@ -186,9 +188,10 @@ TEST_F(DespesaContabilTest, PaymentsAndAdvanceOffsetsDebitTheTitlesCostLines)
     const int notaFevereiro = fx.notaEntrada({.empresa = 2, .entrada = QDate(2026, 2, 1),
                                               .valorTotal = "20"});
     fx.vencimentoNota(notaFevereiro, adiantamento, "20");
-    const int adiantamentoDeOutra = fx.tituloPagar({.empresa = 3, .origem = "A", .valor = "10"});
-    fx.adiantamento(adiantamentoDeOutra);
-    fx.custoTitulo(adiantamentoDeOutra, 3008, "10");
+    const int adiantamentoDeOutra = fx.tituloPagar({.empresa = 3, .origem = "A", .valor = "10",
+                                                    .emissao = QDate(2020, 6, 1)});
+    fx.adiantamentoFornecedor(adiantamentoDeOutra);
+    fx.custoTitulo({.titulo = adiantamentoDeOutra, .empenho = 3008, .valor = "10"});
     fx.vencimentoNota(nota, adiantamentoDeOutra, "10");
 
     open(2, false);
@@ -202,12 +205,12 @@ TEST_F(DespesaContabilTest, PaymentsAndAdvanceOffsetsDebitTheTitlesCostLines)
                "-630");
 }
 
-TEST_F(DespesaContabilTest, SplitByCostObjectKeepsTheTotal)
+TEST_F(ExpenseStatementTest, SplitByCostObjectKeepsTheTotal)
 {
     ErpFixture& fx = *m_fx;
     fx.objetoCusto(10, QStringLiteral("LOJA"));
     fx.objetoCusto(20, QStringLiteral("FABRICA"));
-    const int cc = fx.contaCorrente(2);
+    const int cc = fx.contaCorrente({.empresa = 2});
     fx.movimento({.contaCorrente = cc, .data = jan(2), .valor = "100", .empenho = 3001,
                   .objetoCusto = 20});
     fx.movimento({.contaCorrente = cc, .data = jan(2), .valor = "50", .empenho = 3001,
@@ -218,11 +221,12 @@ TEST_F(DespesaContabilTest, SplitByCostObjectKeepsTheTotal)
     // A code the cost objects do not hold counts as none.
     fx.movimento({.contaCorrente = cc, .data = jan(2), .valor = "25", .empenho = 3002,
                   .objetoCusto = 99});
-    const int titulo = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100"});
-    fx.custoTitulo(titulo, 3003, "100", 20);
+    const int titulo = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100",
+                                       .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = titulo, .empenho = 3003, .objetoCusto = 20, .valor = "100"});
     const int mv = fx.movimento({.contaCorrente = cc, .data = jan(3), .valor = "60",
                                  .empenho = 3999, .origem = "P"});
-    fx.pagamentoTitulo(titulo, {.movimento = mv, .data = jan(3), .valorLiquido = "60"});
+    fx.pagamentoTitulo({.titulo = titulo, .movimento = mv, .data = jan(3), .valorLiquido = "60"});
 
     // Total either way: 30 - (100 + 50 + 40 + 25 + 60) = -245.
     {
@@ -253,9 +257,9 @@ TEST_F(DespesaContabilTest, SplitByCostObjectKeepsTheTotal)
     }
 }
 
-TEST_F(DespesaContabilTest, PeriodWithDebitsOnlyTotalsMinusTheDebits)
+TEST_F(ExpenseStatementTest, PeriodWithDebitsOnlyTotalsMinusTheDebits)
 {
-    const int cc = m_fx->contaCorrente(2);
+    const int cc = m_fx->contaCorrente({.empresa = 2});
     m_fx->movimento({.contaCorrente = cc, .data = jan(2), .valor = "100", .empenho = 3001});
     m_fx->movimento({.contaCorrente = cc, .data = jan(3), .valor = "300", .empenho = 3002});
 

@@ -29,7 +29,7 @@ struct Totais {
     const char* estoqueFinal = "0";
 };
 
-class LucroBrutoAtualizadoTest : public StatementTest {
+class GrossProfitStatementTest : public StatementTest {
 protected:
     void open(int empresa, QDate inicio = jan(1), QDate fim = jan(31), const Totais& totais = {})
     {
@@ -54,7 +54,7 @@ protected:
     Query m_q;
 };
 
-TEST_F(LucroBrutoAtualizadoTest, WithoutActivityTheRowComesFromTheParameters)
+TEST_F(GrossProfitStatementTest, WithoutActivityTheRowComesFromTheParameters)
 {
     open(2, jan(1), jan(31), {.receitasVendas = "1000", .estoqueInicial = "200", .compras = "500",
                               .estoqueFinal = "300"});
@@ -71,7 +71,7 @@ TEST_F(LucroBrutoAtualizadoTest, WithoutActivityTheRowComesFromTheParameters)
     EXPECT_EQ(value(m_q, "LUCRO_BRUTO_ATUALIZADO"), QStringLiteral("600"));
 }
 
-TEST_F(LucroBrutoAtualizadoTest, ReturnsReduceRevenueAndCostOfGoodsSold)
+TEST_F(GrossProfitStatementTest, ReturnsReduceRevenueAndCostOfGoodsSold)
 {
     ErpFixture& fx = *m_fx;
     fx.clausulaIn(1, 2);
@@ -131,94 +131,102 @@ void PrintTo(const CasoAjuste& c, std::ostream* os)
 
 int tituloFornecedor(ErpFixture& fx, int empresa)
 {
-    const int titulo = fx.tituloPagar({.empresa = empresa, .origem = "D", .valor = "100"});
-    fx.custoTitulo(titulo, 57, "100");
+    const int titulo = fx.tituloPagar({.empresa = empresa, .origem = "D", .valor = "100",
+                                       .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = titulo, .empenho = 57, .valor = "100"});
     return titulo;
 }
 
 int movimentoOutraEmpresa(ErpFixture& fx)
 {
-    return fx.movimento({.contaCorrente = fx.contaCorrente(9), .tipo = "C", .data = kAntigo,
-                         .valor = "1", .empenho = 3999});
+    return fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 9}), .tipo = "C",
+                         .data = kAntigo, .valor = "1", .empenho = 3999});
 }
 
 const CasoAjuste kCasosAjuste[] = {
-    {"BaixaCancelamentoReceber",
+    {"ReceivableCancellationWriteOff",
      [](ErpFixture& fx, int empresa, QDate data) {
-         const int t = fx.tituloReceber({.empresa = empresa, .emissao = kAntigo, .valor = "100"});
-         fx.recebimentoFatura(t, "C", data, "10");
+         const int t = fx.tituloReceber({.empresa = empresa, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
+         fx.recebimentoFatura({.titulo = t, .tipoBaixa = "C", .data = data, .valorBruto = "10"});
      },
      {{"BAIXA_CANCELAMENTO", "10"}}, "-10", false},
-    {"Abatimento",
+    {"ReceivableAbatement",
      [](ErpFixture& fx, int empresa, QDate data) {
          const int t = fx.tituloReceber({.empresa = empresa, .origem = "O", .emissao = kAntigo,
-                                         .valor = "100"});
-         fx.instrucao(t, data, QStringLiteral("10.5"), {.codigo = 7});
+                                         .valor = "100", .empenho = 1101});
+         fx.instrucao({.titulo = t, .codigo = 7, .data = data, .complemento = QStringLiteral("10.5")});
      },
      {{"ABATIMENTO_CONCEDIDO", "10.5"}}, "-10.5", true},
-    {"AbatimentoAcordoComercial",
+    {"TradeAgreementAbatement",
      [](ErpFixture& fx, int empresa, QDate data) {
          const int t = fx.tituloReceber({.empresa = empresa, .origem = "D", .emissao = kAntigo,
-                                         .valor = "100"});
-         fx.instrucao(t, data, QStringLiteral("10.5"), {.codigo = 36});
+                                         .valor = "100", .empenho = 1101});
+         fx.instrucao({.titulo = t, .codigo = 36, .data = data,
+                       .complemento = QStringLiteral("10.5")});
      },
      {{"ABATIMENTO_ACORDO", "10.5"}}, "-10.5", true},
-    {"LiquidacaoReceber",
+    {"ReceivableSettlement",
      [](ErpFixture& fx, int empresa, QDate data) {
          // A loan granted ('T') counts here and nowhere else.
          const int t = fx.tituloReceber({.empresa = empresa, .origem = "T", .emissao = kAntigo,
-                                         .valor = "100"});
-         fx.recebimentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx), .data = data,
-                                  .desconto1 = "3", .desconto2 = "1", .acrescimo1 = "5",
-                                  .acrescimo2 = "2"});
+                                         .valor = "100", .empenho = 1101});
+         fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx), .data = data,
+                               .desconto1 = "3", .desconto2 = "1", .acrescimo1 = "5",
+                               .acrescimo2 = "2"});
      },
      {{"DESCONTOS_CONCEDIDOS", "4"}, {"JUROS_COBRADOS", "7"}}, "3", false}, // -4 + 7
-    {"OutrasReceitas",
+    {"OtherRevenue",
      [](ErpFixture& fx, int empresa, QDate data) {
-         fx.tituloReceber({.empresa = empresa, .origem = "D", .emissao = data, .valor = "10"});
+         fx.tituloReceber({.empresa = empresa, .origem = "D", .emissao = data, .valor = "10",
+                           .empenho = 1101});
      },
      {{"RECEITAS_DIVERSAS", "10"}}, "10", false},
-    {"LiquidacaoFornecedor",
+    {"SupplierSettlement",
      [](ErpFixture& fx, int empresa, QDate data) {
-         fx.pagamentoTitulo(tituloFornecedor(fx, empresa),
-                            {.movimento = movimentoOutraEmpresa(fx), .data = data,
+         fx.pagamentoTitulo({.titulo = tituloFornecedor(fx, empresa),
+                             .movimento = movimentoOutraEmpresa(fx), .data = data,
                              .valorLiquido = "93", .desconto1 = "6", .desconto2 = "4",
                              .acrescimo1 = "2", .acrescimo2 = "1"});
      },
      {{"DESCONTOS_OBTIDOS", "10"}, {"JUROS_PAGOS", "3"}}, "7", false}, // 10 - 3
-    {"LiquidacaoComCreditoIndefinido",
+    {"SettlementThroughUnidentifiedCredit",
      [](ErpFixture& fx, int empresa, QDate data) {
-         const int t = fx.tituloReceber({.empresa = empresa, .emissao = kAntigo, .valor = "100"});
-         const int credito = fx.creditoIndefinido(movimentoOutraEmpresa(fx), "I", "1");
-         const int r = fx.recebimentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx),
-                                                .data = data, .desconto1 = "1", .desconto2 = "1",
-                                                .acrescimo1 = "5", .acrescimo2 = "2"});
+         const int t = fx.tituloReceber({.empresa = empresa, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
+         const int credito = fx.creditoIndefinido({.movimento = movimentoOutraEmpresa(fx),
+                                                   .tipo = "I", .valor = "1"});
+         const int r = fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx),
+                                             .data = data, .desconto1 = "1", .desconto2 = "1",
+                                             .acrescimo1 = "5", .acrescimo2 = "2"});
          fx.creditoIdentificado(credito, r);
      },
      {{"JUROS_COBRADOS", "5"}}, "5", false}, // (5 + 2) - (1 + 1); no discount granted
-    {"BaixaCancelamentoPagar",
+    {"PayableCancellationWriteOff",
      [](ErpFixture& fx, int empresa, QDate data) {
-         fx.pagamentoFatura(tituloFornecedor(fx, empresa), "C", data, "10");
+         fx.pagamentoFatura({.titulo = tituloFornecedor(fx, empresa), .tipoBaixa = "C",
+                             .data = data, .valorBruto = "10"});
      },
      {{"BAIXA_CANCELAMENTO_PAGAR", "10"}}, "10", false},
-    {"AbatimentoFornecedor",
+    {"SupplierAbatement",
      [](ErpFixture& fx, int empresa, QDate data) {
-         fx.historicoOcorrencia(tituloFornecedor(fx, empresa), data, QStringLiteral("10"), {});
+         fx.historicoOcorrencia({.titulo = tituloFornecedor(fx, empresa), .data = data,
+                                 .complemento = QStringLiteral("10")});
      },
      {{"DESCONTOS_OBTIDOS", "10"}}, "10", false},
-    {"DiferencaCreditoIndefinido",
+    {"UnidentifiedCreditDifference",
      [](ErpFixture& fx, int empresa, QDate data) {
-         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente(empresa), .tipo = "C",
-                                      .data = data, .valor = "100", .empenho = 3999});
-         fx.creditoIndefinido(mv, "A", "90");
+         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = empresa}),
+                                      .tipo = "C", .data = data, .valor = "100", .empenho = 3999});
+         fx.creditoIndefinido({.movimento = mv, .tipo = "A", .valor = "90"});
      },
      {{"AJUSTES_CC", "10"}}, "10", false}, // 100 - 90
 };
 
-class AjusteTest : public LucroBrutoAtualizadoTest,
+class GrossProfitAdjustmentTest : public GrossProfitStatementTest,
                    public ::testing::WithParamInterface<CasoAjuste> {};
 
-TEST_P(AjusteTest, CountsForItsCompanyAndDateWithItsSign)
+TEST_P(GrossProfitAdjustmentTest, CountsForItsCompanyAndDateWithItsSign)
 {
     const CasoAjuste& caso = GetParam();
     caso.setup(*m_fx, 2, jan(15));
@@ -247,7 +255,7 @@ TEST_P(AjusteTest, CountsForItsCompanyAndDateWithItsSign)
 
 // The adjustment's day as the first and the last day of the period counts;
 // as the day before or the day after it does not.
-TEST_P(AjusteTest, CountsOnTheFirstAndLastDayOfThePeriodOnly)
+TEST_P(GrossProfitAdjustmentTest, CountsOnTheFirstAndLastDayOfThePeriodOnly)
 {
     const CasoAjuste& caso = GetParam();
     caso.setup(*m_fx, 2, jan(15));
@@ -268,7 +276,7 @@ TEST_P(AjusteTest, CountsOnTheFirstAndLastDayOfThePeriodOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ramos, AjusteTest, ::testing::ValuesIn(kCasosAjuste),
+INSTANTIATE_TEST_SUITE_P(Cases, GrossProfitAdjustmentTest, ::testing::ValuesIn(kCasosAjuste),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Events of company 2 in January that are no adjustment at all.
@@ -283,70 +291,81 @@ void PrintTo(const CasoSemAjuste& c, std::ostream* os)
 }
 
 const CasoSemAjuste kCasosSemAjuste[] = {
-    {"InstrucaoDozeNaoEAbatimento",
+    {"InstructionTwelveIsNoAbatement",
      [](ErpFixture& fx) {
-         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100"});
-         fx.instrucao(t, jan(15), QStringLiteral("10"), {.codigo = 12});
+         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
+         fx.instrucao({.titulo = t, .codigo = 12, .data = jan(15),
+                       .complemento = QStringLiteral("10")});
      }},
-    {"InstrucaoQueEstornaAbatimento",
+    {"InstructionReversingAnAbatement",
      [](ErpFixture& fx) {
-         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100"});
-         fx.instrucao(t, jan(15), QStringLiteral("10"), {.codigo = 8, .tipo = "S"});
+         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
+         fx.instrucao({.titulo = t, .codigo = 8, .tipo = "S", .data = jan(15),
+                       .complemento = QStringLiteral("10")});
      }},
-    {"BaixaReceberPorValor",
+    {"ReceivableWriteOffByValue",
      [](ErpFixture& fx) {
-         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100"});
-         fx.recebimentoFatura(t, "V", jan(15), "10");
+         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
+         fx.recebimentoFatura({.titulo = t, .tipoBaixa = "V", .data = jan(15), .valorBruto = "10"});
      }},
-    {"BaixaDeEmprestimoConcedido",
+    {"WriteOffOfALoanGranted",
      [](ErpFixture& fx) {
          const int t = fx.tituloReceber({.empresa = 2, .origem = "T", .emissao = kAntigo,
-                                         .valor = "100"});
-         fx.recebimentoFatura(t, "C", jan(15), "10");
+                                         .valor = "100", .empenho = 1101});
+         fx.recebimentoFatura({.titulo = t, .tipoBaixa = "C", .data = jan(15), .valorBruto = "10"});
      }},
-    {"BaixaDeTituloComNotaCancelada",
+    {"WriteOffOfATitleWithACancelledNote",
      [](ErpFixture& fx) {
-         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100"});
+         const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100",
+                                         .empenho = 1101});
          fx.vincular(t, fx.notaSaida({.empresa = 2, .situacao = "C", .emissao = kAntigo,
                                       .valorTotal = "100"}));
-         fx.recebimentoFatura(t, "C", jan(15), "10");
+         fx.recebimentoFatura({.titulo = t, .tipoBaixa = "C", .data = jan(15), .valorBruto = "10"});
      }},
-    {"BaixaPagarPorValor",
-     [](ErpFixture& fx) { fx.pagamentoFatura(tituloFornecedor(fx, 2), "V", jan(15), "10"); }},
-    {"BaixaPagarQueLiquidaDevolucao",
+    {"PayableWriteOffByValue",
+     [](ErpFixture& fx) { fx.pagamentoFatura({.titulo = tituloFornecedor(fx, 2), .tipoBaixa = "V",
+                                              .data = jan(15), .valorBruto = "10"}); }},
+    {"PayableWriteOffSettlingAReturn",
      [](ErpFixture& fx) {
-         fx.abatimentoDevolucao(fx.pagamentoFatura(tituloFornecedor(fx, 2), "C", jan(15), "10"));
+         fx.abatimentoDevolucao(fx.pagamentoFatura({.titulo = tituloFornecedor(fx, 2),
+                                                    .tipoBaixa = "C", .data = jan(15),
+                                                    .valorBruto = "10"}));
      }},
-    {"BaixaDeAdiantamentoAFornecedor",
+    {"WriteOffOfASupplierAdvance",
      [](ErpFixture& fx) {
-         const int t = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "100"});
-         fx.custoTitulo(t, 57, "100");
-         fx.pagamentoFatura(t, "C", jan(15), "10");
+         const int t = fx.tituloPagar({.empresa = 2, .origem = "A", .valor = "100",
+                                       .emissao = QDate(2020, 6, 1)});
+         fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "100"});
+         fx.pagamentoFatura({.titulo = t, .tipoBaixa = "C", .data = jan(15), .valorBruto = "10"});
      }},
-    {"BaixaForaDaContaDeFornecedores",
+    {"WriteOffOutsideTheSuppliersAccount",
      [](ErpFixture& fx) {
-         const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100"});
-         fx.custoTitulo(t, 3001, "100");
-         fx.pagamentoFatura(t, "C", jan(15), "10");
+         const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100",
+                                       .emissao = QDate(2020, 6, 1)});
+         fx.custoTitulo({.titulo = t, .empenho = 3001, .valor = "100"});
+         fx.pagamentoFatura({.titulo = t, .tipoBaixa = "C", .data = jan(15), .valorBruto = "10"});
      }},
-    {"CreditoImproprio",
+    {"ImproperCredit",
      [](ErpFixture& fx) {
-         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente(2), .tipo = "C",
-                                      .data = jan(15), .valor = "100", .empenho = 3999});
-         fx.creditoIndefinido(mv, "V", "90");
+         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}),
+                                      .tipo = "C", .data = jan(15), .valor = "100", .empenho = 3999});
+         fx.creditoIndefinido({.movimento = mv, .tipo = "V", .valor = "90"});
      }},
-    {"MovimentoTodoIdentificado",
+    {"FullyIdentifiedMovement",
      [](ErpFixture& fx) {
-         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente(2), .tipo = "C",
-                                      .data = jan(15), .valor = "100", .empenho = 3999});
-         fx.creditoIndefinido(mv, "I", "100");
+         const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}),
+                                      .tipo = "C", .data = jan(15), .valor = "100", .empenho = 3999});
+         fx.creditoIndefinido({.movimento = mv, .tipo = "I", .valor = "100"});
      }},
 };
 
-class SemAjusteTest : public LucroBrutoAtualizadoTest,
+class GrossProfitEventWithoutAdjustmentTest : public GrossProfitStatementTest,
                       public ::testing::WithParamInterface<CasoSemAjuste> {};
 
-TEST_P(SemAjusteTest, AddsNothing)
+TEST_P(GrossProfitEventWithoutAdjustmentTest, AddsNothing)
 {
     GetParam().setup(*m_fx);
     open(2);
@@ -354,26 +373,27 @@ TEST_P(SemAjusteTest, AddsNothing)
     EXPECT_EQ(value(m_q, "LUCRO_BRUTO_ATUALIZADO"), QStringLiteral("0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Eventos, SemAjusteTest, ::testing::ValuesIn(kCasosSemAjuste),
+INSTANTIATE_TEST_SUITE_P(Cases, GrossProfitEventWithoutAdjustmentTest, ::testing::ValuesIn(kCasosSemAjuste),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(LucroBrutoAtualizadoTest, ReceiptThroughUnidentifiedCreditCountsOnlyAsNetSurcharge)
+TEST_F(GrossProfitStatementTest, ReceiptThroughUnidentifiedCreditCountsOnlyAsNetSurcharge)
 {
     ErpFixture& fx = *m_fx;
-    const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100"});
+    const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "100",
+                                    .empenho = 1101});
     // Through the bank: discounts granted 1, surcharges 3.
-    fx.recebimentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx), .data = jan(10),
-                             .desconto1 = "1", .desconto2 = "0", .acrescimo1 = "3",
-                             .acrescimo2 = "0"});
+    fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx), .data = jan(10),
+                          .desconto1 = "1", .desconto2 = "0", .acrescimo1 = "3", .acrescimo2 = "0"});
     // A part missing: its discounts add nothing, its surcharges 1 + 1.
-    fx.recebimentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx), .data = jan(11),
-                             .desconto1 = "10", .acrescimo1 = "1", .acrescimo2 = "1"});
+    fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx), .data = jan(11),
+                          .desconto1 = "10", .acrescimo1 = "1", .acrescimo2 = "1"});
     // Through an unidentified credit: surcharges 5 net of discounts 2, and
     // no discount granted.
-    const int credito = fx.creditoIndefinido(movimentoOutraEmpresa(fx), "I", "100");
-    const int r = fx.recebimentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx), .data = jan(12),
-                                           .desconto1 = "2", .desconto2 = "0", .acrescimo1 = "5",
-                                           .acrescimo2 = "0"});
+    const int credito = fx.creditoIndefinido({.movimento = movimentoOutraEmpresa(fx), .tipo = "I",
+                                              .valor = "100"});
+    const int r = fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx),
+                                        .data = jan(12), .desconto1 = "2", .desconto2 = "0",
+                                        .acrescimo1 = "5", .acrescimo2 = "0"});
     fx.creditoIdentificado(credito, r);
 
     open(2);
@@ -382,17 +402,18 @@ TEST_F(LucroBrutoAtualizadoTest, ReceiptThroughUnidentifiedCreditCountsOnlyAsNet
     EXPECT_EQ(value(m_q, "LUCRO_BRUTO_ATUALIZADO"), QStringLiteral("7"));
 }
 
-TEST_F(LucroBrutoAtualizadoTest, PayablesCountPerSuppliersCostLineRoundedPerLine)
+TEST_F(GrossProfitStatementTest, PayablesCountPerSuppliersCostLineRoundedPerLine)
 {
     ErpFixture& fx = *m_fx;
-    const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100"});
-    fx.custoTitulo(t, 57, "50");
-    fx.custoTitulo(t, 57, "50");
-    fx.pagamentoTitulo(t, {.movimento = movimentoOutraEmpresa(fx), .data = jan(10),
-                           .valorLiquido = "50", .desconto1 = "0.05", .desconto2 = "0",
-                           .acrescimo1 = "3", .acrescimo2 = "0"});
-    fx.pagamentoFatura(t, "C", jan(11), "0.05");
-    fx.historicoOcorrencia(t, jan(12), QStringLiteral("0.05"), {});
+    const int t = fx.tituloPagar({.empresa = 2, .origem = "D", .valor = "100",
+                                  .emissao = QDate(2020, 6, 1)});
+    fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "50"});
+    fx.custoTitulo({.titulo = t, .empenho = 57, .valor = "50"});
+    fx.pagamentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx), .data = jan(10),
+                        .valorLiquido = "50", .desconto1 = "0.05", .desconto2 = "0",
+                        .acrescimo1 = "3", .acrescimo2 = "0"});
+    fx.pagamentoFatura({.titulo = t, .tipoBaixa = "C", .data = jan(11), .valorBruto = "0.05"});
+    fx.historicoOcorrencia({.titulo = t, .data = jan(12), .complemento = QStringLiteral("0.05")});
 
     open(2);
     // Per line 0.05 x 50/100 = 0.025 -> 0.03 (half away from zero), twice:
