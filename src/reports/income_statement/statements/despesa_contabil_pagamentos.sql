@@ -3,7 +3,14 @@
 -- lines, the net payment apportioned to each line by its share of the title.
 -- The suppliers account (57), the loan accounts and advance titles ('A') are
 -- left out. Company 0 takes every company.
-select c.conta as codigo_empenho,
+--
+-- One row per document, as the detail lists show it too.
+select 'PAGAMENTO TITULO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       m.data as data_documento,
+       cc.codigo_empresa as empresa_documento,
+       fo.razao_social as participante,
+       c.conta as codigo_empenho,
        c.descricao as conta_contabil,
        o.codigo_objeto_custo,
        o.descricao as descricao_objeto_custo,
@@ -20,6 +27,8 @@ select c.conta as codigo_empenho,
     on pg.sequencial_movimento_bancario = m.sequencial_movimento_bancario
   join zepra_fin.titulo_pagar t
     on t.sequencial_titulo_pagar = pg.sequencial_titulo_pagar
+  left join zepra_mat.fornecedor fo
+    on fo.codigo_fornecedor = t.codigo_fornecedor
   join zepra_fin.custo_titulo_pagar ctp
     on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
   join zepra_fis.conta_contabil c
