@@ -63,6 +63,9 @@ constexpr double kSignWidth = 6.0;
 
 enum class Weight { Regular, Bold };
 
+// Which rows a line of the statement block reads.
+enum class LineSource { GrossProfit, Expenses, NetProfit };
+
 struct StatementLine {
     int column; // 0 to 3
     double top;
@@ -70,7 +73,54 @@ struct StatementLine {
     const char* field; // none: a caption alone
     const char* sign;  // none: no sign mark
     Weight weight;
-    Pipeline* pipeline; // none: the report's own
+    LineSource source;
+};
+
+constexpr double lineTop(int line)
+{
+    return kFirstLineTop + line * kLinePitch;
+}
+
+constexpr StatementLine kStatementLines[] = {
+    {0, lineTop(0), "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", Weight::Regular, LineSource::GrossProfit},
+    {0, lineTop(1), "Devoluções", "DEVOLUCAO_VENDAS", "(-)", Weight::Regular, LineSource::GrossProfit},
+    {0, kFootTop, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", nullptr, Weight::Bold, LineSource::GrossProfit},
+
+    {1, lineTop(0), "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)", Weight::Regular, LineSource::GrossProfit},
+    {1, lineTop(1), "(+) Compras", "COMPRAS", "(+)", Weight::Regular, LineSource::GrossProfit},
+    {1, lineTop(2), "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", Weight::Regular, LineSource::GrossProfit},
+    {1, lineTop(3), "(-) Estoque Final", "ESTOQUE_FINAL", "(-)", Weight::Regular, LineSource::GrossProfit},
+    {1, lineTop(4), "CMV", "CMV", "(=)", Weight::Bold, LineSource::GrossProfit},
+    {1, kFootTop, "LUCRO BRUTO", "LUCRO_BRUTO", nullptr, Weight::Bold, LineSource::GrossProfit},
+
+    {2, lineTop(0), "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)",
+     Weight::Regular, LineSource::GrossProfit},
+    {2, lineTop(1), "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(2), "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(3), "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(4), "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(5), "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(6), "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(7), "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(8), "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", Weight::Regular,
+     LineSource::GrossProfit},
+    {2, lineTop(9), "Ajustes C/C", "AJUSTES_CC", "(+)", Weight::Regular, LineSource::GrossProfit},
+    {2, kFootTop, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", nullptr, Weight::Bold,
+     LineSource::GrossProfit},
+
+    {3, lineTop(0), "TOTAL DESPESAS", "VALOR_TOTAL", nullptr, Weight::Bold, LineSource::Expenses},
+    {3, lineTop(1), "(Conforme demonstrativo de despesas)", nullptr, nullptr, Weight::Regular,
+     LineSource::GrossProfit},
+    {3, kFootTop, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", nullptr, Weight::Bold, LineSource::NetProfit},
+    {3, kBelowFootTop, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", nullptr, Weight::Bold,
+     LineSource::NetProfit},
 };
 
 double columnRight(const Band& detail, int column)
@@ -79,7 +129,7 @@ double columnRight(const Band& detail, int column)
                                                  : detail.report().printableWidthMm();
 }
 
-void addStatementLine(Band& detail, const StatementLine& line)
+void addStatementLine(Band& detail, const StatementLine& line, Pipeline* pipeline)
 {
     const double left = kColumnLefts[line.column];
     const double right = columnRight(detail, line.column);
@@ -98,9 +148,14 @@ void addStatementLine(Band& detail, const StatementLine& line)
         detail, QStringLiteral("ppLabel_") + key, caption,
         {left + kCaptionInset, line.top, right - left - kCaptionInset - kValueEnd - kValueWidth},
         font);
-    addField(detail, QStringLiteral("ppDBText_") + key, key,
-             {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount)
-        .setPipeline(line.pipeline);
+    report::DBText& value =
+        addField(detail, QStringLiteral("ppDBText_") + key, key,
+                 {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount);
+    value.setPipeline(pipeline);
+    // Every amount of the block can be opened into its documents; the
+    // share of gross sales is no amount.
+    if (key != QLatin1String("PERC_SOBRE_FATURAMENTO"))
+        value.setDrillTarget({key, {}});
     if (line.sign)
         addLabel(detail, QStringLiteral("ppSinal_") + key, QString::fromLatin1(line.sign),
                  {right - kSignStart, line.top, kSignWidth}, font);
@@ -113,49 +168,12 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
                         kColumnRuleTop, kColumnRuleHeight)
             .setStyle(report::LineStyle::Dotted);
 
-    const auto at = [](int line) { return kFirstLineTop + line * kLinePitch; };
-    Pipeline* despesas = &pipelines.despesaContabil;
-    Pipeline* lucroLiquido = &pipelines.lucroLiquido;
-    const StatementLine lines[] = {
-        {0, at(0), "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", Weight::Regular, nullptr},
-        {0, at(1), "Devoluções", "DEVOLUCAO_VENDAS", "(-)", Weight::Regular, nullptr},
-        {0, kFootTop, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", nullptr, Weight::Bold, nullptr},
-
-        {1, at(0), "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)", Weight::Regular, nullptr},
-        {1, at(1), "(+) Compras", "COMPRAS", "(+)", Weight::Regular, nullptr},
-        {1, at(2), "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", Weight::Regular, nullptr},
-        {1, at(3), "(-) Estoque Final", "ESTOQUE_FINAL", "(-)", Weight::Regular, nullptr},
-        {1, at(4), "CMV", "CMV", "(=)", Weight::Bold, nullptr},
-        {1, kFootTop, "LUCRO BRUTO", "LUCRO_BRUTO", nullptr, Weight::Bold, nullptr},
-
-        {2, at(0), "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)",
-         Weight::Regular, nullptr},
-        {2, at(1), "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", Weight::Regular, nullptr},
-        {2, at(2), "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(3), "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(4), "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", Weight::Regular,
-         nullptr},
-        {2, at(5), "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", Weight::Regular, nullptr},
-        {2, at(6), "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", Weight::Regular,
-         nullptr},
-        {2, at(7), "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", Weight::Regular,
-         nullptr},
-        {2, at(8), "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", Weight::Regular, nullptr},
-        {2, at(9), "Ajustes C/C", "AJUSTES_CC", "(+)", Weight::Regular, nullptr},
-        {2, kFootTop, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", nullptr, Weight::Bold,
-         nullptr},
-
-        {3, at(0), "TOTAL DESPESAS", "VALOR_TOTAL", nullptr, Weight::Bold, despesas},
-        {3, at(1), "(Conforme demonstrativo de despesas)", nullptr, nullptr, Weight::Regular,
-         nullptr},
-        {3, kFootTop, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", nullptr, Weight::Bold, lucroLiquido},
-        {3, kBelowFootTop, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", nullptr, Weight::Bold,
-         lucroLiquido},
-    };
-    for (const StatementLine& line : lines)
-        addStatementLine(detail, line);
+    for (const StatementLine& line : kStatementLines) {
+        Pipeline* pipeline = line.source == LineSource::Expenses    ? &pipelines.despesaContabil
+                             : line.source == LineSource::NetProfit ? &pipelines.lucroLiquido
+                                                                    : nullptr;
+        addStatementLine(detail, line, pipeline);
+    }
 }
 
 // ---- family and group table ---------------------------------------------
@@ -206,6 +224,20 @@ double blockWidth(const Band& band)
 double blockLeft(const Band& band, int block)
 {
     return kMeasuresLeft + block * blockWidth(band);
+}
+
+// The fields that pick a line of the family table, and of the expense
+// table, for the figures that open into their documents.
+QStringList groupFields()
+{
+    return {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+            QStringLiteral("NOME_GRUPO")};
+}
+
+QStringList expenseLineFields()
+{
+    return {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
+            QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CONTA_CONTABIL")};
 }
 
 constexpr double kFamLeft = 0.5;
@@ -277,9 +309,11 @@ void layOutFamilyDetail(Band& detail)
         const auto measure = [&](const char* dataField, const Measure& column,
                                  const QString& format) {
             const QString name = QString::fromLatin1(dataField);
-            addField(detail, QStringLiteral("ppDBText_") + name, name,
-                     {left + column.offset, top, column.width}, regular(), HAlign::Right, format)
-                .setBlankWhenZero(true);
+            report::DBText& cell =
+                addField(detail, QStringLiteral("ppDBText_") + name, name,
+                         {left + column.offset, top, column.width}, regular(), HAlign::Right, format);
+            cell.setBlankWhenZero(true);
+            cell.setDrillTarget({name, groupFields()});
         };
         measure(b.quantity, kQuantityColumn,
                 b.quantityFormat ? QString::fromLatin1(b.quantityFormat) : QString());
@@ -400,9 +434,14 @@ void layOutExpenseDetail(Band& detail)
              {kAccountCodeLeft, top, kCodeWidth}, regular(), HAlign::Right);
     addField(detail, QStringLiteral("ppDBTextDescricaoConta"), QStringLiteral("CONTA_CONTABIL"),
              {kAccountNameLeft, top, kAccountNameWidth}, regular());
-    for (const ExpenseFigure& f : kExpenseFigures)
-        addField(detail, QLatin1String(f.text), QLatin1String(f.dataField),
-                 {f.left, top, kFigureWidth}, regular(), HAlign::Right, QLatin1String(f.format));
+    for (const ExpenseFigure& f : kExpenseFigures) {
+        report::DBText& figure =
+            addField(detail, QLatin1String(f.text), QLatin1String(f.dataField),
+                     {f.left, top, kFigureWidth}, regular(), HAlign::Right, QLatin1String(f.format));
+        // The line's amounts open into its documents; its share does not.
+        if (QLatin1String(f.dataField) != QLatin1String("PERCENTUAL"))
+            figure.setDrillTarget({QLatin1String(f.dataField), expenseLineFields()});
+    }
 }
 
 void layOutExpenseSubtotals(Band& footer, const Group& costObject)
@@ -455,6 +494,15 @@ void layOutExpenseTable(Report& child, Pipeline& despesas, const Group& outerGro
 }
 
 } // namespace
+
+QString statementLineCaption(const QString& field)
+{
+    for (const StatementLine& line : kStatementLines) {
+        if (line.field && field == QLatin1String(line.field))
+            return QString::fromUtf8(line.caption).trimmed();
+    }
+    return {};
+}
 
 void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pipelines)
 {

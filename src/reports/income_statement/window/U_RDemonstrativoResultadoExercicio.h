@@ -10,6 +10,12 @@
 class QCheckBox;
 class QLabel;
 
+namespace zepra::figures {
+struct FigureHeading;
+}
+namespace zepra::report {
+struct DrillKey;
+}
 namespace zepra::widgets {
 class DateEdit;
 class LookupComboBox;
@@ -72,6 +78,9 @@ private:
     IncomeStatementRequest request() const;
     QString empresaListada() const;
     void followCompanyChoice(int row);
+    // The documents behind a figure of the preview, in a window over it.
+    static void openDocuments(QWidget* parent, const IncomeStatementRequest& ran,
+                              const report::DrillKey& key, const figures::FigureHeading& heading);
 
     IncomeStatementChain m_chain;
     IncomeStatementReport m_relatorio;
