@@ -48,6 +48,7 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_table,
             [this] { m_table->horizontalHeader()->setSortIndicatorShown(true); });
     layout->addWidget(m_table, 1);
@@ -58,9 +59,10 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_total);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
     m_export = buttons->addButton(tr("&Exportar..."), QDialogButtonBox::ActionRole);
     m_export->setObjectName(QStringLiteral("B_Exportar"));
+    buttons->addButton(tr("&Fechar"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_export, &QPushButton::clicked, this, app::guarded([this] { exportClicked(); }));
     layout->addWidget(buttons);

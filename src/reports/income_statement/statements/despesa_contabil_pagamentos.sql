@@ -9,7 +9,11 @@ select 'PAGAMENTO TITULO' as tipo_documento,
        t.numero_titulo as numero_documento,
        m.data as data_documento,
        cc.codigo_empresa as empresa_documento,
-       fo.razao_social as participante,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select fo.razao_social
+          from zepra_mat.fornecedor fo
+         where fo.codigo_fornecedor = t.codigo_fornecedor) as participante,
        c.conta as codigo_empenho,
        c.descricao as conta_contabil,
        o.codigo_objeto_custo,
@@ -27,8 +31,6 @@ select 'PAGAMENTO TITULO' as tipo_documento,
     on pg.sequencial_movimento_bancario = m.sequencial_movimento_bancario
   join zepra_fin.titulo_pagar t
     on t.sequencial_titulo_pagar = pg.sequencial_titulo_pagar
-  left join zepra_mat.fornecedor fo
-    on fo.codigo_fornecedor = t.codigo_fornecedor
   join zepra_fin.custo_titulo_pagar ctp
     on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
   join zepra_fis.conta_contabil c

@@ -17,7 +17,11 @@ select 'NOTA DE ENTRADA' as tipo_documento,
        cast(n.nota_entrada as text) as numero_documento,
        n.data_entrada as data_documento,
        n.codigo_empresa as empresa_documento,
-       fo.razao_social as participante,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select fo.razao_social
+          from zepra_mat.fornecedor fo
+         where fo.codigo_fornecedor = n.codigo_fornecedor) as participante,
        g.codigo_grupo,
        g.nome as nome_grupo,
        f.codigo_familia,
@@ -34,8 +38,6 @@ select 'NOTA DE ENTRADA' as tipo_documento,
        0 as peso_estoque_final,
        0 as valor_estoque_final
   from zepra_mat.nota_entrada n
-  left join zepra_mat.fornecedor fo
-    on fo.codigo_fornecedor = n.codigo_fornecedor
   join zepra_mat.categoria_nota_entrada c
     on c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
   join zepra_mat.item_entrada i

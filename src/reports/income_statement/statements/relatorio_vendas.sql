@@ -27,7 +27,11 @@ select 'TITULO RECEBER (VENDA)' as tipo_documento,
        t.numero_titulo as numero_documento,
        t.data_emissao as data_documento,
        t.codigo_empresa as empresa_documento,
-       cl.razao_social as participante,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select cl.razao_social
+          from zepra_fin.cliente cl
+         where cl.codigo_cliente = t.codigo_cliente) as participante,
        g.codigo_grupo,
        coalesce(g.nome, 'TITULOS AVULSOS') as nome_grupo,
        g.codigo_familia,
@@ -44,8 +48,6 @@ select 'TITULO RECEBER (VENDA)' as tipo_documento,
        0 as peso_estoque_final,
        0 as valor_estoque_final
   from titulo t
-  left join zepra_fin.cliente cl
-    on cl.codigo_cliente = t.codigo_cliente
  -- The title's notes as the left join of its links and notes gives them,
  -- looked up per title: one row per link, one empty row without links.
  cross join lateral (
