@@ -13,9 +13,9 @@ std::unique_ptr<QDialog> createReportWindow(Report report)
 {
     switch (report) {
     case Report::IncomeStatement: {
-        using income_statement::TF_RDemonstrativoResultadoExercicio;
+        using reports::income_statement::TF_RDemonstrativoResultadoExercicio;
         auto window = forms::Form::create<TF_RDemonstrativoResultadoExercicio>();
-        income_statement::F_RDemonstrativoResultadoExercicio = window.get();
+        reports::income_statement::F_RDemonstrativoResultadoExercicio = window.get();
         return window;
     }
     case Report::BalanceSheet: {

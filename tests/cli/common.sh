@@ -16,3 +16,31 @@ expect_status() { # expected, then the command
   set +e; "$@" >"$scratch/out" 2>"$scratch/err"; local status=$?; set -e
   [ "$status" -eq "$expected" ] || { cat "$scratch/err" >&2; fail "exit $status, expected $expected: $*"; }
 }
+
+# A database of the test's own, loaded with the demo data, and installation
+# settings that point at it (ZEPRA_SETTINGS is switched to them). Dropped on
+# exit. For what the shared demo database must not see: rows added, routines
+# replaced.
+private_database() { # name
+  private_db=$1
+  "$ZEPRA_SOURCE_DIR/scripts/erp-db" "$private_db" --scale 1 \
+    --role-password-file "$ZEPRA_SOURCE_DIR/var/zepra/role-password" >"$scratch/erp-db.log" 2>&1 ||
+    { cat "$scratch/erp-db.log" >&2; fail "could not load database $private_db"; }
+  trap 'psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+  sed "s/^server=.*/server=dbname=$private_db/" "$settings" >"$scratch/private.ini"
+  export ZEPRA_SETTINGS=$scratch/private.ini
+}
+private_sql() { psql -X -q -v ON_ERROR_STOP=1 -d "$private_db" "$@"; }
+
+# Every sheet of a workbook as tab-separated text, formulas recalculated on
+# loading (the profile's setting), cells as shown: <folder>/<book>-<sheet>.csv.
+sheets() { # workbook, output folder
+  local soffice profile=$scratch/lo-profile
+  soffice=$(command -v soffice || command -v libreoffice || true)
+  [ -n "$soffice" ] || skip "LibreOffice is not installed (scripts/deps installs it)"
+  mkdir -p "$profile/user" "$2"
+  cp "$ZEPRA_SOURCE_DIR/tests/support/recalculate-on-load.xcu" "$profile/user/registrymodifications.xcu"
+  "$soffice" -env:UserInstallation="file://$profile" --headless \
+    --convert-to 'csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true,true,true,false,false,-1' \
+    --outdir "$2" "$1" >/dev/null 2>&1
+}

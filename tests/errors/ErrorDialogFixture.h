@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../library/LibraryFixture.h"
+#include "LibraryFixture.h"
 
 #include "errors/U_Erro.h"
 #include "platform/app/Application.h"

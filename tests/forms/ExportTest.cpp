@@ -7,7 +7,7 @@
 
 #include "forms/export/FieldText.h"
 #include "forms/export/SheetWriters.h"
-#include "forms/export/U_RelatorioExportar.h"
+#include "forms/print/U_RelatorioExportar.h"
 
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"

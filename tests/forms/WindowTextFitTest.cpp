@@ -1,13 +1,13 @@
 // Every window and dialog of the library, in each interface language, at the
 // application's default font: no label, check box, button or list box shows
 // a text wider than its box.
-#include "../library/LibraryFixture.h"
+#include "LibraryFixture.h"
 #include "TextFit.h"
 
 #include "data/DataModule_Library.h"
 #include "errors/U_Erro.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
-#include "forms/export/U_RelatorioExportar.h"
+#include "forms/print/U_RelatorioExportar.h"
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"
 #include "lookup/U_PesquisaGlobal.h"

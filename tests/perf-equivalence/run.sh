@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 . "$root/tests/erp/lib.sh"
 
 income=$root/src/reports/income_statement/statements
-balance=$root/src/reports/balance_sheet/statement
+balance=$root/src/reports/balance_sheet/statements
 
 db=$(erp_test_db_name perf_equivalence)
 work=$(mktemp -d)

@@ -4,6 +4,7 @@
 #include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
+#include "workers/Interruption.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -14,7 +15,7 @@
 #include "platform/report/ReportOutput.h"
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
-#include "reports/balance_sheet/statement/BalanceSheetStatement.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <stdexcept>
 
@@ -79,6 +80,8 @@ int runBalanceSheet(const CommandLine& args)
     if (args.has(QStringLiteral("pdf")))
         writeBalanceSheetPdf(statement.Qr_Relatorio(), outputs.add(args.value(QStringLiteral("pdf"))),
                              {empresa, dataBaseText, data::UsuarioBanco()});
+    // Ctrl+C after the statements: the files are dropped unfinished.
+    Interruption::throwIfRequested();
     outputs.commit();
     return Ok;
 }

@@ -1,11 +1,13 @@
 #include "CliSession.h"
 
 #include "Command.h"
+#include "workers/Interruption.h"
 
 #include "data/CompanyList.h"
 #include "data/DataModule_Library.h"
 #include "data/SessionQueries.h"
 #include "platform/db/InstallationSettings.h"
+#include "platform/db/Query.h"
 
 #include <stdexcept>
 
@@ -30,7 +32,7 @@ CliSession::CliSession(double company)
 {
     data::DataModule_Library = m_module.get();
     try {
-        // The first statement logs in and runs the after-connect steps.
+        logIn();
         m_module->SetEmpresa(company);
         // Only a company the user may choose in the window; the same list
         // names it in the report's header.
@@ -41,6 +43,19 @@ CliSession::CliSession(double company)
                                          .toStdString());
     } catch (...) {
         // No destructor runs for a session that failed to start.
+        m_canceller.reset();
+        data::DataModule_Library = nullptr;
+        throw;
+    }
+}
+
+CliSession::CliSession()
+    : m_module((checkInstallation(), std::make_unique<data::TDataModule_Library>()))
+{
+    data::DataModule_Library = m_module.get();
+    try {
+        logIn();
+    } catch (...) {
         data::DataModule_Library = nullptr;
         throw;
     }
@@ -48,7 +63,26 @@ CliSession::CliSession(double company)
 
 CliSession::~CliSession()
 {
+    m_canceller.reset();
     data::DataModule_Library = nullptr;
+}
+
+void CliSession::logIn()
+{
+    // The login runs the after-connect steps; from then on a signal cancels
+    // whatever the connection runs.
+    m_canceller = std::make_unique<StatementCanceller>(m_module->Database1.handle());
+}
+
+QList<double> CliSession::visibleCompanies() const
+{
+    db::Query Q_Empresa;
+    data::prepareCompanyList(Q_Empresa);
+    Q_Empresa.open();
+    QList<double> codes;
+    for (; !Q_Empresa.eof(); Q_Empresa.next())
+        codes.append(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    return codes;
 }
 
 } // namespace zepra::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -10,22 +11,35 @@ class TDataModule_Library;
 
 namespace zepra::cli {
 
+class StatementCanceller;
+
 // The library's data module logged in by itself, as the host would log in:
 // the installation's settings (or libpq's environment variables for what
 // they leave out), the ERP role enabled, and the current company set to the
 // one asked for, which must be one the user may choose in the windows.
+// While the session lives, Ctrl+C cancels its running statement (see
+// Interruption).
 class CliSession {
 public:
     // Throws SettingsError, DbError, and runtime_error for a company the
     // user may not see.
     explicit CliSession(double company);
+    // Logged in with the installation's default company, for what needs no
+    // company of its own (the list of companies).
+    CliSession();
     ~CliSession();
 
     // The company as the windows list it, for the reports' headers.
     const QString& empresa() const { return m_empresa; }
 
+    // The codes of every company the user may see, in code order.
+    QList<double> visibleCompanies() const;
+
 private:
+    void logIn();
+
     std::unique_ptr<zepra::data::TDataModule_Library> m_module;
+    std::unique_ptr<StatementCanceller> m_canceller;
     QString m_empresa;
 };
 

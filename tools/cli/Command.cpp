@@ -31,13 +31,46 @@ QString CommandLine::required(const QString& name) const
     return value(name);
 }
 
-double CommandLine::company() const
+namespace {
+
+double companyCode(const QString& text, const char* mistake)
 {
     bool ok = false;
-    const int code = required(QStringLiteral("empresa")).toInt(&ok);
+    const int code = text.trimmed().toInt(&ok);
     if (!ok || code < 0)
-        throw UsageError("--empresa takes a company code (a whole number)");
+        throw UsageError(mistake);
     return code;
+}
+
+} // namespace
+
+double CommandLine::company() const
+{
+    return companyCode(required(QStringLiteral("empresa")),
+                       "--empresa takes a company code (a whole number); several companies, as in "
+                       "--empresa 1,2,5, need --saida DIR");
+}
+
+QList<double> CommandLine::companies() const
+{
+    QList<double> codes;
+    for (const QString& part : required(QStringLiteral("empresa")).split(QLatin1Char(','))) {
+        const double code = companyCode(part, "--empresa takes company codes separated by commas, as in 1,2,5");
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+int CommandLine::jobs() const
+{
+    if (!has(QStringLiteral("jobs")))
+        return 1;
+    bool ok = false;
+    const int n = value(QStringLiteral("jobs")).toInt(&ok);
+    if (!ok || n < 1)
+        throw UsageError("--jobs takes how many reports run at once, a whole number from 1");
+    return n;
 }
 
 QDate CommandLine::date(const QString& name) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 namespace zepra::cli {
 
 // Exit statuses of ctb-report.
-enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3 };
+enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, Interrupted = 130 };
 
 // A mistake in the command line; the message says which.
 class UsageError : public std::runtime_error {
@@ -30,6 +31,11 @@ public:
     QString value(const QString& name) const { return m_values.value(name); }
     QString required(const QString& name) const;     // throws UsageError
     double company() const;                          // --empresa, throws UsageError
+    // --empresa "1,2,5" (repeats dropped, order kept); throws UsageError.
+    QList<double> companies() const;
+    // --jobs, how many reports run at once: a whole number from 1; 1 when
+    // not given. Throws UsageError.
+    int jobs() const;
     QDate date(const QString& name) const;           // DD/MM/AAAA, throws UsageError
 
 private:

@@ -2,6 +2,9 @@
 
 #include "CliSession.h"
 #include "Command.h"
+#include "MonthColumnText.h"
+#include "workers/Interruption.h"
+#include "workers/WorkerPool.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -22,7 +25,7 @@ namespace zepra::cli {
 
 namespace {
 
-using namespace income_statement::comparative;
+using namespace reports::income_statement::comparative;
 
 // The report as the other reports print theirs, into the run's PDF file.
 void writeComparativePdf(const ComparativeStatement& statement, bool analiseVertical,
@@ -38,6 +41,33 @@ void writeComparativePdf(const ComparativeStatement& statement, bool analiseVert
     report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ComparativeReport::title());
 }
 
+// Each month's chain in a worker process of its own, up to `jobs` at once,
+// each on its own connection; the columns come back on the workers' standard
+// output and are put together here as run() puts them together.
+ComparativeStatement runMonthsInWorkers(const ComparativeRequest& request, int jobs)
+{
+    QList<QStringList> commandLines;
+    for (int m = 0; m < request.months.count; ++m) {
+        const QString month = request.months.month(m).toString(QStringLiteral("MM/yyyy"));
+        commandLines.append({QStringLiteral("dre"), QStringLiteral("--coluna-comparativo"),
+                             QStringLiteral("--empresa"), companyText(*request.codigoEmpresa),
+                             QStringLiteral("--meses"), month + QLatin1Char('-') + month});
+    }
+    QList<MonthColumn> columns(request.months.count);
+    const bool completed = WorkerPool(jobs).run(commandLines, [&](int m, const WorkerResult& result) {
+        if (result.endedWith(Interrupted))
+            return; // the pool is stopping; the run ends as interrupted
+        if (!result.succeeded())
+            throw std::runtime_error(QStringLiteral("%1: %2")
+                                         .arg(monthHeading(request.months.month(m)), result.failureMessage())
+                                         .toStdString());
+        columns[m] = monthColumnFromText(result.output);
+    });
+    if (!completed)
+        throw InterruptedRun();
+    return comparativeOf(*request.codigoEmpresa, request.months, std::move(columns));
+}
+
 } // namespace
 
 int runComparativeIncomeStatement(const CommandLine& args)
@@ -50,13 +80,15 @@ int runComparativeIncomeStatement(const CommandLine& args)
         throw UsageError(e.what());
     }
     const bool analiseVertical = !args.has(QStringLiteral("sem-av"));
+    const int jobs = args.jobs();
 
     const CliSession session(*request.codigoEmpresa);
     const QString& empresa = session.empresa();
 
-    const ComparativeStatement statement = ComparativeRunner().run(request);
+    const ComparativeStatement statement =
+        jobs > 1 ? runMonthsInWorkers(request, jobs) : ComparativeRunner().run(request);
     if (statement.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
+        std::fprintf(stderr, "%s\n", qPrintable(reports::income_statement::IncomeStatementChain::noDataMessage()));
         return NoData;
     }
 
@@ -74,7 +106,25 @@ int runComparativeIncomeStatement(const CommandLine& args)
     }
     if (args.has(QStringLiteral("pdf")))
         writeComparativePdf(statement, analiseVertical, empresa, outputs.add(args.value(QStringLiteral("pdf"))));
+    Interruption::throwIfRequested();
     outputs.commit();
+    return Ok;
+}
+
+int runComparativeMonth(const CommandLine& args)
+{
+    const double company = args.company();
+    MonthRange month;
+    try {
+        month = MonthRange::parse(args.required(QStringLiteral("meses")), 1, 1);
+    } catch (const InvalidComparativeRequest& e) {
+        throw UsageError(e.what());
+    }
+    const CliSession session(company);
+    const MonthColumn column = ComparativeRunner().runMonth(company, month.first);
+    Interruption::throwIfRequested();
+    const QByteArray text = monthColumnText(column);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return Ok;
 }
 

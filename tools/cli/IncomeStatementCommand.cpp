@@ -4,6 +4,7 @@
 #include "FigureOutputs.h"
 #include "JsonRows.h"
 #include "PsqlScript.h"
+#include "workers/Interruption.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -21,7 +22,7 @@ namespace zepra::cli {
 
 namespace {
 
-QByteArray incomeStatementJson(income_statement::IncomeStatementChain& chain)
+QByteArray incomeStatementJson(reports::income_statement::IncomeStatementChain& chain)
 {
     auto firstRow = [](db::Query& q) -> QByteArray {
         q.first();
@@ -36,10 +37,10 @@ QByteArray incomeStatementJson(income_statement::IncomeStatementChain& chain)
 
 // The report as the window prints it, as a PDF. The header shows the company
 // as the window lists it and the period as it was typed.
-void writeIncomeStatementPdf(income_statement::IncomeStatementChain& chain, const QString& empresa,
+void writeIncomeStatementPdf(reports::income_statement::IncomeStatementChain& chain, const QString& empresa,
                              const QString& periodo, bool quebrarObjetoCusto, QIODevice& pdf)
 {
-    income_statement::IncomeStatementReport relatorio(chain, [] { return data::LogotipoEmpresa(); });
+    reports::income_statement::IncomeStatementReport relatorio(chain, [] { return data::LogotipoEmpresa(); });
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setFormatSettings(report::FormatSettings::brazilian());
     ppReport.setBeforePrint([&](report::Report&) {
@@ -53,7 +54,7 @@ void writeIncomeStatementPdf(income_statement::IncomeStatementChain& chain, cons
 
 int runIncomeStatement(const CommandLine& args)
 {
-    income_statement::IncomeStatementRequest request;
+    reports::income_statement::IncomeStatementRequest request;
     request.codigoEmpresa = args.company();
     request.dataInicial = args.date(QStringLiteral("de"));
     request.dataFinal = args.date(QStringLiteral("ate"));
@@ -61,16 +62,16 @@ int runIncomeStatement(const CommandLine& args)
     // The window's own refusals, before logging in: a period that ends
     // before it starts is a mistake in the command line.
     try {
-        income_statement::validateRequest(request);
-    } catch (const income_statement::InvalidIncomeStatementRequest& e) {
+        reports::income_statement::validateRequest(request);
+    } catch (const reports::income_statement::InvalidIncomeStatementRequest& e) {
         throw UsageError(e.what());
     }
 
     const CliSession session(*request.codigoEmpresa);
     const QString& empresa = session.empresa();
-    income_statement::IncomeStatementChain chain;
-    if (chain.run(request) == income_statement::IncomeStatementChain::Outcome::NoData) {
-        std::fprintf(stderr, "%s\n", qPrintable(income_statement::IncomeStatementChain::noDataMessage()));
+    reports::income_statement::IncomeStatementChain chain;
+    if (chain.run(request) == reports::income_statement::IncomeStatementChain::Outcome::NoData) {
+        std::fprintf(stderr, "%s\n", qPrintable(reports::income_statement::IncomeStatementChain::noDataMessage()));
         return NoData;
     }
     // Every file or none: the run's outputs are renamed into place together.
@@ -80,17 +81,19 @@ int runIncomeStatement(const CommandLine& args)
                                                    &chain.Qr_LucroBrutoAtualizado(), &chain.Qr_LucroLiquido()}));
     if (args.has(QStringLiteral("json")))
         outputs.write(args.value(QStringLiteral("json")), incomeStatementJson(chain));
-    const QString periodo = income_statement::periodText(args.value(QStringLiteral("de")),
+    const QString periodo = reports::income_statement::periodText(args.value(QStringLiteral("de")),
                                                           args.value(QStringLiteral("ate")));
     if (wantsFigureOutputs(args))
         addFigureOutputs(args,
-                         income_statement::incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
+                         reports::income_statement::incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
                                                                   QDateTime::currentDateTime()),
-                         income_statement::incomeStatementFigures(chain, request.quebrarObjetoCusto),
+                         reports::income_statement::incomeStatementFigures(chain, request.quebrarObjetoCusto),
                          outputs);
     if (args.has(QStringLiteral("pdf")))
         writeIncomeStatementPdf(chain, empresa, periodo, request.quebrarObjetoCusto,
                                 outputs.add(args.value(QStringLiteral("pdf"))));
+    // Ctrl+C after the statements: the files are dropped unfinished.
+    Interruption::throwIfRequested();
     outputs.commit();
     return Ok;
 }

@@ -1,9 +1,12 @@
 #include "C_Print_Form5.h"
 
+#include "U_RelatorioExportar.h"
+
 #include "forms/base/EnterNavigation.h"
 #include "forms/preview/U_Preview.h"
 
 #include "platform/app/Application.h"
+#include "platform/report/Report.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +14,28 @@
 #include <QScopedPointer>
 
 namespace zepra::forms {
+
+namespace {
+
+// The dialog's settings for a report's output are the export's own: the
+// report window finds its report as it left it.
+class KeepDeviceSettings {
+public:
+    explicit KeepDeviceSettings(report::Report& report)
+        : m_report(report)
+        , m_saved(report.device())
+    {
+    }
+    ~KeepDeviceSettings() { m_report.device() = m_saved; }
+    KeepDeviceSettings(const KeepDeviceSettings&) = delete;
+    KeepDeviceSettings& operator=(const KeepDeviceSettings&) = delete;
+
+private:
+    report::Report& m_report;
+    report::DeviceSettings m_saved;
+};
+
+} // namespace
 
 QPointer<TF_Print_Form5> F_Print_Form5;
 
@@ -159,6 +184,49 @@ void TF_Print_Form5::Preview(QObject*, report::Report& Report)
     const QScopedPointer<TF_Preview, QScopedPointerDeleteLater> preview(
         app::Application::instance().own(new TF_Preview()));
     preview->Execute(Report);
+}
+
+void TF_Print_Form5::exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
+{
+    m_exporter.queryTypedByText(Q_Registro, caminho, NumeroTotalColunas);
+}
+
+void TF_Print_Form5::exportar_excel2(db::Query& Q_Registro, const QString& caminho)
+{
+    m_exporter.queryTypedByField(Q_Registro, caminho);
+}
+
+void TF_Print_Form5::exportar_pdf(report::Report& ppRelatorio, const QString& caminho)
+{
+    m_exporter.reportPdf(ppRelatorio, caminho);
+}
+
+void TF_Print_Form5::exportar_figuras(const FigureWorkbook& figuras, const QString& caminho)
+{
+    m_exporter.figures(figuras, caminho);
+}
+
+void TF_Print_Form5::exportar_relatorio(report::Report& ppRelatorio, FigureWorkbook figuras)
+{
+    const KeepDeviceSettings keep(ppRelatorio);
+    const QScopedPointer<TF_RelatorioExportar, QScopedPointerDeleteLater> dialog(
+        app::Application::instance().own(Form::create<TF_RelatorioExportar>()));
+    F_RelatorioExportar = dialog.data();
+    dialog->ppRelatorio = &ppRelatorio;
+    dialog->figurasRelatorio = std::move(figuras);
+    dialog->exec();
+}
+
+void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas)
+{
+    // Released (deferred) however the modal run ends.
+    const QScopedPointer<TF_RelatorioExportar, QScopedPointerDeleteLater> dialog(
+        app::Application::instance().own(Form::create<TF_RelatorioExportar>()));
+    F_RelatorioExportar = dialog.data();
+    dialog->Q_Registro = Q_Registro;
+    dialog->ppRelatorio = ppRelatorio;
+    dialog->NumeroTotalColunas = NumeroTotalColunas;
+    dialog->exec();
 }
 
 } // namespace zepra::forms

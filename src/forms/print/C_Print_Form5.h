@@ -3,6 +3,7 @@
 #include "forms/base/Form.h"
 #include "forms/base/PrintDialogOnDemand.h"
 #include "forms/base/ToolbarPanel.h"
+#include "forms/export/ReportExporter.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -86,8 +87,7 @@ public:
     // Shows the report in a preview window of its own, modally.
     void Preview(QObject* Sender, report::Report& Report);
 
-    // Export. These are built in forms/export (zepra_forms_export), which
-    // a window that exports links; see Exportar.cpp there.
+    // Export, through the window's ReportExporter.
     //
     // The first NumeroTotalColunas fields of the query (0: all) into a new
     // workbook at caminho, each cell typed by its text, after asking before
@@ -102,9 +102,7 @@ public:
     // Runs the export dialog for a query and a report.
     void exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas);
 
-    // A report's figures as the bytes of a workbook, made when the user
-    // saves (so the workbook's time is the moment of writing).
-    using FigureWorkbook = std::function<QByteArray()>;
+    using FigureWorkbook = ReportExporter::FigureWorkbook;
     // Runs the export dialog for a report window whose report is ready to
     // print: "Excel" writes the report's figures, "PDF" the report. The
     // report's output settings are as they were once the dialog closes.
@@ -123,14 +121,13 @@ private:
     void EventoExportarPai(QObject* Sender);
     void runGuarded(const SpeedButton::ClickHandler& handler, QObject* Sender);
     void retranslateUi();
-    // Opens a written workbook for the user (forms/export).
-    void abrir_planilha(const QString& fileName);
 
     bool BotaoClicado = false;
     SpeedButton::ClickHandler EventoVisualizaFilho;
     SpeedButton::ClickHandler EventoImprimeFilho;
     SpeedButton::ClickHandler EventoExportarFilho;
     PrintDialogOnDemand m_printDialog;
+    ReportExporter m_exporter{*this};
 };
 
 // The hidden instance the export dialog exports through, while it exists.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/frame/PageFrame.h"
+#include "reports/frame/PageFrame.h"
 #include "platform/report/Report.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 namespace {
 
@@ -123,4 +123,4 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
     return out + "]}";
 }
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 // The comparison as a table for a workbook or a CSV file: caption and sign
 // mark, then per month and for the total the value and, unless switched
@@ -21,4 +21,4 @@ figures::FigureTable comparativeFigures(const ComparativeStatement& statement, b
 // null.
 QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVertical);
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 namespace {
 
@@ -290,4 +290,4 @@ void ComparativeReport::applyLineWeight()
     }
 }
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -2,13 +2,13 @@
 
 #include "ComparativeStatement.h"
 
-#include "forms/frame/PageFrame.h"
+#include "reports/frame/PageFrame.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
 
 #include <memory>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 // The months side by side on a landscape letter page inside the library's
 // page frame: one row per line of the statement block (caption, sign mark),
@@ -52,4 +52,4 @@ private:
     std::vector<report::TextComponent*> m_rowTexts; // bold on result lines
 };
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

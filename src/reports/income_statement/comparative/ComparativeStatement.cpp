@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 using report::Decimal;
 
@@ -52,7 +52,7 @@ ComparativeCancelled::ComparativeCancelled()
 {
 }
 
-MonthRange MonthRange::between(QDate firstMonth, QDate lastMonth)
+MonthRange MonthRange::between(QDate firstMonth, QDate lastMonth, int fewest, int most)
 {
     if (!firstMonth.isValid() || !lastMonth.isValid())
         throw InvalidComparativeRequest(tr("Informe os meses inicial e final no formato MM/AAAA-MM/AAAA."));
@@ -61,23 +61,23 @@ MonthRange MonthRange::between(QDate firstMonth, QDate lastMonth)
     const int count = (last.year() - first.year()) * 12 + last.month() - first.month() + 1;
     if (count < 1)
         throw InvalidComparativeRequest(tr("O mês final é anterior ao mês inicial."));
-    if (count < kFewest || count > kMost)
+    if (count < fewest || count > most)
         throw InvalidComparativeRequest(
             tr("O comparativo abrange de %1 a %2 meses; o período informado tem %3.")
-                .arg(kFewest)
-                .arg(kMost)
+                .arg(fewest)
+                .arg(most)
                 .arg(count));
     return MonthRange{first, count};
 }
 
-MonthRange MonthRange::parse(const QString& text)
+MonthRange MonthRange::parse(const QString& text, int fewest, int most)
 {
     static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{2})/(\d{4})\s*-\s*(\d{2})/(\d{4})\s*$)"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
-        return between({}, {});
+        return between({}, {}, fewest, most);
     return between(QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1),
-                   QDate(match.captured(4).toInt(), match.captured(3).toInt(), 1));
+                   QDate(match.captured(4).toInt(), match.captured(3).toInt(), 1), fewest, most);
 }
 
 bool ComparativeStatement::isEmpty() const
@@ -168,32 +168,51 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
 {
     const MonthRange range = MonthRange::between(request.months.first,
                                                  request.months.month(request.months.count - 1));
-    IncomeStatementRequest single{.codigoEmpresa = request.codigoEmpresa,
-                                  .dataInicial = range.firstDay(),
-                                  .dataFinal = range.lastDay()};
-    validateRequest(single);
+    validateRequest({.codigoEmpresa = request.codigoEmpresa,
+                     .dataInicial = range.firstDay(),
+                     .dataFinal = range.lastDay()});
 
-    ComparativeStatement statement;
-    statement.codigoEmpresa = *request.codigoEmpresa;
-    statement.months = range;
+    QList<MonthColumn> columns;
     IncomeStatementChain chain(m_alias);
     for (int m = 0; m < range.count; ++m) {
-        MonthColumn column;
-        column.month = range.month(m);
-        single.dataInicial = column.month;
-        single.dataFinal = column.month.addMonths(1).addDays(-1);
-        // The expense figure is the same total either way; the plain list is
-        // the shorter statement.
-        single.quebrarObjetoCusto = false;
-        // A month without movements still has its expenses and adjustments,
-        // which the range's total must count.
-        column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough)
-                         == IncomeStatementChain::Outcome::Ready;
-        column.figures = figuresOf(chain);
-        statement.columns.append(column);
+        columns.append(runMonth(chain, request.codigoEmpresa, range.month(m)));
         if (progress && !progress(m + 1, range.count))
             throw ComparativeCancelled();
     }
+    return comparativeOf(*request.codigoEmpresa, range, std::move(columns));
+}
+
+MonthColumn ComparativeRunner::runMonth(std::optional<double> codigoEmpresa, QDate month) const
+{
+    IncomeStatementChain chain(m_alias);
+    return runMonth(chain, codigoEmpresa, month);
+}
+
+MonthColumn ComparativeRunner::runMonth(IncomeStatementChain& chain, std::optional<double> codigoEmpresa,
+                                        QDate month)
+{
+    MonthColumn column;
+    column.month = QDate(month.year(), month.month(), 1);
+    // The expense figure is the same total either way; the plain list is
+    // the shorter statement.
+    const IncomeStatementRequest single{.codigoEmpresa = codigoEmpresa,
+                                        .dataInicial = column.month,
+                                        .dataFinal = column.month.addMonths(1).addDays(-1),
+                                        .quebrarObjetoCusto = false};
+    // A month without movements still has its expenses and adjustments,
+    // which the range's total must count.
+    column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough)
+                     == IncomeStatementChain::Outcome::Ready;
+    column.figures = figuresOf(chain);
+    return column;
+}
+
+ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns)
+{
+    ComparativeStatement statement;
+    statement.codigoEmpresa = codigoEmpresa;
+    statement.months = months;
+    statement.columns = std::move(columns);
     statement.total = totalOf(statement.columns);
     return statement;
 }
@@ -211,4 +230,4 @@ QString rangeText(const MonthRange& months)
     return months.firstDay().toString(format) + QStringLiteral(" a ") + months.lastDay().toString(format);
 }
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

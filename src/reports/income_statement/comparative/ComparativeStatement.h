@@ -11,11 +11,11 @@
 #include <optional>
 #include <stdexcept>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 class IncomeStatementChain;
 }
 
-namespace zepra::income_statement::comparative {
+namespace zepra::reports::income_statement::comparative {
 
 // The lines of the income statement's statement block, in the order the
 // comparison prints them.
@@ -125,10 +125,11 @@ struct MonthRange {
 
     // "MM/AAAA-MM/AAAA". Throws InvalidComparativeRequest for another form,
     // a month out of 1..12, an end before the start, or a range of fewer
-    // than 2 or more than 12 months.
-    static MonthRange parse(const QString& text);
+    // than `fewest` or more than `most` months (by default the comparison's
+    // 2 to 12; the command line's batch runs take any range from one month).
+    static MonthRange parse(const QString& text, int fewest = kFewest, int most = kMost);
     // Throws InvalidComparativeRequest under the same rules.
-    static MonthRange between(QDate firstMonth, QDate lastMonth);
+    static MonthRange between(QDate firstMonth, QDate lastMonth, int fewest = kFewest, int most = kMost);
 };
 
 class InvalidComparativeRequest : public std::runtime_error {
@@ -180,6 +181,11 @@ Figures figuresOf(IncomeStatementChain& chain);
 // results worked out from those lines by the statement's own formulas.
 Figures totalOf(const QList<MonthColumn>& columns);
 
+// The comparison of months whose columns were worked out elsewhere (each
+// on a connection of its own, say): the columns in month order and their
+// total.
+ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns);
+
 // Runs the income statement's chain once per month, on the given alias, and
 // keeps each month's statement block. The callback, when given, hears after
 // each month (months done, months in all) and may return false to stop:
@@ -194,7 +200,15 @@ public:
     // before sending anything, DbError when a statement fails.
     ComparativeStatement run(const ComparativeRequest& request, const Progress& progress = {}) const;
 
+    // One month's column, exactly as run() works it out: the month alone,
+    // for a caller that spreads the months over several connections.
+    // Throws InvalidIncomeStatementRequest without a company, DbError when a
+    // statement fails.
+    MonthColumn runMonth(std::optional<double> codigoEmpresa, QDate month) const;
+
 private:
+    static MonthColumn runMonth(IncomeStatementChain& chain, std::optional<double> codigoEmpresa, QDate month);
+
     QString m_alias;
 };
 
@@ -208,4 +222,4 @@ QString monthHeading(QDate month);
 // "01/01/2026 a 30/06/2026", the range as the page header prints it.
 QString rangeText(const MonthRange& months);
 
-} // namespace zepra::income_statement::comparative
+} // namespace zepra::reports::income_statement::comparative

@@ -13,7 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 namespace {
 
@@ -139,7 +139,7 @@ std::optional<Table> tableOf(const report::DrillKey& key)
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("zepra::income_statement::IncomeStatementDocuments", text);
+    return QCoreApplication::translate("zepra::reports::income_statement::IncomeStatementDocuments", text);
 }
 
 // A value of the printed line: the report reads numbers as exact decimals.
@@ -298,4 +298,4 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
     return list;
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

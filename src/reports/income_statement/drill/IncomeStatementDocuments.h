@@ -9,7 +9,7 @@ namespace zepra::report {
 struct DrillKey;
 }
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 // Whether a key the printed income statement carries names a figure that
 // opens into its documents: an amount of the statement block, a cell of the
@@ -29,4 +29,4 @@ forms::DocumentList incomeStatementDocuments(
     const IncomeStatementRequest& request, const report::DrillKey& key,
     const QString& databaseAlias = QStringLiteral("Data_Base"));
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 namespace {
 
@@ -266,4 +266,4 @@ QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
             expenseTable(chain.Qr_DespesaContabil(), quebrarObjetoCusto)};
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 class IncomeStatementChain;
 
@@ -27,4 +27,4 @@ QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
 figures::FigureHeading incomeStatementHeading(const QString& empresa, const QString& periodo,
                                              const QString& usuario, const QDateTime& emissao);
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

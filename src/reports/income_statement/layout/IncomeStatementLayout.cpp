@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <array>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 namespace {
 
@@ -549,4 +549,4 @@ void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pip
             .filePath(QStringLiteral("Report.pdf"));
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

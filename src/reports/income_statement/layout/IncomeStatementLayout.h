@@ -7,7 +7,7 @@ class Pipeline;
 class Report;
 } // namespace zepra::report
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 // The rows the printed income statement reads, by the names the layout
 // knows them by.
@@ -35,4 +35,4 @@ void layOutIncomeStatement(report::Report& ppReport, const IncomeStatementPipeli
 // (Receber)" for BAIXA_CANCELAMENTO); empty for a field it does not print.
 QString statementLineCaption(const QString& field);
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

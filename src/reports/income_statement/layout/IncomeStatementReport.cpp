@@ -4,7 +4,7 @@
 #include "platform/report/Units.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 namespace {
 
@@ -170,4 +170,4 @@ QString periodText(const QString& dataInicial, const QString& dataFinal)
     return dataInicial + QStringLiteral(" a ") + dataFinal;
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

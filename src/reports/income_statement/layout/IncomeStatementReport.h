@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IncomeStatementLayout.h"
-#include "forms/frame/PageFrame.h"
+#include "reports/frame/PageFrame.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ class DBText;
 class Label;
 } // namespace zepra::report
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 class IncomeStatementChain;
 
@@ -92,4 +92,4 @@ forms::PageFrameLayout incomeStatementFrame();
 // given, joined by " a ".
 QString periodText(const QString& dataInicial, const QString& dataFinal);
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

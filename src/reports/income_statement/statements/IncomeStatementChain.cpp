@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 namespace {
 
@@ -140,4 +140,4 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
     return outcome;
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 // What the user asked for: one company, a period with both ends included, and
 // whether the expenses are broken down by cost object.
@@ -107,4 +107,4 @@ private:
     db::Query m_lucroLiquido;
 };
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

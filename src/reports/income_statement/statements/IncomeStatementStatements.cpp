@@ -4,7 +4,7 @@
 
 #include "platform/db/SqlResource.h"
 
-namespace zepra::income_statement::statements {
+namespace zepra::reports::income_statement::statements {
 
 namespace {
 
@@ -115,4 +115,4 @@ QStringList lucroLiquido()
     return db::sqlResourceLines(resource("lucro_liquido.sql"));
 }
 
-} // namespace zepra::income_statement::statements
+} // namespace zepra::reports::income_statement::statements

@@ -5,7 +5,7 @@
 // The income statement's statements, composed from their embedded .sql files,
 // as the lines a Query takes. Named parameters (bind company codes and amounts
 // as numeric, dates as date):
-namespace zepra::income_statement::statements {
+namespace zepra::reports::income_statement::statements {
 
 // Movements by family and group: CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL.
 QStringList relatorio();
@@ -29,4 +29,4 @@ enum class Statement { Relatorio, DespesaContabil, LucroBruto };
 QStringList branches(Statement statement);
 QStringList documentos(Statement statement, const QString& branch);
 
-} // namespace zepra::income_statement::statements
+} // namespace zepra::reports::income_statement::statements

@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QScopedPointer>
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
 
@@ -214,4 +214,4 @@ void TF_RDemonstrativoResultadoExercicio::ppReportBeforePrint()
         data::UsuarioBanco()});
 }
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

@@ -22,7 +22,7 @@ class LookupComboBox;
 class QueryTableModel;
 } // namespace zepra::widgets
 
-namespace zepra::income_statement {
+namespace zepra::reports::income_statement {
 
 // The income statement's parameter window: a company from those the user may
 // see (the session's current company chosen when the window shows), the
@@ -89,4 +89,4 @@ private:
 // The window of the income statement entry while it exists.
 extern QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio;
 
-} // namespace zepra::income_statement
+} // namespace zepra::reports::income_statement

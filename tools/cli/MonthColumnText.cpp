@@ -1,0 +1,53 @@
+#include "MonthColumnText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <stdexcept>
+
+namespace zepra::cli {
+
+using namespace reports::income_statement::comparative;
+
+QByteArray monthColumnText(const MonthColumn& column)
+{
+    QJsonObject figures;
+    for (const LineSpec& line : kLines) {
+        const auto& value = column.figures[size_t(line.line)];
+        figures.insert(QLatin1String(line.field), value ? QJsonValue(value->toString()) : QJsonValue());
+    }
+    const QJsonObject object{{QStringLiteral("mes"), column.month.toString(Qt::ISODate)},
+                             {QStringLiteral("dados"), column.hasData},
+                             {QStringLiteral("figuras"), figures}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+MonthColumn monthColumnFromText(const QByteArray& text)
+{
+    const auto refuse = [] { throw std::runtime_error("a month's figures came back unreadable from its worker"); };
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        refuse();
+    const QJsonObject object = document.object();
+    MonthColumn column;
+    column.month = QDate::fromString(object.value(QStringLiteral("mes")).toString(), Qt::ISODate);
+    const QJsonValue hasData = object.value(QStringLiteral("dados"));
+    const QJsonValue figures = object.value(QStringLiteral("figuras"));
+    if (!column.month.isValid() || !hasData.isBool() || !figures.isObject())
+        refuse();
+    column.hasData = hasData.toBool();
+    for (const LineSpec& line : kLines) {
+        const QJsonValue value = figures.toObject().value(QLatin1String(line.field));
+        if (value.isNull())
+            continue;
+        const std::optional<report::Decimal> figure =
+            value.isString() ? report::Decimal::parse(value.toString()) : std::nullopt;
+        if (!figure)
+            refuse();
+        column.figures[size_t(line.line)] = figure;
+    }
+    return column;
+}
+
+} // namespace zepra::cli
