@@ -11,7 +11,6 @@
 #include "platform/files/OutputTransaction.h"
 #include "platform/report/Decimal.h"
 #include "platform/report/QueryPipeline.h"
-#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
@@ -51,7 +50,7 @@ void writeBalanceSheetPdf(db::Query& rows, QIODevice& pdf, const forms::PageFram
     reports::balance_sheet::BalanceSheetReport balanceSheet(pipeline, [] { return data::LogotipoEmpresa(); });
     report::Report& ppReport = balanceSheet.ppReport();
     ppReport.setBeforePrint([&](report::Report&) { balanceSheet.frame().fill(frameTexts); });
-    report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ppReport.device().documentName);
+    report::writePdf(ppReport, pdf, ppReport.device().documentName);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "data/SessionQueries.h"
 #include "platform/figures/FigureWriters.h"
 #include "platform/files/OutputTransaction.h"
-#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/income_statement/comparative/ComparativeFigures.h"
 #include "reports/income_statement/comparative/ComparativeReport.h"
@@ -38,7 +37,7 @@ void writeComparativePdf(const ComparativeStatement& statement, bool analiseVert
         relatorio.frame().fill(forms::PageFrameTexts{empresa, rangeText(statement.months),
                                                      data::UsuarioBanco()});
     });
-    report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ComparativeReport::title());
+    report::writePdf(ppReport, pdf, ComparativeReport::title());
 }
 
 // Each month's chain in a worker process of its own, up to `jobs` at once,

@@ -9,7 +9,6 @@
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "platform/files/OutputTransaction.h"
-#include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportOutput.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
@@ -47,7 +46,7 @@ void writeIncomeStatementPdf(reports::income_statement::IncomeStatementChain& ch
         relatorio.frame().fill(forms::PageFrameTexts{empresa, periodo, data::UsuarioBanco()});
     });
     relatorio.applyOptions(quebrarObjetoCusto);
-    report::writePdf(report::ReportGenerator().generate(ppReport), pdf, ppReport.device().documentName);
+    report::writePdf(ppReport, pdf, ppReport.device().documentName);
 }
 
 } // namespace

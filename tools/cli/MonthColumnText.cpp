@@ -7,12 +7,13 @@
 
 namespace zepra::cli {
 
+using namespace reports::income_statement;
 using namespace reports::income_statement::comparative;
 
 QByteArray monthColumnText(const MonthColumn& column)
 {
     QJsonObject figures;
-    for (const LineSpec& line : kLines) {
+    for (const BlockLineSpec& line : kStatementBlock) {
         const auto& value = column.figures[size_t(line.line)];
         figures.insert(QLatin1String(line.field), value ? QJsonValue(value->toString()) : QJsonValue());
     }
@@ -37,7 +38,7 @@ MonthColumn monthColumnFromText(const QByteArray& text)
     if (!column.month.isValid() || !hasData.isBool() || !figures.isObject())
         refuse();
     column.hasData = hasData.toBool();
-    for (const LineSpec& line : kLines) {
+    for (const BlockLineSpec& line : kStatementBlock) {
         const QJsonValue value = figures.toObject().value(QLatin1String(line.field));
         if (value.isNull())
             continue;

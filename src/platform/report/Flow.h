@@ -2,7 +2,7 @@
 
 #include "BandLayout.h"
 
-#include <vector>
+#include <functional>
 
 namespace zepra::report {
 
@@ -20,19 +20,22 @@ struct FlowEntry {
     bool keepWithNext = false;
 };
 
+// What the runner writes into: each entry goes on to the consumer at once
+// (the paginator), so that the flow of a long report is never held whole.
 class Flow {
 public:
+    using Consumer = std::function<void(FlowEntry&&)>;
+
+    explicit Flow(Consumer consumer);
+
     void addBlock(BandImage image, double xOffsetMm, bool keepWithNext = false);
     void beginKeepTogether();
     void endKeepTogether();
     void pushRepeat(BandImage image, double xOffsetMm);
     void popRepeat();
 
-    const std::vector<FlowEntry>& entries() const { return m_entries; }
-    std::vector<FlowEntry> takeEntries() { return std::move(m_entries); }
-
 private:
-    std::vector<FlowEntry> m_entries;
+    Consumer m_consumer;
 };
 
 } // namespace zepra::report

@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 
 namespace zepra::report {
 
@@ -30,6 +31,22 @@ public:
 private:
     double m_x;
     double m_y;
+};
+
+// The painter's font, set only when a text asks for another one: making a
+// QFont for every text of a page costs more than drawing the text.
+class FontSwitch {
+public:
+    void use(QPainter& p, const FontSpec& font)
+    {
+        if (m_current && *m_current == font)
+            return;
+        p.setFont(font.toQFont());
+        m_current = font;
+    }
+
+private:
+    std::optional<FontSpec> m_current;
 };
 
 Qt::Alignment qtAlignment(HAlign a)
@@ -58,12 +75,12 @@ Qt::PenStyle qtPenStyle(LineStyle s)
     return Qt::SolidLine;
 }
 
-void paintText(QPainter& p, const DeviceScale& s, const TextItem& t)
+void paintText(QPainter& p, const DeviceScale& s, FontSwitch& fonts, const TextItem& t)
 {
     if (t.background)
         p.fillRect(s.rect(t.rect), *t.background);
     p.setPen(t.colour);
-    p.setFont(t.font.toQFont());
+    fonts.use(p, t.font);
     const int flags = int(qtAlignment(t.alignment)) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
     for (qsizetype i = 0; i < t.lines.size(); ++i) {
         const QRectF line(t.rect.left(), t.rect.top() + i * t.lineHeightMm, t.rect.width(), t.lineHeightMm);
@@ -137,11 +154,12 @@ void paintPage(const Page& page, QPainter& painter)
     if (!painter.device())
         return;
     const DeviceScale scale(*painter.device());
+    FontSwitch fonts;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     for (const DrawItem& item : page.items) {
         std::visit(Overloaded{
-                       [&](const TextItem& t) { paintText(painter, scale, t); },
+                       [&](const TextItem& t) { paintText(painter, scale, fonts, t); },
                        [&](const LineItem& l) { paintLine(painter, scale, l); },
                        [&](const BoxItem& b) { paintBox(painter, scale, b); },
                        [&](const ImageItem& i) { paintImage(painter, scale, i); },

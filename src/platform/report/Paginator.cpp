@@ -1,5 +1,7 @@
 #include "Paginator.h"
 
+#include "PageSink.h"
+
 #include <numeric>
 
 namespace zepra::report {
@@ -8,89 +10,137 @@ namespace {
 
 constexpr double kEpsilonMm = 1e-6;
 
-// For every BeginKeepTogether, the height of the blocks up to its end.
-std::vector<double> keepTogetherHeights(const std::vector<FlowEntry>& flow)
-{
-    std::vector<double> heights(flow.size(), 0.0);
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < flow.size(); ++i) {
-        switch (flow[i].kind) {
-        case FlowEntry::Kind::BeginKeepTogether:
-            open.push_back(i);
-            break;
-        case FlowEntry::Kind::EndKeepTogether:
-            if (!open.empty())
-                open.pop_back();
-            break;
-        case FlowEntry::Kind::Block:
-            for (const std::size_t begin : open)
-                heights[begin] += flow[i].image.height;
-            break;
-        case FlowEntry::Kind::PushRepeat:
-        case FlowEntry::Kind::PopRepeat:
-            break;
-        }
-    }
-    return heights;
-}
-
-// The height of a block and of the blocks chained to it by keep-with-next.
-double chainHeight(const std::vector<FlowEntry>& flow, std::size_t i)
-{
-    double total = 0;
-    for (; i < flow.size(); ++i) {
-        if (flow[i].kind != FlowEntry::Kind::Block)
-            continue;
-        total += flow[i].image.height;
-        if (!flow[i].keepWithNext)
-            break;
-    }
-    return total;
-}
-
 } // namespace
 
-Paginator::Paginator(const PageSetup& setup, PageBands& bands)
+Paginator::Paginator(const PageSetup& setup, PageBands& bands, PageSink& sink)
     : m_setup(setup)
     , m_bands(bands)
+    , m_sink(sink)
 {
 }
 
-PageModel Paginator::paginate(std::vector<FlowEntry> flow)
+void Paginator::add(FlowEntry entry)
 {
-    const std::vector<double> keepHeights = keepTogetherHeights(flow);
-    openPage();
-    for (std::size_t i = 0; i < flow.size(); ++i) {
-        FlowEntry& entry = flow[i];
-        switch (entry.kind) {
+    m_waiting.push_back(std::move(entry));
+    placeWaiting(false);
+}
+
+int Paginator::finish()
+{
+    placeWaiting(true);
+    if (!m_page)
+        openPage();
+    closePage();
+    return m_pageCount;
+}
+
+void Paginator::placeWaiting(bool flowEnded)
+{
+    while (!m_waiting.empty()) {
+        if (!m_page)
+            openPage();
+        const Placement placement = placementOfNext(flowEnded);
+        if (placement == Placement::Wait)
+            return;
+        FlowEntry entry = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (placement == Placement::OnNewPage) {
+            closePage();
+            openPage();
+        }
+        apply(entry);
+    }
+}
+
+Paginator::Placement Paginator::placementOfNext(bool flowEnded) const
+{
+    switch (m_waiting.front().kind) {
+    case FlowEntry::Kind::Block:
+        return blockPlacement(flowEnded);
+    case FlowEntry::Kind::BeginKeepTogether:
+        return keepTogetherPlacement(flowEnded);
+    case FlowEntry::Kind::EndKeepTogether:
+    case FlowEntry::Kind::PushRepeat:
+    case FlowEntry::Kind::PopRepeat:
+        break;
+    }
+    return Placement::Here;
+}
+
+// The block goes where the whole keep-with-next chain it starts fits. The
+// chain's height only grows, so the answer is known as soon as its part
+// seen so far no longer fits.
+Paginator::Placement Paginator::blockPlacement(bool flowEnded) const
+{
+    if (m_fresh)
+        return Placement::Here;
+    double chain = 0;
+    for (const FlowEntry& entry : m_waiting) {
+        if (entry.kind != FlowEntry::Kind::Block)
+            continue;
+        chain += entry.image.height;
+        if (!entry.keepWithNext)
+            return fits(chain) ? Placement::Here : Placement::OnNewPage;
+    }
+    if (!fits(chain))
+        return Placement::OnNewPage;
+    return flowEnded ? Placement::Here : Placement::Wait;
+}
+
+// A stretch to keep together starts a new page when it does not fit here
+// but fits on an empty page. Known once its end is seen, or once its part
+// seen so far is taller than an empty page (it then stays here).
+Paginator::Placement Paginator::keepTogetherPlacement(bool flowEnded) const
+{
+    if (m_fresh)
+        return Placement::Here;
+    const double capacity = emptyPageCapacity() + kEpsilonMm;
+    double height = 0;
+    int depth = 0;
+    bool closed = false;
+    for (auto it = std::next(m_waiting.begin()); it != m_waiting.end() && !closed; ++it) {
+        switch (it->kind) {
         case FlowEntry::Kind::Block:
-            if (!fits(chainHeight(flow, i))) {
-                closePage();
-                openPage();
-            }
-            m_y += entry.image.height;
-            placeAt(std::move(entry.image.items), entry.xOffsetMm, m_y - entry.image.height);
-            m_fresh = false;
+            height += it->image.height;
             break;
         case FlowEntry::Kind::BeginKeepTogether:
-            if (!fits(keepHeights[i]) && keepHeights[i] <= emptyPageCapacity() + kEpsilonMm) {
-                closePage();
-                openPage();
-            }
+            ++depth;
             break;
         case FlowEntry::Kind::EndKeepTogether:
+            closed = depth-- == 0;
             break;
         case FlowEntry::Kind::PushRepeat:
-            m_repeats.push_back(&entry);
-            break;
         case FlowEntry::Kind::PopRepeat:
-            if (!m_repeats.empty())
-                m_repeats.pop_back();
             break;
         }
+        if (height > capacity)
+            return Placement::Here;
     }
-    closePage();
-    return std::move(m_model);
+    // A stretch the flow never closes runs to the end of the flow.
+    if (!closed && !flowEnded)
+        return Placement::Wait;
+    return !fits(height) && height <= capacity ? Placement::OnNewPage : Placement::Here;
+}
+
+void Paginator::apply(FlowEntry& entry)
+{
+    switch (entry.kind) {
+    case FlowEntry::Kind::Block:
+        m_y += entry.image.height;
+        placeAt(std::move(entry.image.items), entry.xOffsetMm, m_y - entry.image.height);
+        m_fresh = false;
+        break;
+    case FlowEntry::Kind::PushRepeat:
+        m_repeats.push_back(std::move(entry));
+        break;
+    case FlowEntry::Kind::PopRepeat:
+        if (!m_repeats.empty())
+            m_repeats.pop_back();
+        break;
+    case FlowEntry::Kind::BeginKeepTogether:
+    case FlowEntry::Kind::EndKeepTogether:
+        break;
+    }
 }
 
 bool Paginator::fits(double heightMm) const
@@ -106,36 +156,38 @@ double Paginator::bodyBottom() const
 double Paginator::emptyPageCapacity() const
 {
     const double repeats = std::accumulate(m_repeats.begin(), m_repeats.end(), 0.0,
-                                           [](double sum, const FlowEntry* e) { return sum + e->image.height; });
+                                           [](double sum, const FlowEntry& e) { return sum + e.image.height; });
     return bodyBottom() - m_setup.margins.top - m_headerHeight - repeats;
 }
 
 void Paginator::openPage()
 {
-    Page page;
-    page.number = m_model.pageCount() + 1;
-    page.sizeMm = m_setup.pageSizeMm();
-    m_model.pages.push_back(std::move(page));
+    m_page.emplace();
+    m_page->number = ++m_pageCount;
+    m_page->sizeMm = m_setup.pageSizeMm();
 
-    BandImage header = m_bands.header(m_model.pages.back().number);
+    BandImage header = m_bands.header(m_page->number);
     m_headerHeight = header.height;
     placeAt(std::move(header.items), 0, m_setup.margins.top);
     m_y = m_setup.margins.top + m_headerHeight;
-    for (const FlowEntry* repeat : m_repeats) {
-        placeAt(repeat->image.items, repeat->xOffsetMm, m_y);
-        m_y += repeat->image.height;
+    for (const FlowEntry& repeat : m_repeats) {
+        placeAt(repeat.image.items, repeat.xOffsetMm, m_y);
+        m_y += repeat.image.height;
     }
     m_fresh = true;
 }
 
 void Paginator::closePage()
 {
-    placeAt(m_bands.footer(m_model.pages.back().number).items, 0, bodyBottom());
+    placeAt(m_bands.footer(m_page->number).items, 0, bodyBottom());
+    Page page = std::move(*m_page);
+    m_page.reset();
+    m_sink.addPage(std::move(page));
 }
 
 void Paginator::placeAt(std::vector<DrawItem> items, double xOffsetMm, double yMm)
 {
-    Page& page = m_model.pages.back();
+    Page& page = *m_page;
     const double x = m_setup.margins.left + xOffsetMm;
     for (DrawItem& source : items) {
         DrawItem& item = page.items.emplace_back(std::move(source));

@@ -3,6 +3,7 @@
 #include "Band.h"
 #include "BandLayout.h"
 #include "Flow.h"
+#include "PageSink.h"
 #include "Paginator.h"
 #include "Report.h"
 #include "ReportRunner.h"
@@ -59,7 +60,19 @@ ReportGenerator::ReportGenerator(Clock clock)
 {
 }
 
+ReportGenerator ReportGenerator::frozen() const
+{
+    return ReportGenerator([moment = m_clock()] { return moment; });
+}
+
 PageModel ReportGenerator::generate(Report& report) const
+{
+    PageCollector pages;
+    generate(report, pages);
+    return pages.take();
+}
+
+int ReportGenerator::generate(Report& report, PageSink& pages) const
 {
     if (report.beforePrint())
         report.beforePrint()(report);
@@ -71,11 +84,11 @@ PageModel ReportGenerator::generate(Report& report) const
     BandLayout layout(measurer, totals, repeats);
     GenerationContext context{layout, totals, repeats, report.formatSettings(), m_clock()};
 
-    Flow flow;
-    ReportRunner(context, flow).run(report, 0);
-
     ReportPageBands pageBands(report, layout, context);
-    return Paginator(report.pageSetup(), pageBands).paginate(flow.takeEntries());
+    Paginator paginator(report.pageSetup(), pageBands, pages);
+    Flow flow([&paginator](FlowEntry&& entry) { paginator.add(std::move(entry)); });
+    ReportRunner(context, flow).run(report, 0);
+    return paginator.finish();
 }
 
 } // namespace zepra::report

@@ -1,6 +1,7 @@
 #include "ReportOutput.h"
 
 #include "PagePainter.h"
+#include "PageSink.h"
 #include "Report.h"
 #include "ReportError.h"
 
@@ -12,48 +13,169 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <climits>
 
 namespace zepra::report {
 
 namespace {
 
-// Paints pages first..last (from 1) onto a device the painter has begun.
-void paintRange(QPainter& painter, QPagedPaintDevice& device, const PageModel& pages, int first, int last)
-{
-    for (int n = first; n <= last; ++n) {
-        const Page& page = pages.pages[std::size_t(n - 1)];
-        if (n != first) {
-            device.setPageLayout(pageLayoutFor(page));
-            device.newPage();
-        }
-        paintPage(page, painter);
+// Paints pages one after the other onto a paged device: each page gets its
+// size and orientation before it is painted, and the painter begins with
+// the first. A printer whose job ends by an exception has the job aborted,
+// so that half a report never reaches the paper.
+class DevicePainter {
+public:
+    struct Failures {
+        QString begin;
+        QString end;
+    };
+    // keepFirstLayout: the first page prints on the paper the device is set
+    // to already (the one chosen in the print dialog).
+    DevicePainter(QPagedPaintDevice& device, Failures failures, bool keepFirstLayout = false)
+        : m_device(device)
+        , m_failures(std::move(failures))
+        , m_keepFirstLayout(keepFirstLayout)
+    {
     }
-}
+    ~DevicePainter()
+    {
+        if (m_painter.isActive()) {
+            if (auto* printer = dynamic_cast<QPrinter*>(&m_device))
+                printer->abort();
+        }
+    }
+    DevicePainter(const DevicePainter&) = delete;
+    DevicePainter& operator=(const DevicePainter&) = delete;
 
-// Paints pages first..last, copies times, as a PDF into device. Whether the
-// bytes reached their file is for the device's owner to check.
-void paintPdf(const PageModel& pages, QIODevice& device, const QString& title, int first, int last,
+    void paint(const Page& page)
+    {
+        const bool first = m_painted == 0;
+        if (!first || !m_keepFirstLayout)
+            m_device.setPageLayout(pageLayoutFor(page));
+        if (first) {
+            if (!m_painter.begin(&m_device))
+                throw ReportError(m_failures.begin);
+        } else {
+            m_device.newPage();
+        }
+        paintPage(page, m_painter);
+        ++m_painted;
+    }
+
+    // Ends the job; throws ReportError when the device failed.
+    void finish()
+    {
+        if (m_painter.isActive() && !m_painter.end())
+            throw ReportError(m_failures.end);
+    }
+
+    int pagesPainted() const { return m_painted; }
+
+private:
+    QPagedPaintDevice& m_device;
+    Failures m_failures;
+    bool m_keepFirstLayout;
+    QPainter m_painter;
+    int m_painted = 0;
+};
+
+// Pages first..last (from 1) of one pass over a job's pages, to the painter.
+class PageRange final : public PageSink {
+public:
+    PageRange(DevicePainter& painter, int first, int last)
+        : m_painter(painter)
+        , m_first(first)
+        , m_last(last)
+    {
+    }
+    void addPage(Page page) override
+    {
+        if (m_next >= m_first && m_next <= m_last)
+            m_painter.paint(page);
+        ++m_next;
+    }
+
+private:
+    DevicePainter& m_painter;
+    int m_first;
+    int m_last;
+    int m_next = 1;
+};
+
+class DiscardedPages final : public PageSink {
+public:
+    void addPage(Page) override {}
+};
+
+// The pages of one print or PDF job, sent once for each copy.
+class JobPages {
+public:
+    virtual ~JobPages() = default;
+    virtual int count() = 0;
+    virtual QPageLayout firstPageLayout() const = 0;
+    virtual void send(PageSink& sink) = 0;
+};
+
+// The pages of a model already made (the preview's).
+class ModelPages final : public JobPages {
+public:
+    explicit ModelPages(const PageModel& model)
+        : m_model(model)
+    {
+    }
+    int count() override { return m_model.pageCount(); }
+    QPageLayout firstPageLayout() const override { return pageLayoutFor(m_model.pages.front()); }
+    void send(PageSink& sink) override
+    {
+        for (const Page& page : m_model.pages)
+            sink.addPage(page);
+    }
+
+private:
+    const PageModel& m_model;
+};
+
+// The pages of a report, generated anew for each pass; every pass shows
+// the same print moment.
+class GeneratedPages final : public JobPages {
+public:
+    GeneratedPages(Report& report, const ReportGenerator& generator)
+        : m_report(report)
+        , m_generator(generator.frozen())
+    {
+    }
+    // A pass that lays the pages out and lets them go.
+    int count() override
+    {
+        DiscardedPages counted;
+        return m_generator.generate(m_report, counted);
+    }
+    QPageLayout firstPageLayout() const override { return m_report.pageSetup().pageLayout(); }
+    void send(PageSink& sink) override { m_generator.generate(m_report, sink); }
+
+private:
+    Report& m_report;
+    ReportGenerator m_generator;
+};
+
+// Paints pages first..last of the job, copies times, as a PDF into device.
+// Whether the bytes reached their file is for the device's owner to check.
+void paintPdf(JobPages& pages, QIODevice& device, const QString& title, int first = 1, int last = INT_MAX,
               int copies = 1)
 {
-    if (pages.pages.empty())
-        throw ReportError(QStringLiteral("O relatório %1 não tem páginas para gravar.").arg(title));
     QPdfWriter writer(&device);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Zepra"));
     writer.setResolution(1200);
-    writer.setPageLayout(pageLayoutFor(pages.pages[std::size_t(first - 1)]));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("Não foi possível gerar o PDF %1.").arg(title));
+    const QString failure = QStringLiteral("Não foi possível gerar o PDF %1.").arg(title);
+    DevicePainter painter(writer, {failure, failure});
     for (int copy = 0; copy < copies; ++copy) {
-        if (copy > 0) {
-            writer.setPageLayout(pageLayoutFor(pages.pages[std::size_t(first - 1)]));
-            writer.newPage();
-        }
-        paintRange(painter, writer, pages, first, last);
+        PageRange range(painter, first, last);
+        pages.send(range);
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("Não foi possível gerar o PDF %1.").arg(title));
+    if (painter.pagesPainted() == 0)
+        throw ReportError(QStringLiteral("O relatório %1 não tem páginas para gravar.").arg(title));
+    painter.finish();
 }
 
 // A PDF file written whole or not at all; its failures are the report's.
@@ -69,38 +191,22 @@ void writePdfFile(const QString& fileName, Paint&& paint)
     }
 }
 
-} // namespace
-
-void writePdf(const PageModel& pages, QIODevice& device, const QString& title)
+bool print(JobPages& pages, const DeviceSettings& settings, const PrintJob& job)
 {
-    paintPdf(pages, device, title, 1, pages.pageCount());
-}
-
-void writePdf(const PageModel& pages, const QString& fileName, const QString& title)
-{
-    if (pages.pages.empty())
-        return;
-    writePdfFile(fileName, [&](QIODevice& file) { writePdf(pages, file, title); });
-}
-
-bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job)
-{
-    const int count = pages.pageCount();
-    if (count == 0)
-        return true;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(settings.documentName);
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutFor(pages.pages.front()));
-    printer.setFromTo(1, count);
+    printer.setPageLayout(pages.firstPageLayout());
     if (!settings.printToFileName.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(settings.printToFileName);
     }
 
     int first = 1;
-    int last = count;
+    int last = INT_MAX;
     if (settings.showPrintDialog) {
+        const int count = pages.count();
+        printer.setFromTo(1, count);
         QPrintDialog dialog(&printer, job.dialogParent);
         QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange;
         if (job.currentPage >= 1 && job.currentPage <= count)
@@ -134,21 +240,54 @@ bool printPages(const PageModel& pages, const DeviceSettings& settings, const Pr
         return true;
     }
 
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("Não foi possível imprimir em \"%1\".")
-                              .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                      : printer.outputFileName()));
+    DevicePainter painter(printer,
+                          {QStringLiteral("Não foi possível imprimir em \"%1\".")
+                               .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                       : printer.outputFileName()),
+                           QStringLiteral("A impressão de \"%1\" falhou.").arg(settings.documentName)},
+                          true);
     // Printers that cannot make copies themselves get the pages repeated.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     for (int copy = 0; copy < copies; ++copy) {
-        if (copy > 0)
-            printer.newPage();
-        paintRange(painter, printer, pages, first, last);
+        PageRange range(painter, first, last);
+        pages.send(range);
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("A impressão de \"%1\" falhou.").arg(settings.documentName));
+    painter.finish();
     return true;
+}
+
+} // namespace
+
+void writePdf(const PageModel& pages, QIODevice& device, const QString& title)
+{
+    ModelPages job(pages);
+    paintPdf(job, device, title);
+}
+
+void writePdf(const PageModel& pages, const QString& fileName, const QString& title)
+{
+    if (pages.pages.empty())
+        return;
+    writePdfFile(fileName, [&](QIODevice& file) { writePdf(pages, file, title); });
+}
+
+void writePdf(Report& report, QIODevice& device, const QString& title, const ReportGenerator& generator)
+{
+    GeneratedPages job(report, generator);
+    paintPdf(job, device, title);
+}
+
+void writePdf(Report& report, const QString& fileName, const QString& title, const ReportGenerator& generator)
+{
+    writePdfFile(fileName, [&](QIODevice& file) { writePdf(report, file, title, generator); });
+}
+
+bool printPages(const PageModel& pages, const DeviceSettings& settings, const PrintJob& job)
+{
+    if (pages.pages.empty())
+        return true;
+    ModelPages modelPages(pages);
+    return print(modelPages, settings, job);
 }
 
 bool printReport(Report& report, const PrintJob& job, const ReportGenerator& generator)
@@ -158,14 +297,15 @@ bool printReport(Report& report, const PrintJob& job, const ReportGenerator& gen
     case DeviceType::Screen:
         throw ReportError(QStringLiteral("O relatório %1 é mostrado na tela pela janela de visualização.")
                               .arg(report.name()));
-    case DeviceType::PdfFile: {
+    case DeviceType::PdfFile:
         if (device.outputFileName.isEmpty())
             throw ReportError(QStringLiteral("Não foi informado o arquivo PDF do relatório %1.").arg(report.name()));
-        writePdf(generator.generate(report), device.outputFileName, device.documentName);
+        writePdf(report, device.outputFileName, device.documentName, generator);
         return true;
+    case DeviceType::Printer: {
+        GeneratedPages pages(report, generator);
+        return print(pages, device, job);
     }
-    case DeviceType::Printer:
-        return printPages(generator.generate(report), device, job);
     }
     return false;
 }

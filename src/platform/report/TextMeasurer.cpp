@@ -6,20 +6,6 @@
 
 namespace zepra::report {
 
-namespace {
-
-QString fontKey(const FontSpec& f)
-{
-    return QStringLiteral("%1|%2|%3%4%5")
-        .arg(f.family)
-        .arg(f.pointSize)
-        .arg(int(f.bold))
-        .arg(int(f.italic))
-        .arg(int(f.underline));
-}
-
-} // namespace
-
 TextMeasurer::TextMeasurer()
     : m_reference(1, 1, QImage::Format_ARGB32)
 {
@@ -32,11 +18,14 @@ TextMeasurer::~TextMeasurer() = default;
 
 const QFontMetricsF& TextMeasurer::metrics(const FontSpec& font)
 {
-    const QString key = fontKey(font);
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end())
-        it = m_metrics.insert(key, std::make_shared<QFontMetricsF>(font.toQFont(), &m_reference));
-    return **it;
+    if (m_lastUsed < m_metrics.size() && m_metrics[m_lastUsed].first == font)
+        return *m_metrics[m_lastUsed].second;
+    for (m_lastUsed = 0; m_lastUsed < m_metrics.size(); ++m_lastUsed) {
+        if (m_metrics[m_lastUsed].first == font)
+            return *m_metrics[m_lastUsed].second;
+    }
+    m_metrics.emplace_back(font, std::make_unique<QFontMetricsF>(font.toQFont(), &m_reference));
+    return *m_metrics.back().second;
 }
 
 double TextMeasurer::widthMm(const QString& text, const FontSpec& font)

@@ -3,12 +3,13 @@
 #include "Style.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zepra::report {
 
@@ -36,7 +37,10 @@ private:
     static constexpr double kReferenceDpi = 1200.0;
 
     QImage m_reference;
-    QHash<QString, std::shared_ptr<QFontMetricsF>> m_metrics;
+    // A report uses a handful of fonts, asked for once per text: a short
+    // list searched from the font asked for last beats hashing a key.
+    std::vector<std::pair<FontSpec, std::unique_ptr<QFontMetricsF>>> m_metrics;
+    std::size_t m_lastUsed = 0;
 };
 
 } // namespace zepra::report

@@ -37,7 +37,7 @@ QByteArray jsonNumber(const std::optional<Decimal>& value)
     return value ? value->toString().toLatin1() : QByteArray("null");
 }
 
-QByteArray jsonFigure(const Figures& figures, Line line, bool analiseVertical)
+QByteArray jsonFigure(const Figures& figures, BlockLine line, bool analiseVertical)
 {
     QByteArray out = "{\"valor\":" + jsonNumber(figures[size_t(line)]);
     if (analiseVertical)
@@ -66,10 +66,10 @@ figures::FigureTable comparativeFigures(const ComparativeStatement& statement, b
     const int months = int(statement.columns.size());
     const int totalColumn = 2 + months * perColumn;
 
-    for (const LineSpec& line : kLines) {
+    for (const BlockLineSpec& line : kStatementBlock) {
         const int row = table.addRow();
         QList<FigureCell>& cells = table.rows[row];
-        cells[0] = FigureCell::text(tr(line.caption), line.bold);
+        cells[0] = FigureCell::text(tr(line.name), line.bold);
         cells[1] = FigureCell::text(QLatin1String(line.sign));
         const auto place = [&](int column, const Figures& figures) {
             cells[column] = numberCell(figures[size_t(line.line)], line.bold);
@@ -106,12 +106,12 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
     }
     out += "],\"linhas\":[";
     bool first = true;
-    for (const LineSpec& line : kLines) {
+    for (const BlockLineSpec& line : kStatementBlock) {
         if (!first)
             out += ',';
         first = false;
         out += "{\"campo\":" + jsonString(QLatin1String(line.field))
-               + ",\"linha\":" + jsonString(tr(line.caption))
+               + ",\"linha\":" + jsonString(tr(line.name))
                + ",\"sinal\":" + jsonString(QLatin1String(line.sign)) + ",\"meses\":[";
         for (int m = 0; m < statement.columns.size(); ++m) {
             if (m > 0)

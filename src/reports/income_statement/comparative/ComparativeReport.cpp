@@ -169,8 +169,8 @@ void ComparativeReport::fillRows(const ComparativeStatement& statement)
         return value ? QVariant::fromValue(*value) : QVariant();
     };
     std::vector<QVariantList> rows;
-    for (const LineSpec& line : kLines) {
-        QVariantList row{tr(line.caption), QLatin1String(line.sign), line.bold};
+    for (const BlockLineSpec& line : kStatementBlock) {
+        QVariantList row{tr(line.name), QLatin1String(line.sign), line.bold};
         for (const MonthColumn& column : statement.columns)
             row << decimal(column.figures[size_t(line.line)])
                 << decimal(verticalAnalysis(column.figures, line.line));

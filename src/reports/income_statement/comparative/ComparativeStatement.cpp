@@ -85,21 +85,21 @@ bool ComparativeStatement::isEmpty() const
     return std::none_of(columns.begin(), columns.end(), [](const MonthColumn& c) { return c.hasData; });
 }
 
-std::optional<Decimal> verticalAnalysis(const Figures& figures, Line line)
+std::optional<Decimal> verticalAnalysis(const Figures& figures, BlockLine line)
 {
     const std::optional<Decimal>& value = figures[size_t(line)];
-    if (spec(line).percentage || !value)
+    if (line == BlockLine::PercSobreFaturamento || !value)
         return std::nullopt;
     return (*value * Decimal::fromInteger(100))
-        .dividedBy(zeroIfEmpty(figures[size_t(Line::ReceitaLiquida)]), kVerticalAnalysisDecimals);
+        .dividedBy(zeroIfEmpty(figures[size_t(BlockLine::ReceitaLiquida)]), kVerticalAnalysisDecimals);
 }
 
 Figures figuresOf(IncomeStatementChain& chain)
 {
     Figures figures;
-    for (const LineSpec& line : kLines) {
-        db::Query& query = line.line == Line::TotalDespesas ? chain.Qr_DespesaContabil()
-                           : line.line >= Line::LucroLiquido ? chain.Qr_LucroLiquido()
+    for (const BlockLineSpec& line : kStatementBlock) {
+        db::Query& query = line.line == BlockLine::TotalDespesas ? chain.Qr_DespesaContabil()
+                           : line.line >= BlockLine::LucroLiquido ? chain.Qr_LucroLiquido()
                                                              : chain.Qr_LucroBrutoAtualizado();
         figures[size_t(line.line)] = firstRowValue(query, line.field);
     }
@@ -111,7 +111,7 @@ Figures totalOf(const QList<MonthColumn>& columns)
     Figures total;
     if (columns.isEmpty())
         return total;
-    for (const LineSpec& line : kLines) {
+    for (const BlockLineSpec& line : kStatementBlock) {
         std::optional<Decimal>& cell = total[size_t(line.line)];
         switch (line.accumulation) {
         case Accumulation::Flow:
@@ -134,26 +134,26 @@ Figures totalOf(const QList<MonthColumn>& columns)
     // statements work them out from these lines. Summing the months' results
     // instead would count each month's closing stock against the next
     // month's opening stock, which the stock routines need not make equal.
-    const auto n = [&](Line line) { return zeroIfEmpty(total[size_t(line)]); };
-    const Decimal receitaLiquida = n(Line::ReceitasVendas) - n(Line::DevolucaoVendas);
-    const Decimal cmv = n(Line::EstoqueInicial) + n(Line::Compras) - n(Line::DevolucaoCompras)
-                        - n(Line::EstoqueFinal);
+    const auto n = [&](BlockLine line) { return zeroIfEmpty(total[size_t(line)]); };
+    const Decimal receitaLiquida = n(BlockLine::ReceitasVendas) - n(BlockLine::DevolucaoVendas);
+    const Decimal cmv = n(BlockLine::EstoqueInicial) + n(BlockLine::Compras) - n(BlockLine::DevolucaoCompras)
+                        - n(BlockLine::EstoqueFinal);
     const Decimal lucroBruto = receitaLiquida - cmv;
     Decimal atualizado = lucroBruto;
-    for (int i = int(Line::DescontosConcedidos); i <= int(Line::AjustesCc); ++i) {
+    for (int i = int(BlockLine::DescontosConcedidos); i <= int(BlockLine::AjustesCc); ++i) {
         // The sign mark beside each adjustment is how it enters the result.
-        const bool adds = QLatin1String(kLines[size_t(i)].sign) == QLatin1String("(+)");
-        atualizado += adds ? n(Line(i)) : -n(Line(i));
+        const bool adds = QLatin1String(kStatementBlock[size_t(i)].sign) == QLatin1String("(+)");
+        atualizado += adds ? n(BlockLine(i)) : -n(BlockLine(i));
     }
-    const Decimal lucroLiquido = atualizado + n(Line::TotalDespesas);
-    total[size_t(Line::ReceitaLiquida)] = receitaLiquida;
-    total[size_t(Line::Cmv)] = cmv;
-    total[size_t(Line::LucroBruto)] = lucroBruto;
-    total[size_t(Line::LucroBrutoAtualizado)] = atualizado;
-    total[size_t(Line::LucroLiquido)] = lucroLiquido;
-    total[size_t(Line::PercSobreFaturamento)] =
+    const Decimal lucroLiquido = atualizado + n(BlockLine::TotalDespesas);
+    total[size_t(BlockLine::ReceitaLiquida)] = receitaLiquida;
+    total[size_t(BlockLine::Cmv)] = cmv;
+    total[size_t(BlockLine::LucroBruto)] = lucroBruto;
+    total[size_t(BlockLine::LucroBrutoAtualizado)] = atualizado;
+    total[size_t(BlockLine::LucroLiquido)] = lucroLiquido;
+    total[size_t(BlockLine::PercSobreFaturamento)] =
         (lucroLiquido * Decimal::fromInteger(100))
-            .dividedBy(n(Line::ReceitasVendas), kShareDecimals)
+            .dividedBy(n(BlockLine::ReceitasVendas), kShareDecimals)
             .value_or(Decimal());
     return total;
 }

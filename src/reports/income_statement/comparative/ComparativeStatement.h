@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/income_statement/statements/StatementBlock.h"
+
 #include "platform/report/Decimal.h"
 
 #include <QDate>
@@ -17,99 +19,9 @@ class IncomeStatementChain;
 
 namespace zepra::reports::income_statement::comparative {
 
-// The lines of the income statement's statement block, in the order the
-// comparison prints them.
-enum class Line {
-    ReceitasVendas,
-    DevolucaoVendas,
-    ReceitaLiquida,
-    EstoqueInicial,
-    Compras,
-    DevolucaoCompras,
-    EstoqueFinal,
-    Cmv,
-    LucroBruto,
-    DescontosConcedidos,
-    JurosCobrados,
-    AbatimentoConcedido,
-    AbatimentoAcordo,
-    DescontosObtidos,
-    JurosPagos,
-    BaixaCancelamento,
-    BaixaCancelamentoPagar,
-    ReceitasDiversas,
-    AjustesCc,
-    LucroBrutoAtualizado,
-    TotalDespesas,
-    LucroLiquido,
-    PercSobreFaturamento,
-};
-constexpr int kLineCount = int(Line::PercSobreFaturamento) + 1;
-
-// How a line's figure over several months comes from the months' figures.
-enum class Accumulation {
-    Flow,         // the sum of the months
-    OpeningStock, // the first month's
-    ClosingStock, // the last month's
-    Result,       // worked out from the other lines, as the statement does
-};
-
-struct LineSpec {
-    Line line;
-    const char* caption;
-    const char* field; // the column of the chain's statement that holds it
-    const char* sign;  // "" : no sign mark
-    bool bold;
-    Accumulation accumulation;
-    bool percentage; // a percentage itself: no vertical analysis
-};
-
-// The statement block's lines in print order.
-inline constexpr std::array<LineSpec, kLineCount> kLines{{
-    {Line::ReceitasVendas, "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", false, Accumulation::Flow, false},
-    {Line::DevolucaoVendas, "Devoluções", "DEVOLUCAO_VENDAS", "(-)", false, Accumulation::Flow, false},
-    {Line::ReceitaLiquida, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", "", true, Accumulation::Result, false},
-    {Line::EstoqueInicial, "Estoque Inicial", "ESTOQUE_INICIAL", "(+)", false, Accumulation::OpeningStock, false},
-    {Line::Compras, "Compras", "COMPRAS", "(+)", false, Accumulation::Flow, false},
-    {Line::DevolucaoCompras, "Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", false, Accumulation::Flow, false},
-    {Line::EstoqueFinal, "Estoque Final", "ESTOQUE_FINAL", "(-)", false, Accumulation::ClosingStock, false},
-    {Line::Cmv, "CMV", "CMV", "(=)", true, Accumulation::Result, false},
-    {Line::LucroBruto, "LUCRO BRUTO", "LUCRO_BRUTO", "", true, Accumulation::Result, false},
-    {Line::DescontosConcedidos, "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)", false, Accumulation::Flow, false},
-    {Line::JurosCobrados, "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", false, Accumulation::Flow, false},
-    {Line::AbatimentoConcedido, "Abatimentos Concedidos", "ABATIMENTO_CONCEDIDO", "(-)", false, Accumulation::Flow, false},
-    {Line::AbatimentoAcordo, "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", false, Accumulation::Flow, false},
-    {Line::DescontosObtidos, "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", false, Accumulation::Flow, false},
-    {Line::JurosPagos, "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", false, Accumulation::Flow, false},
-    {Line::BaixaCancelamento, "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", false, Accumulation::Flow, false},
-    {Line::BaixaCancelamentoPagar, "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", false, Accumulation::Flow, false},
-    {Line::ReceitasDiversas, "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", false, Accumulation::Flow, false},
-    {Line::AjustesCc, "Ajustes C/C", "AJUSTES_CC", "(+)", false, Accumulation::Flow, false},
-    {Line::LucroBrutoAtualizado, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", "", true, Accumulation::Result, false},
-    {Line::TotalDespesas, "TOTAL DESPESAS", "VALOR_TOTAL", "", true, Accumulation::Flow, false},
-    {Line::LucroLiquido, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", "", true, Accumulation::Result, false},
-    {Line::PercSobreFaturamento, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", "", true, Accumulation::Result, true},
-}};
-
-// The catalogue is indexed by the enumeration; a line out of place would
-// put a figure under another line's caption.
-constexpr bool linesInOrder()
-{
-    for (int i = 0; i < kLineCount; ++i)
-        if (int(kLines[size_t(i)].line) != i)
-            return false;
-    return true;
-}
-static_assert(linesInOrder());
-
-inline const LineSpec& spec(Line line)
-{
-    return kLines[size_t(line)];
-}
-
 // A month's (or the whole range's) statement block: each line's figure as
 // the server wrote it, empty where the statement gives null.
-using Figures = std::array<std::optional<report::Decimal>, kLineCount>;
+using Figures = std::array<std::optional<report::Decimal>, kBlockLineCount>;
 
 // Whole months from `first` to `last`, both included (days are ignored).
 struct MonthRange {
@@ -169,7 +81,7 @@ struct ComparativeStatement {
 // The line's share of the net revenue in percent, rounded to two decimals
 // as printed; empty for a percentage line, an empty figure, or a net
 // revenue of zero.
-std::optional<report::Decimal> verticalAnalysis(const Figures& figures, Line line);
+std::optional<report::Decimal> verticalAnalysis(const Figures& figures, BlockLine line);
 constexpr int kVerticalAnalysisDecimals = 2;
 
 // The statement block read from a chain that has just run (the first row of

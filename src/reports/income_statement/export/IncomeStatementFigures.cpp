@@ -21,53 +21,6 @@ Decimal decimalOf(const db::Field& field)
 
 // ------------------------------------------------------- statement block
 
-enum class Source { GrossProfit, Expenses, NetProfit };
-
-struct StatementLine {
-    const char* block; // set on the first line of each printed column
-    const char* caption;
-    Source source;
-    const char* field;
-    const char* sign;
-    bool bold;
-};
-
-const std::array kStatementLines{
-    StatementLine{"Receita", "Receitas de Vendas", Source::GrossProfit, "RECEITAS_VENDAS", "(+)", false},
-    StatementLine{nullptr, "Devoluções", Source::GrossProfit, "DEVOLUCAO_VENDAS", "(-)", false},
-    StatementLine{nullptr, "RECEITA LIQUIDA", Source::GrossProfit, "RECEITA_LIQUIDA", "", true},
-    StatementLine{"Custo das Mercadorias Vendidas", "(+) Estoque Inicial", Source::GrossProfit, "ESTOQUE_INICIAL", "(+)", false},
-    StatementLine{nullptr, "(+) Compras", Source::GrossProfit, "COMPRAS", "(+)", false},
-    StatementLine{nullptr, "(-) Devoluções Compras", Source::GrossProfit, "DEVOLUCAO_COMPRAS", "(-)", false},
-    StatementLine{nullptr, "(-) Estoque Final", Source::GrossProfit, "ESTOQUE_FINAL", "(-)", false},
-    StatementLine{nullptr, "CMV", Source::GrossProfit, "CMV", "(=)", true},
-    StatementLine{nullptr, "LUCRO BRUTO", Source::GrossProfit, "LUCRO_BRUTO", "", true},
-    StatementLine{"Ajustes", "Descontos Concedidos a Clientes", Source::GrossProfit, "DESCONTOS_CONCEDIDOS", "(-)", false},
-    StatementLine{nullptr, "Juros Cobrados de Clientes", Source::GrossProfit, "JUROS_COBRADOS", "(+)", false},
-    StatementLine{nullptr, "Abatimentos Concedidos", Source::GrossProfit, "ABATIMENTO_CONCEDIDO", "(-)", false},
-    StatementLine{nullptr, "Abatimentos Acordo Comercial", Source::GrossProfit, "ABATIMENTO_ACORDO", "(-)", false},
-    StatementLine{nullptr, "Descontos Obtidos de Fornecedores", Source::GrossProfit, "DESCONTOS_OBTIDOS", "(+)", false},
-    StatementLine{nullptr, "Juros Pagos a Fornecedores", Source::GrossProfit, "JUROS_PAGOS", "(-)", false},
-    StatementLine{nullptr, "Baixas de Títulos (Receber)", Source::GrossProfit, "BAIXA_CANCELAMENTO", "(-)", false},
-    StatementLine{nullptr, "Baixas de Títulos (Pagar)", Source::GrossProfit, "BAIXA_CANCELAMENTO_PAGAR", "(+)", false},
-    StatementLine{nullptr, "Receitas Diversas", Source::GrossProfit, "RECEITAS_DIVERSAS", "(+)", false},
-    StatementLine{nullptr, "Ajustes C/C", Source::GrossProfit, "AJUSTES_CC", "(+)", false},
-    StatementLine{nullptr, "LUCRO BRUTO ATUALIZADO", Source::GrossProfit, "LUCRO_BRUTO_ATUALIZADO", "", true},
-    StatementLine{"Resultado", "TOTAL DESPESAS", Source::Expenses, "VALOR_TOTAL", "", true},
-    StatementLine{nullptr, "LUCRO LIQUIDO", Source::NetProfit, "LUCRO_LIQUIDO", "", true},
-    StatementLine{nullptr, "% sobre Faturamento", Source::NetProfit, "PERC_SOBRE_FATURAMENTO", "", true},
-};
-
-// The first row's value of a one-row query as the server wrote it; empty
-// (a blank cell, as the report prints it) for a null or a missing row.
-QString firstRowValue(db::Query& query, const char* field)
-{
-    query.first();
-    if (query.eof())
-        return {};
-    return query.field(QLatin1String(field)).decimalText();
-}
-
 FigureTable statementBlock(IncomeStatementChain& chain)
 {
     FigureTable table;
@@ -76,15 +29,13 @@ FigureTable statementBlock(IncomeStatementChain& chain)
     table.title = QStringLiteral("Demonstrativo do Resultado do Exercício");
     for (const char* caption : {"Bloco", "Linha", "Sinal", "Valor"})
         table.columns.append(FigureColumn::titled(QLatin1String(caption)));
-    for (const StatementLine& line : kStatementLines) {
-        db::Query& query = line.source == Source::GrossProfit ? chain.Qr_LucroBrutoAtualizado()
-                           : line.source == Source::Expenses  ? chain.Qr_DespesaContabil()
-                                                              : chain.Qr_LucroLiquido();
+    for (const BlockLineSpec& line : kStatementBlock) {
         QList<FigureCell>& cells = table.rows[table.addRow()];
-        cells[0] = FigureCell::text(line.block ? QString::fromUtf8(line.block) : QString(), true);
-        cells[1] = FigureCell::text(QString::fromUtf8(line.caption), line.bold);
+        cells[0] = FigureCell::text(
+            opensColumn(line) ? QString::fromUtf8(kBlockColumns[size_t(line.column)]) : QString(), true);
+        cells[1] = FigureCell::text(QString::fromUtf8(line.caption).trimmed(), line.bold);
         cells[2] = FigureCell::text(QLatin1String(line.sign));
-        cells[3] = FigureCell::number(firstRowValue(query, line.field), NumberStyle::Amount, line.bold);
+        cells[3] = FigureCell::number(chain.blockFigure(line.line), NumberStyle::Amount, line.bold);
     }
     return table;
 }

@@ -1,5 +1,7 @@
 #include "IncomeStatementLayout.h"
 
+#include "reports/income_statement/statements/StatementBlock.h"
+
 #include "platform/report/LayoutKit.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
@@ -63,9 +65,6 @@ constexpr double kSignWidth = 6.0;
 
 enum class Weight { Regular, Bold };
 
-// Which rows a line of the statement block reads.
-enum class LineSource { GrossProfit, Expenses, NetProfit };
-
 struct StatementLine {
     int column; // 0 to 3
     double top;
@@ -73,54 +72,7 @@ struct StatementLine {
     const char* field; // none: a caption alone
     const char* sign;  // none: no sign mark
     Weight weight;
-    LineSource source;
-};
-
-constexpr double lineTop(int line)
-{
-    return kFirstLineTop + line * kLinePitch;
-}
-
-constexpr StatementLine kStatementLines[] = {
-    {0, lineTop(0), "Receitas de Vendas", "RECEITAS_VENDAS", "(+)", Weight::Regular, LineSource::GrossProfit},
-    {0, lineTop(1), "Devoluções", "DEVOLUCAO_VENDAS", "(-)", Weight::Regular, LineSource::GrossProfit},
-    {0, kFootTop, "RECEITA LIQUIDA", "RECEITA_LIQUIDA", nullptr, Weight::Bold, LineSource::GrossProfit},
-
-    {1, lineTop(0), "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)", Weight::Regular, LineSource::GrossProfit},
-    {1, lineTop(1), "(+) Compras", "COMPRAS", "(+)", Weight::Regular, LineSource::GrossProfit},
-    {1, lineTop(2), "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)", Weight::Regular, LineSource::GrossProfit},
-    {1, lineTop(3), "(-) Estoque Final", "ESTOQUE_FINAL", "(-)", Weight::Regular, LineSource::GrossProfit},
-    {1, lineTop(4), "CMV", "CMV", "(=)", Weight::Bold, LineSource::GrossProfit},
-    {1, kFootTop, "LUCRO BRUTO", "LUCRO_BRUTO", nullptr, Weight::Bold, LineSource::GrossProfit},
-
-    {2, lineTop(0), "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)",
-     Weight::Regular, LineSource::GrossProfit},
-    {2, lineTop(1), "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(2), "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(3), "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(4), "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(5), "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(6), "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(7), "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR", "(+)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(8), "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)", Weight::Regular,
-     LineSource::GrossProfit},
-    {2, lineTop(9), "Ajustes C/C", "AJUSTES_CC", "(+)", Weight::Regular, LineSource::GrossProfit},
-    {2, kFootTop, "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", nullptr, Weight::Bold,
-     LineSource::GrossProfit},
-
-    {3, lineTop(0), "TOTAL DESPESAS", "VALOR_TOTAL", nullptr, Weight::Bold, LineSource::Expenses},
-    {3, lineTop(1), "(Conforme demonstrativo de despesas)", nullptr, nullptr, Weight::Regular,
-     LineSource::GrossProfit},
-    {3, kFootTop, "LUCRO LIQUIDO", "LUCRO_LIQUIDO", nullptr, Weight::Bold, LineSource::NetProfit},
-    {3, kBelowFootTop, "% sobre Faturamento", "PERC_SOBRE_FATURAMENTO", nullptr, Weight::Bold,
-     LineSource::NetProfit},
+    Pipeline* pipeline; // none: the report's own
 };
 
 double columnRight(const Band& detail, int column)
@@ -129,7 +81,7 @@ double columnRight(const Band& detail, int column)
                                                  : detail.report().printableWidthMm();
 }
 
-void addStatementLine(Band& detail, const StatementLine& line, Pipeline* pipeline)
+void addStatementLine(Band& detail, const StatementLine& line)
 {
     const double left = kColumnLefts[line.column];
     const double right = columnRight(detail, line.column);
@@ -151,7 +103,7 @@ void addStatementLine(Band& detail, const StatementLine& line, Pipeline* pipelin
     report::DBText& value =
         addField(detail, QStringLiteral("ppDBText_") + key, key,
                  {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount);
-    value.setPipeline(pipeline);
+    value.setPipeline(line.pipeline);
     // Every amount of the block can be opened into its documents; the
     // share of gross sales is no amount.
     if (key != QLatin1String("PERC_SOBRE_FATURAMENTO"))
@@ -168,11 +120,26 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
                         kColumnRuleTop, kColumnRuleHeight)
             .setStyle(report::LineStyle::Dotted);
 
-    for (const StatementLine& line : kStatementLines) {
-        Pipeline* pipeline = line.source == LineSource::Expenses    ? &pipelines.despesaContabil
-                             : line.source == LineSource::NetProfit ? &pipelines.lucroLiquido
-                                                                    : nullptr;
-        addStatementLine(detail, line, pipeline);
+    const auto at = [](int line) { return kFirstLineTop + line * kLinePitch; };
+    Pipeline* despesas = &pipelines.despesaContabil;
+    Pipeline* lucroLiquido = &pipelines.lucroLiquido;
+    // Lines run down from the column's top; a column's results stand at
+    // its foot, a second one below the first.
+    std::array<int, 4> linesDown{};
+    std::array<int, 4> linesAtFoot{};
+    for (const BlockLineSpec& spec : kStatementBlock) {
+        const double top = !spec.foot                             ? at(linesDown[spec.column]++)
+                           : linesAtFoot[spec.column]++ == 0 ? kFootTop
+                                                             : kBelowFootTop;
+        Pipeline* pipeline = spec.source == FigureSource::Expenses    ? despesas
+                             : spec.source == FigureSource::NetProfit ? lucroLiquido
+                                                                      : nullptr;
+        addStatementLine(detail, {spec.column, top, spec.caption, spec.field, *spec.sign ? spec.sign : nullptr,
+                                  spec.bold ? Weight::Bold : Weight::Regular, pipeline});
+        if (spec.line == BlockLine::TotalDespesas)
+            addStatementLine(detail, {spec.column, at(linesDown[spec.column]++),
+                                      "(Conforme demonstrativo de despesas)", nullptr, nullptr,
+                                      Weight::Regular, nullptr});
     }
 }
 
@@ -497,9 +464,9 @@ void layOutExpenseTable(Report& child, Pipeline& despesas, const Group& outerGro
 
 QString statementLineCaption(const QString& field)
 {
-    for (const StatementLine& line : kStatementLines) {
-        if (line.field && field == QLatin1String(line.field))
-            return QString::fromUtf8(line.caption).trimmed();
+    for (const BlockLineSpec& spec : kStatementBlock) {
+        if (field == QLatin1String(spec.field))
+            return QString::fromUtf8(spec.caption).trimmed();
     }
     return {};
 }

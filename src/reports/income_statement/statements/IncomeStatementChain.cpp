@@ -140,4 +140,17 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
     return outcome;
 }
 
+QString IncomeStatementChain::blockFigure(BlockLine line)
+{
+    const BlockLineSpec& spec = blockLine(line);
+    db::Query& query = spec.source == FigureSource::GrossProfit ? m_lucroBrutoAtualizado
+                       : spec.source == FigureSource::Expenses  ? m_despesaContabil
+                                                                : m_lucroLiquido;
+    query.first();
+    if (query.eof())
+        return {};
+    const db::Field value = query.field(QLatin1String(spec.field));
+    return value.isNull() ? QString() : value.decimalText();
+}
+
 } // namespace zepra::reports::income_statement

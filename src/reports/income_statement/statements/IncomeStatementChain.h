@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StatementBlock.h"
+
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -92,6 +94,10 @@ public:
     db::Query& Qr_LucroBrutoAtualizado() { return m_lucroBrutoAtualizado; }
     // One row: net profit and its share of gross sales.
     db::Query& Qr_LucroLiquido() { return m_lucroLiquido; }
+
+    // A statement-block figure as the server wrote it; empty for a null or
+    // a missing row, which the report prints blank.
+    QString blockFigure(BlockLine line);
 
     const db::Query& Qr_Relatorio() const { return m_relatorio; }
     const db::Query& Qr_DespesaContabil() const { return m_despesaContabil; }

@@ -89,19 +89,19 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
     ASSERT_EQ(table.columns.size(), 8);
     EXPECT_EQ(table.columns[2].band, QStringLiteral("fev/2026"));
     EXPECT_EQ(table.columns[6].band, QStringLiteral("Total"));
-    ASSERT_EQ(table.rows.size(), kLineCount);
-    for (int i = 0; i < kLineCount; ++i) {
-        SCOPED_TRACE(kLines[size_t(i)].caption);
+    ASSERT_EQ(table.rows.size(), kBlockLineCount);
+    for (int i = 0; i < kBlockLineCount; ++i) {
+        SCOPED_TRACE(kStatementBlock[size_t(i)].name);
         const auto& row = table.rows[i];
-        EXPECT_EQ(row[0].textValue(), QString::fromUtf8(kLines[size_t(i)].caption));
-        EXPECT_EQ(row[1].textValue(), QLatin1String(kLines[size_t(i)].sign));
+        EXPECT_EQ(row[0].textValue(), QString::fromUtf8(kStatementBlock[size_t(i)].name));
+        EXPECT_EQ(row[1].textValue(), QLatin1String(kStatementBlock[size_t(i)].sign));
         EXPECT_EQ(reports::income_statement::test::rounded(february[i].isEmpty() ? QString() : row[2].value().toString(), 2),
                   reports::income_statement::test::rounded(february[i], 2));
         EXPECT_EQ(reports::income_statement::test::rounded(both[i].isEmpty() ? QString() : row[6].value().toString(), 2),
                   reports::income_statement::test::rounded(both[i], 2));
         EXPECT_EQ(shares[i].isEmpty() ? QString() : row[7].value().toString(),
                   shares[i].isEmpty() ? QString() : reports::income_statement::test::plain(shares[i]));
-        const bool flow = kLines[size_t(i)].accumulation == Accumulation::Flow;
+        const bool flow = kStatementBlock[size_t(i)].accumulation == Accumulation::Flow;
         if (flow && !both[i].isEmpty()) {
             ASSERT_EQ(row[6].kind(), figures::FigureCell::Kind::Sum);
             ASSERT_EQ(row[6].terms().size(), 2);
@@ -117,18 +117,18 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
     EXPECT_EQ(json.value(QStringLiteral("dataInicial")).toString(), QStringLiteral("2026-02-01"));
     EXPECT_EQ(json.value(QStringLiteral("dataFinal")).toString(), QStringLiteral("2026-03-31"));
     const QJsonArray lines = json.value(QStringLiteral("linhas")).toArray();
-    ASSERT_EQ(lines.size(), kLineCount);
+    ASSERT_EQ(lines.size(), kBlockLineCount);
     // The exact text of the numbers, not a double's rounding of them.
     const QByteArray raw = comparativeJson(statement, true);
-    for (int i = 0; i < kLineCount; ++i) {
+    for (int i = 0; i < kBlockLineCount; ++i) {
         const QJsonObject line = lines[i].toObject();
-        EXPECT_EQ(line.value(QStringLiteral("linha")).toString(), QString::fromUtf8(kLines[size_t(i)].caption));
+        EXPECT_EQ(line.value(QStringLiteral("linha")).toString(), QString::fromUtf8(kStatementBlock[size_t(i)].name));
         const QJsonValue total = line.value(QStringLiteral("total")).toObject().value(QStringLiteral("valor"));
         if (both[i].isEmpty()) {
             EXPECT_TRUE(total.isNull());
         } else {
             EXPECT_NEAR(total.toDouble(), both[i].toDouble(), 0.005);
-            if (kLines[size_t(i)].accumulation != Accumulation::Result) {
+            if (kStatementBlock[size_t(i)].accumulation != Accumulation::Result) {
                 EXPECT_TRUE(raw.contains("{\"valor\":" + both[i].toLatin1())) << both[i].toStdString();
             }
         }
@@ -161,8 +161,8 @@ TEST_F(ComparativeDemoOutputs, WorkbookTotalsRecalculateToTheRangesStatement)
 
     // Linha, Sinal, then Valor and AV% for three months and the total.
     constexpr size_t kTotal = 8;
-    for (int i = 0; i < kLineCount; ++i) {
-        const QString caption = QString::fromUtf8(kLines[size_t(i)].caption);
+    for (int i = 0; i < kBlockLineCount; ++i) {
+        const QString caption = QString::fromUtf8(kStatementBlock[size_t(i)].name);
         SCOPED_TRACE(caption.toStdString());
         const std::vector<zepra::test::SheetCell>* row = nullptr;
         for (const auto& r : sheets[0])

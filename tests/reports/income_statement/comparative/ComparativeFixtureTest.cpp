@@ -59,7 +59,7 @@ protected:
         expense(3, QDate(2026, 3, 10), "11.11");
     }
 
-    static QString figure(const Figures& figures, Line line)
+    static QString figure(const Figures& figures, BlockLine line)
     {
         const auto& value = figures[size_t(line)];
         return value ? reports::income_statement::test::rounded(value->toString(), 2) : QString();
@@ -76,19 +76,19 @@ TEST_F(ComparativeFixture, DocumentsOnTheMonthsEdgesLandInTheirMonthOnly)
     // By hand: the sales and expenses of each month, the ones dated outside
     // the range left out; purchase returns count for every company.
     struct Expected {
-        Line line;
+        BlockLine line;
         const char* january;
         const char* february;
         const char* march;
         const char* total;
     };
     const Expected expected[] = {
-        {Line::ReceitasVendas, "57.00", "100.15", "33.00", "190.15"},
-        {Line::DevolucaoCompras, "5.00", "", "20.00", "25.00"},
-        {Line::TotalDespesas, "-70.00", "-30.00", "", "-100.00"},
+        {BlockLine::ReceitasVendas, "57.00", "100.15", "33.00", "190.15"},
+        {BlockLine::DevolucaoCompras, "5.00", "", "20.00", "25.00"},
+        {BlockLine::TotalDespesas, "-70.00", "-30.00", "", "-100.00"},
     };
     for (const Expected& e : expected) {
-        SCOPED_TRACE(spec(e.line).caption);
+        SCOPED_TRACE(blockLine(e.line).name);
         EXPECT_EQ(figure(statement.columns[0].figures, e.line), QLatin1String(e.january));
         EXPECT_EQ(figure(statement.columns[1].figures, e.line), QLatin1String(e.february));
         EXPECT_EQ(figure(statement.columns[2].figures, e.line), QLatin1String(e.march));
@@ -107,9 +107,9 @@ TEST_F(ComparativeFixture, MonthWithoutMovementsStillCountsItsExpenses)
     EXPECT_TRUE(statement.columns[1].hasData);
     EXPECT_FALSE(statement.columns[2].hasData);
     EXPECT_FALSE(statement.isEmpty());
-    EXPECT_EQ(figure(statement.columns[1].figures, Line::ReceitasVendas), QStringLiteral("400.00"));
-    EXPECT_EQ(figure(statement.columns[2].figures, Line::TotalDespesas), QStringLiteral("-11.11"));
-    EXPECT_EQ(figure(statement.total, Line::TotalDespesas), QStringLiteral("-11.11"));
+    EXPECT_EQ(figure(statement.columns[1].figures, BlockLine::ReceitasVendas), QStringLiteral("400.00"));
+    EXPECT_EQ(figure(statement.columns[2].figures, BlockLine::TotalDespesas), QStringLiteral("-11.11"));
+    EXPECT_EQ(figure(statement.total, BlockLine::TotalDespesas), QStringLiteral("-11.11"));
     expectMatchesSingleReports(statement);
 }
 

@@ -52,7 +52,7 @@ const PrintedLine kPrinted[] = {
     {"LUCRO LIQUIDO", Source::NetProfit, "lucro_liquido"},
     {"% sobre Faturamento", Source::NetProfit, "perc_sobre_faturamento"},
 };
-static_assert(std::size(kPrinted) == size_t(kLineCount));
+static_assert(std::size(kPrinted) == size_t(kBlockLineCount));
 
 QString plainText(const QString& decimal)
 {
@@ -68,7 +68,7 @@ QStringList singleReport(double empresa, QDate dataInicial, QDate dataFinal)
                                     .dataFinal = dataFinal, .quebrarObjetoCusto = false});
     QStringList values;
     if (outcome != IncomeStatementChain::Outcome::Ready) {
-        for (int i = 0; i < kLineCount; ++i)
+        for (int i = 0; i < kBlockLineCount; ++i)
             values << QString();
         return values;
     }
@@ -101,10 +101,10 @@ QStringList toCents(const QStringList& values)
 
 QStringList serverVerticalAnalysis(const QStringList& single)
 {
-    const QString receitaLiquida = single[int(Line::ReceitaLiquida)];
+    const QString receitaLiquida = single[int(BlockLine::ReceitaLiquida)];
     QStringList rows;
     for (int i = 0; i < single.size(); ++i) {
-        const bool share = i == int(Line::PercSobreFaturamento);
+        const bool share = i == int(BlockLine::PercSobreFaturamento);
         rows << QStringLiteral("(%1, %2::numeric, %3::numeric)")
                     .arg(i)
                     .arg(single[i].isEmpty() || share ? QStringLiteral("null") : single[i])
@@ -146,8 +146,8 @@ QStringList printedColumn(const report::PageModel& pages, const QString& field)
 
 void expectMatchesSingleReports(const ComparativeStatement& statement)
 {
-    for (int i = 0; i < kLineCount; ++i)
-        EXPECT_EQ(QString::fromUtf8(kLines[size_t(i)].caption), QString::fromUtf8(kPrinted[i].caption));
+    for (int i = 0; i < kBlockLineCount; ++i)
+        EXPECT_EQ(QString::fromUtf8(kStatementBlock[size_t(i)].name), QString::fromUtf8(kPrinted[i].caption));
 
     ComparativeReport printed(statement, true, [] { return QImage(); });
     printed.ppReport().setFormatSettings(report::FormatSettings::brazilian());
@@ -159,8 +159,8 @@ void expectMatchesSingleReports(const ComparativeStatement& statement)
         const QStringList cents = toCents(single);
         EXPECT_EQ(toCents(columnTexts(figures)), cents);
         QStringList shares;
-        for (int i = 0; i < kLineCount; ++i) {
-            const auto share = verticalAnalysis(figures, Line(i));
+        for (int i = 0; i < kBlockLineCount; ++i) {
+            const auto share = verticalAnalysis(figures, BlockLine(i));
             shares << (share ? reports::income_statement::test::rounded(share->toString(), 2) : QString());
         }
         const QStringList serverShares = serverVerticalAnalysis(single);
@@ -168,7 +168,7 @@ void expectMatchesSingleReports(const ComparativeStatement& statement)
 
         // An empty figure draws nothing on the page.
         QStringList printedValues, printedShares;
-        for (int i = 0; i < kLineCount; ++i) {
+        for (int i = 0; i < kBlockLineCount; ++i) {
             if (!cents[i].isEmpty())
                 printedValues << brazilian(cents[i]);
             if (!serverShares[i].isEmpty())
