@@ -3,6 +3,7 @@
 #include "NumEdit.h"
 
 #include "platform/app/Application.h"
+#include "platform/report/DrillKey.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/widgets/ComboBoxWidth.h"
@@ -117,6 +118,11 @@ TF_Preview::TF_Preview(QWidget* parent)
     statusFont.setBold(true);
     L_Status->setFont(statusFont);
     statusLayout->addWidget(L_Status);
+    statusLayout->addStretch(1);
+    L_Dica = new QLabel(ReportViewer::figureHint(), Panel1);
+    L_Dica->setObjectName(QStringLiteral("L_Dica"));
+    L_Dica->setVisible(false);
+    statusLayout->addWidget(L_Dica);
     layout->addWidget(Panel1);
 
     buildMenu();
@@ -138,6 +144,9 @@ TF_Preview::TF_Preview(QWidget* parent)
             [this](int page) { app::guard([&] { ppViewer1PageChange(page); }); });
     connect(ppViewer1, &ReportViewer::statusChanged, this,
             [this](const QString& text) { app::guard([&] { ppViewer1StatusChange(text); }); });
+    connect(ppViewer1, &ReportViewer::figureActivated, this, [this](const report::DrillKey& key) {
+        app::guard([&] { ppViewer1FigureActivated(key); });
+    });
     connect(AdrockComboBox1, &QComboBox::currentIndexChanged, this, guarded(&TF_Preview::AdrockComboBox1Change));
     connect(Imprime1, &QAction::triggered, this, guarded(&TF_Preview::Imprime1Click));
     connect(Irparapgina1, &QAction::triggered, this, guarded(&TF_Preview::Irparapgina1Click));
@@ -382,6 +391,10 @@ void TF_Preview::NumEdit1KeyDown(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // With a figure selected and no other page typed in the box, Enter
+        // opens the figure; otherwise it goes to the page typed.
+        if (NumEdit1->value() == ppViewer1->absolutePageNo() && ppViewer1->openSelectedFigure())
+            break;
         NumEdit1Exit();
         break;
     case Qt::Key_PageUp:
@@ -432,6 +445,19 @@ void TF_Preview::NumEdit1KeyDown(QKeyEvent* event)
 void TF_Preview::ppViewer1PageChange(int absolutePageNo)
 {
     NumEdit1->setValue(absolutePageNo);
+}
+
+void TF_Preview::setFigureOpener(FigureOpener opener)
+{
+    m_figureOpener = std::move(opener);
+    ppViewer1->setFiguresOpenable(bool(m_figureOpener));
+    L_Dica->setVisible(bool(m_figureOpener));
+}
+
+void TF_Preview::ppViewer1FigureActivated(const report::DrillKey& key)
+{
+    if (m_figureOpener)
+        m_figureOpener(this, key);
 }
 
 void TF_Preview::ppViewer1StatusChange(const QString& text)

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -15,6 +17,7 @@ class QWidget;
 namespace zepra::report {
 class Report;
 class ReportViewer;
+struct DrillKey;
 } // namespace zepra::report
 
 namespace zepra::forms {
@@ -46,6 +49,14 @@ public:
     TNumEdit* pageBox() const { return NumEdit1; }
     QComboBox* zoomBox() const { return AdrockComboBox1; }
     QLabel* statusLabel() const { return L_Status; }
+    QLabel* hintLabel() const { return L_Dica; }
+
+    // Opens the rows behind a printed figure (see report::DrillKey), with the
+    // preview as the parent of what it shows. Set before Execute: the
+    // figures become openable by a double-click, or by Enter once one is
+    // selected, and the status line says so. An empty opener turns it off.
+    using FigureOpener = std::function<void(QWidget* parent, const report::DrillKey& key)>;
+    void setFigureOpener(FigureOpener opener);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +78,7 @@ private:
     void NumEdit1KeyDown(QKeyEvent* event);
     void ppViewer1PageChange(int absolutePageNo);
     void ppViewer1StatusChange(const QString& text);
+    void ppViewer1FigureActivated(const report::DrillKey& key);
     void AdrockComboBox1Change();
     void B_ImprimeClick();
     void B_SairClick();
@@ -93,6 +105,8 @@ private:
     report::ReportViewer* ppViewer1 = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* L_Status = nullptr;
+    QLabel* L_Dica = nullptr;
+    FigureOpener m_figureOpener;
     QMenu* PopupMenu1 = nullptr;
     QAction* Imprime1 = nullptr;
     QAction* Irparapgina1 = nullptr;

@@ -17,24 +17,43 @@ QStringList partLines(const QString& resource)
     return text.split(QLatin1Char('\n'));
 }
 
-} // namespace
-
-QStringList UnionStatement::lines() const
+// A part read under a relation name: "with <relation> as (<inner>) <outer>".
+QStringList readUnder(const QString& relation, const QStringList& inner, const QStringList& outer)
 {
     QStringList out;
     out << QStringLiteral("with %1 as (").arg(relation);
+    out << inner;
+    out << QStringLiteral(")");
+    out << outer;
+    return out;
+}
+
+const QString kDocuments = QStringLiteral("documentos");
+
+} // namespace
+
+QStringList documentStatement(const QString& branchResource, const QString& outerResource)
+{
+    return readUnder(kDocuments, partLines(branchResource), partLines(outerResource));
+}
+
+QStringList UnionStatement::lines() const
+{
+    const QStringList summary = branchSummaryResource.isEmpty()
+                                    ? QStringList()
+                                    : partLines(branchSummaryResource);
+    QStringList branches;
     for (qsizetype i = 0; i < branchResources.size(); ++i) {
         if (i > 0)
-            out << QStringLiteral("union all");
+            branches << QStringLiteral("union all");
         // Each branch on lines of its own, so that a trailing comment in one
         // file cannot swallow the text that follows it.
-        out << QStringLiteral("(");
-        out << partLines(branchResources.at(i));
-        out << QStringLiteral(")");
+        branches << QStringLiteral("(");
+        const QStringList rows = partLines(branchResources.at(i));
+        branches << (summary.isEmpty() ? rows : readUnder(kDocuments, rows, summary));
+        branches << QStringLiteral(")");
     }
-    out << QStringLiteral(")");
-    out << partLines(outerResource);
-    return out;
+    return readUnder(relation, branches, partLines(outerResource));
 }
 
 } // namespace zepra::db

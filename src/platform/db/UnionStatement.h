@@ -15,14 +15,29 @@ namespace zepra::db {
 // relation as if it were a table. A branch may open with a WITH of its own and
 // a file may end with ";" for psql: each branch is parenthesised and the
 // terminators are dropped.
+//
+// With a branch summary, each branch file gives its rows before any sum (the
+// rows a detail list shows, see documentStatement) and the summary, reading
+// them under "documentos", turns them into the branch's part of the union:
+//
+//   ((with documentos as (<branch 1>) <summary>) UNION ALL ...)
+//
+// so that the report's figures and the rows behind them come from one
+// definition of each branch.
 struct UnionStatement {
     QString relation;
     QStringList branchResources; // in the order of the UNION ALL
     QString outerResource;
+    QString branchSummaryResource{}; // none: each branch is its part as it is
 
     // The composed statement as the lines a Query takes; throws DbError when a
     // part is missing from the build.
     QStringList lines() const;
 };
+
+// The rows of one branch under the relation "documentos", read by an outer
+// statement: "with documentos as (<branch>) <outer>". Throws DbError when a
+// part is missing from the build.
+QStringList documentStatement(const QString& branchResource, const QString& outerResource);
 
 } // namespace zepra::db

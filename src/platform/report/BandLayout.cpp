@@ -36,7 +36,10 @@ public:
                             || (text.blankWhenZero() && isZero(value));
         if (hidden)
             return addText(text, QString());
+        const std::size_t before = items.size();
         addText(text, text.displayFormat().format(value, *m_scope.format));
+        if (items.size() > before && text.drillTarget())
+            items.back().drill = drillKey(*text.drillTarget(), pipeline);
     }
 
     void visit(const DBCalc& calc) override
@@ -95,6 +98,14 @@ public:
     void visit(const SubReport&) override {}
 
 private:
+    static DrillKey drillKey(const DrillTarget& target, Pipeline* pipeline)
+    {
+        DrillKey key{target.figure, {}};
+        for (const QString& field : target.lineFields)
+            key.line.insert(field, pipeline ? pipeline->value(field) : QVariant());
+        return key;
+    }
+
     static bool isZero(const QVariant& value)
     {
         const auto number = toDecimal(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayFormat.h"
+#include "DrillKey.h"
 #include "Style.h"
 
 #include <QColor>
@@ -134,6 +135,9 @@ public:
     void setDisplayFormat(const QString& pattern) { m_format = DisplayFormat(pattern); }
     bool blankWhenZero() const { return m_blankWhenZero; }
     void setBlankWhenZero(bool on) { m_blankWhenZero = on; }
+    // A figure that a viewer may open: what it prints carries a DrillKey.
+    const std::optional<DrillTarget>& drillTarget() const { return m_drill; }
+    void setDrillTarget(DrillTarget target) { m_drill = std::move(target); }
 
 protected:
     explicit FieldComponent(QString name)
@@ -146,6 +150,7 @@ private:
     Pipeline* m_pipeline = nullptr;
     DisplayFormat m_format;
     bool m_blankWhenZero = false;
+    std::optional<DrillTarget> m_drill;
 };
 
 // A field of the current row.

@@ -122,6 +122,15 @@ QString DrawItem::text() const
     return t ? t->lines.join(QLatin1Char('\n')) : QString();
 }
 
+const DrawItem* Page::figureAt(const QPointF& pointMm) const
+{
+    // Later items are drawn over earlier ones.
+    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& i) {
+        return i.drill && i.bounds().contains(pointMm);
+    });
+    return hit == items.rend() ? nullptr : &*hit;
+}
+
 const DrawItem* Page::find(const QString& source) const
 {
     const auto it = std::find_if(items.begin(), items.end(),

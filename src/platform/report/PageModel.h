@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillKey.h"
 #include "Style.h"
 
 #include <QColor>
@@ -65,6 +66,8 @@ struct DrawItem {
     // alternating fill behind a detail line).
     QString source;
     std::variant<TextItem, LineItem, BoxItem, ImageItem, CheckBoxItem> shape;
+    // The figure a text shows, when a viewer may open the rows behind it.
+    std::optional<DrillKey> drill{};
 
     QRectF bounds() const;
     void translate(double dxMm, double dyMm);
@@ -83,6 +86,9 @@ struct Page {
     std::vector<const DrawItem*> findAll(const QString& source) const;
     // The texts of the page top to bottom, left to right.
     QStringList texts() const;
+    // The topmost item at a point (millimetres) that shows a figure a viewer
+    // may open, or null.
+    const DrawItem* figureAt(const QPointF& pointMm) const;
 };
 
 struct PageModel {

@@ -5,8 +5,10 @@
 #include "ReportOutput.h"
 #include "Units.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
+    viewport()->setMouseTracking(true);
 }
 
 ReportViewer::~ReportViewer() = default;
@@ -69,6 +72,7 @@ void ReportViewer::setReport(Report* report)
     m_report = report;
     m_pages = {};
     m_pageIndex = -1;
+    m_selectedItem = -1;
     updateScrollBars();
     viewport()->update();
 }
@@ -94,6 +98,7 @@ void ReportViewer::generate()
         }
         m_pages = std::move(pages);
         m_pageIndex = -1;
+        m_selectedItem = -1;
     }
     showPage(0);
 }
@@ -154,6 +159,7 @@ void ReportViewer::showPage(int index)
     if (index < 0 || index >= pageCount() || index == m_pageIndex)
         return;
     m_pageIndex = index;
+    m_selectedItem = -1;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -226,6 +232,21 @@ void ReportViewer::resizeEvent(QResizeEvent* event)
     updateScrollBars();
 }
 
+QPointF ReportViewer::pageOrigin() const
+{
+    const double width = currentPageSizeMm().width() * pixelsPerMm();
+    // Small pages are centred; larger ones scroll.
+    const double x = width + 2 * kDeadSpace < viewport()->width()
+                         ? (viewport()->width() - width) / 2
+                         : kDeadSpace - horizontalScrollBar()->value();
+    return {x, double(kDeadSpace - verticalScrollBar()->value())};
+}
+
+QPointF ReportViewer::viewportPosition(const QPointF& pointMm) const
+{
+    return pageOrigin() + pointMm * pixelsPerMm();
+}
+
 void ReportViewer::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -233,16 +254,97 @@ void ReportViewer::paintEvent(QPaintEvent*)
     if (!page)
         return;
     const double scale = pixelsPerMm();
-    const QSizeF size = page->sizeMm * scale;
-    // Small pages are centred; larger ones scroll.
-    const double x = size.width() + 2 * kDeadSpace < viewport()->width()
-                         ? (viewport()->width() - size.width()) / 2
-                         : kDeadSpace - horizontalScrollBar()->value();
-    const double y = kDeadSpace - verticalScrollBar()->value();
-    painter.fillRect(QRectF(QPointF(x, y), size), palette().color(QPalette::Base));
-    painter.translate(x, y);
+    const QPointF origin = pageOrigin();
+    painter.fillRect(QRectF(origin, page->sizeMm * scale), palette().color(QPalette::Base));
+    painter.save();
+    painter.translate(origin);
     painter.scale(scale / screenPixelsPerMm(), scale / screenPixelsPerMm());
     paintPage(*page, painter);
+    painter.restore();
+    if (const DrawItem* selected = selectedFigure()) {
+        const QRectF box = selected->bounds();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewportPosition(box.topLeft()), box.size() * scale)
+                             .adjusted(-2, -1, 2, 1));
+    }
+}
+
+QString ReportViewer::figureHint()
+{
+    return tr("Clique duas vezes (ou selecione e tecle Enter) para ver os documentos deste valor");
+}
+
+void ReportViewer::setFiguresOpenable(bool on)
+{
+    m_figuresOpenable = on;
+    m_selectedItem = -1;
+    viewport()->unsetCursor();
+    viewport()->update();
+}
+
+const DrawItem* ReportViewer::figureAt(const QPoint& viewportPos) const
+{
+    const Page* page = currentPage();
+    if (!m_figuresOpenable || !page || m_busy)
+        return nullptr;
+    return page->figureAt((QPointF(viewportPos) - pageOrigin()) / pixelsPerMm());
+}
+
+const DrawItem* ReportViewer::selectedFigure() const
+{
+    const Page* page = currentPage();
+    if (!page || m_selectedItem < 0 || m_selectedItem >= int(page->items.size()))
+        return nullptr;
+    return &page->items[std::size_t(m_selectedItem)];
+}
+
+bool ReportViewer::openSelectedFigure()
+{
+    const DrawItem* selected = selectedFigure();
+    if (!selected || m_busy)
+        return false;
+    // A copy: whoever opens the figure may produce the pages again.
+    const DrillKey key = *selected->drill;
+    Q_EMIT figureActivated(key);
+    return true;
+}
+
+void ReportViewer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (figureAt(event->position().toPoint())) {
+        viewport()->setCursor(Qt::PointingHandCursor);
+        viewport()->setToolTip(figureHint());
+    } else {
+        viewport()->unsetCursor();
+        viewport()->setToolTip(QString());
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void ReportViewer::selectAt(const QPoint& viewportPos)
+{
+    const DrawItem* hit = figureAt(viewportPos);
+    const int index = hit ? int(hit - currentPage()->items.data()) : -1;
+    if (index != m_selectedItem) {
+        m_selectedItem = index;
+        viewport()->update();
+    }
+}
+
+void ReportViewer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        selectAt(event->position().toPoint());
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void ReportViewer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    selectAt(event->position().toPoint());
+    openSelectedFigure();
 }
 
 void ReportViewer::setStatus(const QString& text)

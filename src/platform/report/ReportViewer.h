@@ -62,13 +62,30 @@ public:
 
     QString statusText() const { return m_status; }
 
+    // Figures that carry a DrillKey may be opened: the pointer turns into a
+    // pointing hand over them with a hint, a click selects one (outlined),
+    // a double-click opens it. Off until a caller can open them.
+    void setFiguresOpenable(bool on);
+    bool figuresOpenable() const { return m_figuresOpenable; }
+    // The figure selected on the page on display, or null.
+    const DrawItem* selectedFigure() const;
+    // Asks to open the selected figure (figureActivated); false without one.
+    bool openSelectedFigure();
+    // Where a point of the page on display (millimetres) is in the viewport.
+    QPointF viewportPosition(const QPointF& pointMm) const;
+    static QString figureHint();
+
 Q_SIGNALS:
     void pageChanged(int absolutePageNo);
     void statusChanged(const QString& text);
+    void figureActivated(const zepra::report::DrillKey& key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     class BusyScope;
@@ -80,6 +97,9 @@ private:
     void updateScrollBars();
     void setStatus(const QString& text);
     void updatePageStatus();
+    QPointF pageOrigin() const;
+    const DrawItem* figureAt(const QPoint& viewportPos) const;
+    void selectAt(const QPoint& viewportPos);
 
     Report* m_report = nullptr;
     ReportGenerator m_generator;
@@ -89,6 +109,9 @@ private:
     int m_zoomPercent = 100;
     bool m_busy = false;
     QString m_status;
+    bool m_figuresOpenable = false;
+    int m_selectedItem = -1; // index in the items of the page on display
+
 };
 
 } // namespace zepra::report

@@ -100,9 +100,14 @@ void addStatementLine(Band& detail, const StatementLine& line)
         detail, QStringLiteral("ppLabel_") + key, caption,
         {left + kCaptionInset, line.top, right - left - kCaptionInset - kValueEnd - kValueWidth},
         font);
-    addField(detail, QStringLiteral("ppDBText_") + key, key,
-             {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount)
-        .setPipeline(line.pipeline);
+    report::DBText& value =
+        addField(detail, QStringLiteral("ppDBText_") + key, key,
+                 {right - kValueEnd - kValueWidth, line.top, kValueWidth}, font, HAlign::Right, kAmount);
+    value.setPipeline(line.pipeline);
+    // Every amount of the block can be opened into its documents; the
+    // share of gross sales is no amount.
+    if (key != QLatin1String("PERC_SOBRE_FATURAMENTO"))
+        value.setDrillTarget({key, {}});
     if (line.sign)
         addLabel(detail, QStringLiteral("ppSinal_") + key, QString::fromLatin1(line.sign),
                  {right - kSignStart, line.top, kSignWidth}, font);
@@ -188,6 +193,20 @@ double blockLeft(const Band& band, int block)
     return kMeasuresLeft + block * blockWidth(band);
 }
 
+// The fields that pick a line of the family table, and of the expense
+// table, for the figures that open into their documents.
+QStringList groupFields()
+{
+    return {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+            QStringLiteral("NOME_GRUPO")};
+}
+
+QStringList expenseLineFields()
+{
+    return {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
+            QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CONTA_CONTABIL")};
+}
+
 constexpr double kFamLeft = 0.5;
 constexpr double kFamWidth = 7.0;
 constexpr double kGrupoLeft = 8.0;
@@ -257,9 +276,11 @@ void layOutFamilyDetail(Band& detail)
         const auto measure = [&](const char* dataField, const Measure& column,
                                  const QString& format) {
             const QString name = QString::fromLatin1(dataField);
-            addField(detail, QStringLiteral("ppDBText_") + name, name,
-                     {left + column.offset, top, column.width}, regular(), HAlign::Right, format)
-                .setBlankWhenZero(true);
+            report::DBText& cell =
+                addField(detail, QStringLiteral("ppDBText_") + name, name,
+                         {left + column.offset, top, column.width}, regular(), HAlign::Right, format);
+            cell.setBlankWhenZero(true);
+            cell.setDrillTarget({name, groupFields()});
         };
         measure(b.quantity, kQuantityColumn,
                 b.quantityFormat ? QString::fromLatin1(b.quantityFormat) : QString());
@@ -380,9 +401,14 @@ void layOutExpenseDetail(Band& detail)
              {kAccountCodeLeft, top, kCodeWidth}, regular(), HAlign::Right);
     addField(detail, QStringLiteral("ppDBTextDescricaoConta"), QStringLiteral("CONTA_CONTABIL"),
              {kAccountNameLeft, top, kAccountNameWidth}, regular());
-    for (const ExpenseFigure& f : kExpenseFigures)
-        addField(detail, QLatin1String(f.text), QLatin1String(f.dataField),
-                 {f.left, top, kFigureWidth}, regular(), HAlign::Right, QLatin1String(f.format));
+    for (const ExpenseFigure& f : kExpenseFigures) {
+        report::DBText& figure =
+            addField(detail, QLatin1String(f.text), QLatin1String(f.dataField),
+                     {f.left, top, kFigureWidth}, regular(), HAlign::Right, QLatin1String(f.format));
+        // The line's amounts open into its documents; its share does not.
+        if (QLatin1String(f.dataField) != QLatin1String("PERCENTUAL"))
+            figure.setDrillTarget({QLatin1String(f.dataField), expenseLineFields()});
+    }
 }
 
 void layOutExpenseSubtotals(Band& footer, const Group& costObject)
@@ -435,6 +461,15 @@ void layOutExpenseTable(Report& child, Pipeline& despesas, const Group& outerGro
 }
 
 } // namespace
+
+QString statementLineCaption(const QString& field)
+{
+    for (const BlockLineSpec& spec : kStatementBlock) {
+        if (field == QLatin1String(spec.field))
+            return QString::fromUtf8(spec.caption).trimmed();
+    }
+    return {};
+}
 
 void layOutIncomeStatement(Report& ppReport, const IncomeStatementPipelines& pipelines)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zepra::report {
 class Pipeline;
 class Report;
@@ -28,5 +30,9 @@ struct IncomeStatementPipelines {
 // cost-object breakdown puts them, the outer group's rule hidden.
 // Millimetres throughout.
 void layOutIncomeStatement(report::Report& ppReport, const IncomeStatementPipelines& pipelines);
+
+// The caption the statement block prints beside a field ("Baixas de Títulos
+// (Receber)" for BAIXA_CANCELAMENTO); empty for a field it does not print.
+QString statementLineCaption(const QString& field);
 
 } // namespace zepra::reports::income_statement

@@ -21,4 +21,12 @@ QStringList lucroBrutoAtualizado();
 // Net profit: LUCRO_BRUTO, TOTAL_DESPESAS, VALOR_VENDA.
 QStringList lucroLiquido();
 
+// The branches of the three statements that sum documents, as the embedded
+// files of their rows (in the order of each union), and the rows of one of
+// them as the detail lists read them (see documentStatement), with the
+// parameters of the statement it belongs to and the ones of the detail file.
+enum class Statement { Relatorio, DespesaContabil, LucroBruto };
+QStringList branches(Statement statement);
+QStringList documentos(Statement statement, const QString& branch);
+
 } // namespace zepra::reports::income_statement::statements

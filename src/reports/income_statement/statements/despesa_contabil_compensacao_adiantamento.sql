@@ -3,7 +3,14 @@
 -- title's cost lines (the suppliers account 57 left out), the amount paid on
 -- each note instalment apportioned to the line by its share of the title.
 -- Company 0 takes every company.
-select c.conta as codigo_empenho,
+--
+-- One row per document, as the detail lists show it too.
+select 'COMPENSACAO ADIANTAMENTO' as tipo_documento,
+       cast(n.nota_entrada as text) as numero_documento,
+       n.data_entrada as data_documento,
+       t.codigo_empresa as empresa_documento,
+       f.razao_social as participante,
+       c.conta as codigo_empenho,
        c.descricao as conta_contabil,
        o.codigo_objeto_custo,
        o.descricao as descricao_objeto_custo,

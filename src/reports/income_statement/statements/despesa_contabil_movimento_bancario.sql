@@ -4,7 +4,14 @@
 -- receipts ('R') and payments ('P'), account 1074 and the current accounts 66
 -- and 76, which hold the period's profit and loss, are left out.
 -- Company 0 takes every company.
-select c.conta as codigo_empenho,
+--
+-- One row per document, as the detail lists show it too.
+select 'MOVIMENTO BANCARIO' as tipo_documento,
+       coalesce(m.documento, cast(m.sequencial_movimento_bancario as text)) as numero_documento,
+       m.data as data_documento,
+       cc.codigo_empresa as empresa_documento,
+       cc.nome as participante,
+       c.conta as codigo_empenho,
        c.descricao as conta_contabil,
        o.codigo_objeto_custo,
        o.descricao as descricao_objeto_custo,

@@ -3,7 +3,18 @@
 -- lines, the net payment apportioned to each line by its share of the title.
 -- The suppliers account (57), the loan accounts and advance titles ('A') are
 -- left out. Company 0 takes every company.
-select c.conta as codigo_empenho,
+--
+-- One row per document, as the detail lists show it too.
+select 'PAGAMENTO TITULO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       m.data as data_documento,
+       cc.codigo_empresa as empresa_documento,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select fo.razao_social
+          from zepra_mat.fornecedor fo
+         where fo.codigo_fornecedor = t.codigo_fornecedor) as participante,
+       c.conta as codigo_empenho,
        c.descricao as conta_contabil,
        o.codigo_objeto_custo,
        o.descricao as descricao_objeto_custo,

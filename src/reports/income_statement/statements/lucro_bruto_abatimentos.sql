@@ -7,7 +7,15 @@
 -- ledger account (all required) and with their linked outgoing notes, if any:
 -- a title counts once per linked note, and not at all when its only notes are
 -- in another situation than issued ('I').
-select cast(null as numeric) as receitas_vendas,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'ABATIMENTO TITULO RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       i.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
@@ -15,7 +23,7 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as estoque_final,
        cast(null as numeric) as descontos_concedidos,
        cast(null as numeric) as juros_cobrados,
-       sum(cast(nullif(i.complemento, '') as numeric)) as abatimento_concedido,
+       cast(nullif(i.complemento, '') as numeric) as abatimento_concedido,
        cast(null as numeric) as abatimento_acordo,
        cast(null as numeric) as baixa_cancelamento,
        cast(null as numeric) as baixa_cancelamento_pagar,

@@ -6,7 +6,15 @@
 -- Payable titles (advances 'A' left out) are read with their supplier and
 -- their cost lines on the suppliers account (57): a title counts once per
 -- such line, and apportioned amounts go by the line's share of the title.
-select cast(null as numeric) as receitas_vendas,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'ABATIMENTO TITULO PAGAR' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       h.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       f.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
@@ -18,7 +26,7 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as abatimento_acordo,
        cast(null as numeric) as baixa_cancelamento,
        cast(null as numeric) as baixa_cancelamento_pagar,
-       sum(round(cast(nullif(h.complemento, '') as numeric) * (ctp.valor / t.valor), 2)) as descontos_obtidos,
+       round(cast(nullif(h.complemento, '') as numeric) * (ctp.valor / t.valor), 2) as descontos_obtidos,
        cast(null as numeric) as juros_pagos,
        cast(null as numeric) as receitas_diversas,
        cast(null as numeric) as ajustes_cc

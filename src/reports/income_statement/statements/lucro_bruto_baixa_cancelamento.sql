@@ -9,8 +9,12 @@
 -- The period's write-offs drive the statement: fenced off in a CTE of their
 -- own, they are the few rows the titles are looked up from, however long the
 -- title history behind them.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
 with baixa as materialized (
   select r.sequencial_titulo_receber,
+         r.data,
          r.valor_bruto
     from zepra_fin.recebimento_fatura r
     join zepra_fin.tipo_baixa tb
@@ -18,7 +22,12 @@ with baixa as materialized (
    where r.data between :data_inicial and :data_final
      and tb.tipo <> 'V'
 )
-select cast(null as numeric) as receitas_vendas,
+select 'BAIXA TITULO RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       r.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
@@ -28,7 +37,7 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as juros_cobrados,
        cast(null as numeric) as abatimento_concedido,
        cast(null as numeric) as abatimento_acordo,
-       sum(r.valor_bruto) as baixa_cancelamento,
+       r.valor_bruto as baixa_cancelamento,
        cast(null as numeric) as baixa_cancelamento_pagar,
        cast(null as numeric) as descontos_obtidos,
        cast(null as numeric) as juros_pagos,

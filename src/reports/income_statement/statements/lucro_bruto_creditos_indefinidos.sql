@@ -1,8 +1,16 @@
 -- "CREDITOS INDEFINIDOS - DIFERENCA": per bank movement of the company's
 -- current accounts in the period and per customer advance ('A') or
 -- unidentified credit ('I') registered on it, the part of the movement that
--- the credit does not take up. One row each, not aggregated.
-select cast(null as numeric) as receitas_vendas,
+-- the credit does not take up.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'CREDITO INDEFINIDO' as tipo_documento,
+       coalesce(m.documento, cast(m.sequencial_movimento_bancario as text)) as numero_documento,
+       m.data as data_documento,
+       cc.codigo_empresa as empresa_documento,
+       cc.nome as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,

@@ -1,10 +1,18 @@
 -- "DEVOLUCAO COMPRAS": issued outgoing notes of the period that return goods
 -- to suppliers, once per return record, for every company.
-select cast(null as numeric) as receitas_vendas,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'DEVOLUCAO DE COMPRA' as tipo_documento,
+       cast(ns.nota_saida as text) as numero_documento,
+       ns.data_emissao as data_documento,
+       ns.codigo_empresa as empresa_documento,
+       f.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
-       sum(ns.valor_total) as devolucao_compras,
+       ns.valor_total as devolucao_compras,
        cast(null as numeric) as estoque_final,
        cast(null as numeric) as descontos_concedidos,
        cast(null as numeric) as juros_cobrados,

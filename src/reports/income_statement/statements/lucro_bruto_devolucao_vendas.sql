@@ -1,8 +1,16 @@
 -- "DEVOLUCAO VENDAS": return notes of the company entered in the period. A
 -- note counts once per customer that has return bulletins on it, and only
 -- for companies listed under key 1 of zepra.clausula_in.
-select cast(null as numeric) as receitas_vendas,
-       sum(ne.valor_total) as devolucao_vendas,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'DEVOLUCAO DE VENDA' as tipo_documento,
+       cast(ne.nota_entrada as text) as numero_documento,
+       ne.data_entrada as data_documento,
+       ne.codigo_empresa as empresa_documento,
+       cl.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
+       ne.valor_total as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
        cast(null as numeric) as devolucao_compras,

@@ -11,8 +11,12 @@
 -- The period's receipts drive the statement: fenced off in a CTE of their
 -- own (one row per credit each settled), they are the few rows the titles
 -- are looked up from, however long the title history behind them.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
 with recebimento as materialized (
   select r.sequencial_titulo_receber,
+         r.data,
          r.desconto1,
          r.desconto2,
          r.acrescimo1,
@@ -30,14 +34,25 @@ with recebimento as materialized (
       on cc.sequencial_conta_corrente = m.sequencial_conta_corrente
    where r.data between :data_inicial and :data_final
 )
-select cast(null as numeric) as receitas_vendas,
+select 'RECEBIMENTO COM CREDITO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       r.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
        cast(null as numeric) as devolucao_compras,
        cast(null as numeric) as estoque_final,
        cast(null as numeric) as descontos_concedidos,
-       sum(r.acrescimo1 + r.acrescimo2) - sum(r.desconto1 + r.desconto2) as juros_cobrados,
+       -- The branch gives its surcharges less its discounts, nothing when
+       -- either has no amount at all: each row carries its own part, or
+       -- none when the branch as a whole gives nothing.
+       case when count(r.acrescimo1 + r.acrescimo2) over () > 0
+             and count(r.desconto1 + r.desconto2) over () > 0
+            then coalesce(r.acrescimo1 + r.acrescimo2, 0) - coalesce(r.desconto1 + r.desconto2, 0)
+       end as juros_cobrados,
        cast(null as numeric) as abatimento_concedido,
        cast(null as numeric) as abatimento_acordo,
        cast(null as numeric) as baixa_cancelamento,

@@ -6,7 +6,15 @@
 -- Payable titles (advances 'A' left out) are read with their supplier and
 -- their cost lines on the suppliers account (57): a title counts once per
 -- such line, and apportioned amounts go by the line's share of the title.
-select cast(null as numeric) as receitas_vendas,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
+select 'PAGAMENTO TITULO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       pg.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       f.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
@@ -18,8 +26,8 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as abatimento_acordo,
        cast(null as numeric) as baixa_cancelamento,
        cast(null as numeric) as baixa_cancelamento_pagar,
-       sum(round((pg.desconto1 + pg.desconto2) * (ctp.valor / t.valor), 2)) as descontos_obtidos,
-       sum(pg.acrescimo1 + pg.acrescimo2) as juros_pagos,
+       round((pg.desconto1 + pg.desconto2) * (ctp.valor / t.valor), 2) as descontos_obtidos,
+       pg.acrescimo1 + pg.acrescimo2 as juros_pagos,
        cast(null as numeric) as receitas_diversas,
        cast(null as numeric) as ajustes_cc
   from zepra_fin.titulo_pagar t

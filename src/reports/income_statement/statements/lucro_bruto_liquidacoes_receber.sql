@@ -12,8 +12,12 @@
 -- The period's receipts drive the statement: fenced off in a CTE of their
 -- own, they are the few rows the titles are looked up from, however long the
 -- title history behind them.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
 with recebimento as materialized (
   select r.sequencial_titulo_receber,
+         r.data,
          r.desconto1,
          r.desconto2,
          r.acrescimo1,
@@ -35,14 +39,19 @@ with recebimento as materialized (
                       from zepra_fin.credito_identificado cid
                      where cid.id_recebimento_titulo = r.id_recebimento_titulo)
 )
-select cast(null as numeric) as receitas_vendas,
+select 'RECEBIMENTO TITULO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       r.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
        cast(null as numeric) as devolucao_compras,
        cast(null as numeric) as estoque_final,
-       sum(r.desconto1 + r.desconto2) as descontos_concedidos,
-       sum(r.acrescimo1 + r.acrescimo2) as juros_cobrados,
+       r.desconto1 + r.desconto2 as descontos_concedidos,
+       r.acrescimo1 + r.acrescimo2 as juros_cobrados,
        cast(null as numeric) as abatimento_concedido,
        cast(null as numeric) as abatimento_acordo,
        cast(null as numeric) as baixa_cancelamento,

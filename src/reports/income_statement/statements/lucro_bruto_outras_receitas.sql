@@ -8,6 +8,9 @@
 --
 -- The period's titles drive the statement (a CTE of their own), however long
 -- the history behind them.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them through lucro_bruto_ramo.sql.
 with titulo as materialized (
   select t.*
     from zepra_fin.titulo_receber t
@@ -15,7 +18,12 @@ with titulo as materialized (
      and t.data_emissao between :data_inicial and :data_final
      and t.codigo_empresa = :codigo_empresa
 )
-select cast(null as numeric) as receitas_vendas,
+select 'TITULO RECEBER DIVERSOS' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as devolucao_vendas,
        cast(null as numeric) as estoque_inicial,
        cast(null as numeric) as compras,
@@ -29,7 +37,7 @@ select cast(null as numeric) as receitas_vendas,
        cast(null as numeric) as baixa_cancelamento_pagar,
        cast(null as numeric) as descontos_obtidos,
        cast(null as numeric) as juros_pagos,
-       sum(t.valor) as receitas_diversas,
+       t.valor as receitas_diversas,
        cast(null as numeric) as ajustes_cc
   from titulo t
   join zepra_fin.cliente c

@@ -10,15 +10,27 @@
 -- for another unit, null without a factor. Written as a join here, so that
 -- it costs one lookup per item instead of a routine call per item, title and
 -- cost line.
-select g.codigo_grupo,
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them per group through relatorio_ramo.sql.
+select 'NOTA DE ENTRADA' as tipo_documento,
+       cast(n.nota_entrada as text) as numero_documento,
+       n.data_entrada as data_documento,
+       n.codigo_empresa as empresa_documento,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select fo.razao_social
+          from zepra_mat.fornecedor fo
+         where fo.codigo_fornecedor = n.codigo_fornecedor) as participante,
+       g.codigo_grupo,
        g.nome as nome_grupo,
        f.codigo_familia,
        0 as quantidade_estoque_inicial,
        0 as peso_estoque_inicial,
        0 as valor_estoque_inicial,
-       sum(v.quantidade) as compra_quantidade,
-       sum(v.peso) as compra_peso,
-       sum(v.valor) as compra_valor,
+       v.quantidade as compra_quantidade,
+       v.peso as compra_peso,
+       v.valor as compra_valor,
        0 as venda_quantidade,
        0 as venda_peso,
        0 as venda_valor,
@@ -62,7 +74,3 @@ select g.codigo_grupo,
  where n.situacao = 'F'
    and n.data_entrada between :data_inicial and :data_final
    and n.codigo_empresa = 1
- group by f.codigo_familia, g.codigo_grupo, g.nome
-having sum(v.quantidade) <> 0
-    or sum(v.peso) <> 0
-    or sum(v.valor) <> 0

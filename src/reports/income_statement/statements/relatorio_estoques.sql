@@ -9,6 +9,9 @@
 -- of zepra_mat.estoque_atual_almoxarifado whenever the warehouse belongs to
 -- the company and keeps the material, as every warehouse and material here
 -- does: one balance serves both.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them per group through relatorio_ramo.sql.
 with saldo as materialized (
   select es.codigo_almoxarifado,
          es.codigo_material,
@@ -30,21 +33,26 @@ with saldo as materialized (
      and m.tipo_material = 'P'
      and m.aplicacao_direta <> 1
 )
-select g.codigo_grupo,
+select 'SALDO DE ESTOQUE' as tipo_documento,
+       cast(m.codigo_material as text) as numero_documento,
+       cast(null as date) as data_documento,
+       al.codigo_empresa as empresa_documento,
+       m.descricao as participante,
+       g.codigo_grupo,
        g.nome as nome_grupo,
        g.codigo_familia,
-       sum(s.quantidade_estoque_inicial) as quantidade_estoque_inicial,
-       sum(s.peso_estoque_inicial) as peso_estoque_inicial,
-       sum(s.valor_estoque_inicial) as valor_estoque_inicial,
+       s.quantidade_estoque_inicial as quantidade_estoque_inicial,
+       s.peso_estoque_inicial as peso_estoque_inicial,
+       s.valor_estoque_inicial as valor_estoque_inicial,
        0 as compra_quantidade,
        0 as compra_peso,
        0 as compra_valor,
        0 as venda_quantidade,
        0 as venda_peso,
        0 as venda_valor,
-       sum(s.quantidade_estoque_final) as quantidade_estoque_final,
-       sum(s.peso_estoque_final) as peso_estoque_final,
-       sum(s.valor_estoque_final) as valor_estoque_final
+       s.quantidade_estoque_final as quantidade_estoque_final,
+       s.peso_estoque_final as peso_estoque_final,
+       s.valor_estoque_final as valor_estoque_final
   from zepra_mat.almoxarifado al
   join zepra_mat.estoque es
     on es.codigo_almoxarifado = al.codigo_almoxarifado
@@ -71,10 +79,3 @@ select g.codigo_grupo,
    and al.codigo_empresa = :codigo_empresa
    and m.tipo_material = 'P'
    and m.aplicacao_direta <> 1
- group by g.codigo_grupo, g.nome, g.codigo_familia
-having sum(s.quantidade_estoque_inicial) <> 0
-    or sum(s.peso_estoque_inicial) <> 0
-    or sum(s.valor_estoque_inicial) <> 0
-    or sum(s.quantidade_estoque_final) <> 0
-    or sum(s.peso_estoque_final) <> 0
-    or sum(s.valor_estoque_final) <> 0

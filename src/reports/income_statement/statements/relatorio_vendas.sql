@@ -8,15 +8,31 @@
 -- The period's titles drive the statement: fenced off in a CTE of their own,
 -- they are the few rows the notes and invoices are looked up from, however
 -- long the history behind them.
+--
+-- One row per document as the detail lists show it, before any sum; the
+-- report's statement sums them per group through relatorio_ramo.sql.
 with titulo as materialized (
   select t.sequencial_titulo_receber,
+         t.numero_titulo,
+         t.data_emissao,
+         t.codigo_empresa,
+         t.codigo_cliente,
          t.valor
     from zepra_fin.titulo_receber t
    where t.origem = 'F'
      and t.data_emissao between :data_inicial and :data_final
      and t.codigo_empresa = :codigo_empresa
 )
-select g.codigo_grupo,
+select 'TITULO RECEBER (VENDA)' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       -- A lookup of its own, not a join: the report's statement, which does
+       -- not read the name, plans as if it were not there.
+       (select cl.razao_social
+          from zepra_fin.cliente cl
+         where cl.codigo_cliente = t.codigo_cliente) as participante,
+       g.codigo_grupo,
        coalesce(g.nome, 'TITULOS AVULSOS') as nome_grupo,
        g.codigo_familia,
        0 as quantidade_estoque_inicial,
@@ -25,9 +41,9 @@ select g.codigo_grupo,
        0 as compra_quantidade,
        0 as compra_peso,
        0 as compra_valor,
-       sum(v.quantidade) as venda_quantidade,
-       sum(v.peso) as venda_peso,
-       sum(v.valor) as venda_valor,
+       v.quantidade as venda_quantidade,
+       v.peso as venda_peso,
+       v.valor as venda_valor,
        0 as quantidade_estoque_final,
        0 as peso_estoque_final,
        0 as valor_estoque_final
@@ -61,7 +77,3 @@ select g.codigo_grupo,
                    else t.valor * (inf.total_item / ns.valor_total)
               end as valor) v
  where coalesce(ns.situacao, 'I') = 'I'
- group by g.codigo_familia, g.codigo_grupo, coalesce(g.nome, 'TITULOS AVULSOS')
-having sum(v.quantidade) <> 0
-    or sum(v.peso) <> 0
-    or sum(v.valor) <> 0

@@ -2,12 +2,14 @@
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
+#include "forms/drill/DocumentListDialog.h"
 #include "forms/preview/U_Preview.h"
 #include "forms/run/ReportRun.h"
 #include "reports/income_statement/comparative/ComparativeReport.h"
 #include "reports/income_statement/comparative/ComparativeStatement.h"
 #include "platform/app/Application.h"
 #include "platform/figures/FigureWriters.h"
+#include "reports/income_statement/drill/IncomeStatementDocuments.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
@@ -16,6 +18,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/QueryTableModel.h"
+#include "platform/widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -202,6 +205,16 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
     // Released (deferred) however the preview ends.
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(
         new forms::TF_Preview(this));
+    // The documents behind a figure, with the parameters of the run on
+    // display, whatever the boxes say by then.
+    preview->setFigureOpener(
+        [ran = request(), empresa = empresaListada(),
+         periodo = periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText())](
+            QWidget* parent, const report::DrillKey& key) {
+            openDocuments(parent, ran, key,
+                          incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
+                                                 QDateTime::currentDateTime()));
+        });
     preview->Execute(relatorio);
 }
 
@@ -237,6 +250,22 @@ void TF_RDemonstrativoResultadoExercicio::B_ComparativoClick(QObject*)
     comparativo.ppReport().setDeviceType(report::DeviceType::Screen);
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(new forms::TF_Preview(this));
     preview->Execute(comparativo.ppReport());
+}
+
+void TF_RDemonstrativoResultadoExercicio::openDocuments(QWidget* parent,
+                                                        const IncomeStatementRequest& ran,
+                                                        const report::DrillKey& key,
+                                                        const figures::FigureHeading& heading)
+{
+    if (!opensIntoDocuments(key))
+        return;
+    forms::DocumentList documents;
+    {
+        const widgets::WidgetCursor wait(*parent, Qt::BusyCursor);
+        documents = incomeStatementDocuments(ran, key);
+    }
+    forms::DocumentListDialog dialog(std::move(documents), heading, parent);
+    dialog.exec();
 }
 
 QString TF_RDemonstrativoResultadoExercicio::empresaListada() const

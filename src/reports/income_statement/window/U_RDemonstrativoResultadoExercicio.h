@@ -10,6 +10,12 @@
 class QCheckBox;
 class QLabel;
 
+namespace zepra::figures {
+struct FigureHeading;
+}
+namespace zepra::report {
+struct DrillKey;
+}
 namespace zepra::widgets {
 class DateEdit;
 class LookupComboBox;
@@ -85,6 +91,9 @@ private:
     // "&Comparativo" follows the period as it is typed.
     void offerComparative();
     void retranslateUi();
+    // The documents behind a figure of the preview, in a window over it.
+    static void openDocuments(QWidget* parent, const IncomeStatementRequest& ran,
+                              const report::DrillKey& key, const figures::FigureHeading& heading);
 
     IncomeStatementChain m_chain;
     IncomeStatementReport m_relatorio;

@@ -9,7 +9,10 @@
 #include "ErpFixture.h"
 #include "LibraryFixture.h"
 #include "PrintedReport.h"
+#include "forms/drill/DocumentListDialog.h"
+#include "forms/drill/DocumentListModel.h"
 #include "forms/preview/U_Preview.h"
+#include "forms/preview/NumEdit.h"
 #include "library/ReportWindows.h"
 #include "platform/app/Application.h"
 #include "platform/db/DbError.h"
@@ -19,10 +22,15 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
 
+#include "QtPrinters.h"
 #include "SpreadsheetReader.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -763,4 +771,150 @@ TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThe
     EXPECT_EQ(opened, QStringList{QStringLiteral("zepra::forms::TF_Preview")})
         << "the keys acted on the preview";
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// What a document list showed: its rows as on screen, its total, and the
+// rows of the workbook it exported, read back by a spreadsheet program.
+struct ListSeen {
+    QString caption;
+    std::vector<QStringList> rows;
+    QString total;
+    test::SheetRows sheet;
+};
+
+ListSeen readList(forms::DocumentListDialog& list, const QString& workbook)
+{
+    ListSeen seen;
+    seen.caption = list.model().list().caption;
+    // Ordered by date, as a click on the heading orders it; the export
+    // follows the order on screen.
+    const int dateSection = list.table()->horizontalHeader()->sectionViewportPosition(
+        forms::DocumentListModel::Date);
+    QTest::mouseClick(list.table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(dateSection + 5, 5));
+    const QAbstractItemModel* model = list.table()->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        seen.rows.push_back(cells);
+    }
+    seen.total = list.totalLabel()->text();
+    if (!workbook.isEmpty()) {
+        // The export asks for a file in the application's own dialog.
+        // Qt's own file dialog lists its folder before it shows, which on a
+        // loaded machine takes a while.
+        test::whenModal<QFileDialog>(
+            [workbook](QFileDialog* ask) {
+                ask->selectFile(workbook);
+                static_cast<QDialog*>(ask)->accept();
+            },
+            std::chrono::seconds(60));
+        list.exportButton()->click();
+        if (QFileInfo::exists(workbook))
+            seen.sheet = test::SpreadsheetReader::firstSheet(workbook);
+        else
+            ADD_FAILURE() << "no workbook written";
+    }
+    list.close();
+    return seen;
+}
+
+} // namespace
+
+// A double-click on "Baixas de Títulos (Receber)" in the preview opens the
+// write-offs of the period behind it (those of the first and the last day,
+// not of the days around it); the list adds up to the figure and exports
+// the same rows. A click selects the figure and Enter opens it too.
+TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
+{
+    ZEPRA_REQUIRE_SPREADSHEET_READER();
+    movements();
+    const int titulo = m_erp->tituloReceber({.empresa = 2, .emissao = QDate(2020, 6, 1), .valor = "500", .empenho = 1101});
+    m_erp->recebimentoFatura({.titulo = titulo, .tipoBaixa = "C", .data = QDate(2025, 12, 31), .valorBruto = "1"});
+    m_erp->recebimentoFatura({.titulo = titulo, .tipoBaixa = "C", .data = jan(1), .valorBruto = "100.25"});
+    m_erp->recebimentoFatura({.titulo = titulo, .tipoBaixa = "C", .data = jan(31), .valorBruto = "23.40"});
+    m_erp->recebimentoFatura({.titulo = titulo, .tipoBaixa = "C", .data = QDate(2026, 2, 1), .valorBruto = "4"});
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+    QTemporaryDir dir;
+    const QString workbook = dir.filePath(QStringLiteral("baixas.xlsx"));
+
+    QString printed;
+    QString hint;
+    bool pointingHand = false;
+    std::vector<ListSeen> lists;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        auto* preview = qobject_cast<forms::TF_Preview*>(modal);
+        if (!preview) {
+            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+            modal->close();
+            return;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
+        report::ReportViewer* viewer = preview->viewer();
+        const report::DrawItem* figure =
+            viewer->pages().pages.front().find(QStringLiteral("ppDBText_BAIXA_CANCELAMENTO"));
+        ASSERT_TRUE(figure && figure->drill);
+        printed = figure->text();
+        hint = preview->hintLabel()->isVisible() ? preview->hintLabel()->text() : QString();
+        // The lists open from within the preview's own loop: a watcher of
+        // their own sees them.
+        test::ModalWatcher listWatcher([&](QWidget* inner) {
+            if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
+                lists.push_back(readList(*list, lists.empty() ? workbook : QString()));
+            else
+                ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
+            inner->close();
+        });
+        const QPoint at = viewer->viewportPosition(figure->bounds().center()).toPoint();
+        QTest::mouseMove(viewer->viewport(), at);
+        pointingHand = viewer->viewport()->cursor().shape() == Qt::PointingHandCursor;
+        QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        // Selected by a click, opened by Enter in the page box.
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(viewer->selectedFigure(), nullptr);
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(viewer->selectedFigure(), figure);
+        QTest::keyClick(preview->pageBox(), Qt::Key_Return);
+        preview->close();
+    });
+    window.B_Visualiza->click();
+
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printed, QStringLiteral("123,65")); // 100.25 + 23.40
+    EXPECT_TRUE(pointingHand);
+    EXPECT_EQ(hint, report::ReportViewer::figureHint());
+    ASSERT_EQ(lists.size(), 2u) << "the double-click and Enter each open the list";
+    const ListSeen& seen = lists.front();
+    EXPECT_EQ(seen.caption, QStringLiteral("Baixas de Títulos (Receber)"));
+    const std::vector<QStringList> expected = {
+        {"BAIXA TITULO RECEBER", QStringLiteral("TR%1").arg(titulo), "01/01/2026", "2", "CLIENTE 1", "100,25"},
+        {"BAIXA TITULO RECEBER", QStringLiteral("TR%1").arg(titulo), "31/01/2026", "2", "CLIENTE 1", "23,40"},
+    };
+    EXPECT_EQ(seen.rows, expected);
+    EXPECT_TRUE(seen.total.endsWith(QStringLiteral("Total: ") + printed)) << seen.total.toStdString();
+    EXPECT_EQ(lists.back().rows, expected);
+
+    // The workbook: the same rows under the heading, then the total.
+    std::vector<QStringList> sheetRows;
+    for (const auto& row : seen.sheet) {
+        if (row.size() >= 6 && row[0].shown == QLatin1String("BAIXA TITULO RECEBER")) {
+            QStringList cells;
+            for (size_t c = 0; c < 6; ++c)
+                cells << row[c].shown;
+            sheetRows.push_back(cells);
+        }
+    }
+    std::vector<QStringList> expectedInSheet = expected;
+    for (QStringList& row : expectedInSheet)
+        row[5] = test::asShownInEnglish(row[5]);
+    EXPECT_EQ(sheetRows, expectedInSheet);
+    const auto totalRow = std::find_if(seen.sheet.begin(), seen.sheet.end(), [](const auto& row) {
+        return row.size() >= 6 && row[4].shown == QLatin1String("TOTAL");
+    });
+    ASSERT_NE(totalRow, seen.sheet.end());
+    EXPECT_EQ((*totalRow)[5].shown, QStringLiteral("123.65"));
 }

@@ -1,0 +1,53 @@
+#include "DocumentList.h"
+
+#include <QCoreApplication>
+
+namespace zepra::forms {
+
+report::Decimal DocumentList::total() const
+{
+    report::Decimal sum;
+    for (const DocumentLine& line : lines)
+        sum += line.amount;
+    return sum;
+}
+
+figures::FigureTable documentTable(const DocumentList& list)
+{
+    using figures::FigureCell;
+    using figures::FigureColumn;
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("zepra::forms::DocumentList", text);
+    };
+
+    figures::FigureTable table;
+    table.name = tr("Documentos");
+    table.fileSuffix = QStringLiteral("documentos");
+    table.title = list.caption;
+    table.columns = {FigureColumn::titled(tr("Documento")), FigureColumn::titled(tr("Número")),
+                     FigureColumn::titled(tr("Data")),      FigureColumn::titled(tr("Empresa")),
+                     FigureColumn::titled(tr("Cliente / Fornecedor / Conta")),
+                     FigureColumn::titled(tr("Valor"))};
+    constexpr int kAmountColumn = 5;
+    for (const DocumentLine& line : list.lines) {
+        const int row = table.addRow();
+        QList<FigureCell>& cells = table.rows[row];
+        cells[0] = FigureCell::text(line.kind);
+        cells[1] = FigureCell::text(line.number);
+        cells[2] = FigureCell::text(line.date.isValid() ? line.date.toString(QStringLiteral("dd/MM/yyyy"))
+                                                        : QString());
+        cells[3] = FigureCell::text(line.company);
+        cells[4] = FigureCell::text(line.party);
+        cells[kAmountColumn] = FigureCell::number(line.amount, figures::NumberStyle::Amount);
+    }
+    const int totalRow = table.addRow();
+    table.rows[totalRow][4] = FigureCell::text(tr("TOTAL"), true);
+    const QList<FigureCell::Term> terms =
+        list.lines.isEmpty() ? QList<FigureCell::Term>{}
+                             : QList<FigureCell::Term>{{kAmountColumn, 0, totalRow - 1, false}};
+    table.rows[totalRow][kAmountColumn] =
+        FigureCell::sum(terms, list.total(), figures::NumberStyle::Amount);
+    return table;
+}
+
+} // namespace zepra::forms

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/figures/FigureTable.h"
+#include "platform/report/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace zepra::forms {
+
+// One document row behind a printed figure: what the branch that feeds the
+// figure read before it summed, with the part of the figure it makes up
+// (already apportioned, and signed as it enters the figure).
+struct DocumentLine {
+    QString branch;  // the branch of the statement that read it
+    QString kind;    // "BAIXA TITULO RECEBER", "NOTA DE ENTRADA"...
+    QString number;
+    QDate date;      // invalid where the row is a balance, not a document
+    QString company; // its code
+    QString party;   // customer, supplier, account or material
+    report::Decimal amount;
+};
+
+// The rows behind one printed figure, with the figure's caption.
+struct DocumentList {
+    QString caption; // "Baixas de Títulos (Receber)"
+    QList<DocumentLine> lines;
+
+    // The sum of the lines' amounts: the printed figure.
+    report::Decimal total() const;
+};
+
+// The list as a figure table for the workbook writer: one row per line in
+// the order given, the amounts as numbers, and the total as a sum of them.
+figures::FigureTable documentTable(const DocumentList& list);
+
+} // namespace zepra::forms

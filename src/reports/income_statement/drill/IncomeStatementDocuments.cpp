@@ -1,0 +1,301 @@
+#include "IncomeStatementDocuments.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/ReportTransaction.h"
+#include "platform/report/DisplayFormat.h"
+#include "platform/report/DrillKey.h"
+#include "reports/income_statement/layout/IncomeStatementLayout.h"
+#include "reports/income_statement/statements/IncomeStatementStatements.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <optional>
+#include <stdexcept>
+
+namespace zepra::reports::income_statement {
+
+namespace {
+
+using statements::Statement;
+
+// One column of the document rows that enters a figure, with its sign: of
+// one branch, or of every branch of its statement (the columns the other
+// branches leave null).
+struct Term {
+    Statement statement;
+    const char* branch; // file name; none: every branch of the statement
+    const char* column;
+    int sign;
+};
+
+using Terms = QList<Term>;
+
+Terms negated(Terms terms)
+{
+    for (Term& t : terms)
+        t.sign = -t.sign;
+    return terms;
+}
+
+// QList's + joins the terms of two figures; - joins them negated.
+Terms operator-(const Terms& a, const Terms& b)
+{
+    return a + negated(b);
+}
+
+Terms grossProfitColumn(const char* column)
+{
+    return {{Statement::LucroBruto, nullptr, column, +1}};
+}
+
+// Where each figure comes from, as the statements compute it: the four
+// totals of the movements reach the gross profit as parameters, so their
+// documents are the movement branches'.
+struct FigureCatalogue {
+    QHash<QString, Terms> statementBlock; // by field of the statement block
+    QHash<QString, Terms> familyTable;    // by field of the family table
+    QHash<QString, Terms> expenseLine;    // by field of the expense table
+
+    FigureCatalogue()
+    {
+        const auto movement = [](const char* branch, const char* column) {
+            return Terms{{Statement::Relatorio, branch, column, +1}};
+        };
+        const auto expenses = [](const char* column) {
+            return Terms{{Statement::DespesaContabil, nullptr, column, +1}};
+        };
+        for (const char* c : {"quantidade_estoque_inicial", "peso_estoque_inicial",
+                              "valor_estoque_inicial", "quantidade_estoque_final",
+                              "peso_estoque_final", "valor_estoque_final"})
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_estoques.sql", c));
+        for (const char* c : {"compra_quantidade", "compra_peso", "compra_valor"})
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_compras.sql", c));
+        for (const char* c : {"venda_quantidade", "venda_peso", "venda_valor"})
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_vendas.sql", c));
+
+        const Terms receitas = familyTable.value(QStringLiteral("VENDA_VALOR"));
+        const Terms devolucoes = grossProfitColumn("devolucao_vendas");
+        const Terms receitaLiquida = receitas - devolucoes;
+        const Terms estoqueInicial = familyTable.value(QStringLiteral("VALOR_ESTOQUE_INICIAL"));
+        const Terms compras = familyTable.value(QStringLiteral("COMPRA_VALOR"));
+        const Terms devolucaoCompras = grossProfitColumn("devolucao_compras");
+        const Terms estoqueFinal = familyTable.value(QStringLiteral("VALOR_ESTOQUE_FINAL"));
+        const Terms cmv = estoqueInicial + compras - devolucaoCompras - estoqueFinal;
+        const Terms lucroBruto = receitaLiquida - cmv;
+        // The adjustments with the signs printed beside them.
+        Terms lucroBrutoAtualizado = lucroBruto;
+        for (const auto& [column, sign] : std::initializer_list<std::pair<const char*, int>>{
+                 {"descontos_concedidos", -1}, {"juros_cobrados", +1},
+                 {"abatimento_concedido", -1}, {"abatimento_acordo", -1},
+                 {"baixa_cancelamento", -1},   {"baixa_cancelamento_pagar", +1},
+                 {"descontos_obtidos", +1},    {"juros_pagos", -1},
+                 {"receitas_diversas", +1},    {"ajustes_cc", +1}}) {
+            const Terms adjustment = grossProfitColumn(column);
+            statementBlock.insert(QString::fromLatin1(column).toUpper(), adjustment);
+            lucroBrutoAtualizado += sign > 0 ? adjustment : negated(adjustment);
+        }
+        const Terms totalDespesas = expenses("valor_credito") - expenses("valor_debito");
+
+        statementBlock.insert(QStringLiteral("RECEITAS_VENDAS"), receitas);
+        statementBlock.insert(QStringLiteral("DEVOLUCAO_VENDAS"), devolucoes);
+        statementBlock.insert(QStringLiteral("RECEITA_LIQUIDA"), receitaLiquida);
+        statementBlock.insert(QStringLiteral("ESTOQUE_INICIAL"), estoqueInicial);
+        statementBlock.insert(QStringLiteral("COMPRAS"), compras);
+        statementBlock.insert(QStringLiteral("DEVOLUCAO_COMPRAS"), devolucaoCompras);
+        statementBlock.insert(QStringLiteral("ESTOQUE_FINAL"), estoqueFinal);
+        statementBlock.insert(QStringLiteral("CMV"), cmv);
+        statementBlock.insert(QStringLiteral("LUCRO_BRUTO"), lucroBruto);
+        statementBlock.insert(QStringLiteral("LUCRO_BRUTO_ATUALIZADO"), lucroBrutoAtualizado);
+        statementBlock.insert(QStringLiteral("VALOR_TOTAL"), totalDespesas);
+        statementBlock.insert(QStringLiteral("LUCRO_LIQUIDO"), lucroBrutoAtualizado + totalDespesas);
+
+        expenseLine.insert(QStringLiteral("CREDITO"), expenses("valor_credito"));
+        expenseLine.insert(QStringLiteral("DEBITO"), expenses("valor_debito"));
+        expenseLine.insert(QStringLiteral("SALDO"), totalDespesas);
+    }
+};
+
+const FigureCatalogue& catalogue()
+{
+    static const FigureCatalogue figures;
+    return figures;
+}
+
+enum class Table { StatementBlock, FamilyTable, ExpenseLine };
+
+// The table a key belongs to: its line fields tell the tables apart.
+std::optional<Table> tableOf(const report::DrillKey& key)
+{
+    const FigureCatalogue& c = catalogue();
+    if (key.line.isEmpty() && c.statementBlock.contains(key.figure))
+        return Table::StatementBlock;
+    if (key.line.contains(QStringLiteral("CODIGO_GRUPO")) && c.familyTable.contains(key.figure))
+        return Table::FamilyTable;
+    if (key.line.contains(QStringLiteral("CODIGO_EMPENHO")) && c.expenseLine.contains(key.figure))
+        return Table::ExpenseLine;
+    return std::nullopt;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("zepra::reports::income_statement::IncomeStatementDocuments", text);
+}
+
+// A value of the printed line: the report reads numbers as exact decimals.
+QString lineText(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString) {
+        if (const auto number = report::toDecimal(value))
+            return number->toString();
+    }
+    return value.toString();
+}
+
+QString captionOf(Table table, const report::DrillKey& key)
+{
+    const QVariantMap& line = key.line;
+    switch (table) {
+    case Table::StatementBlock:
+        return statementLineCaption(key.figure);
+    case Table::FamilyTable: {
+        const QString group = line.value(QStringLiteral("CODIGO_GRUPO")).isValid()
+                                  ? tr("Família %1, grupo %2 %3")
+                                        .arg(lineText(line.value(QStringLiteral("CODIGO_FAMILIA"))),
+                                             lineText(line.value(QStringLiteral("CODIGO_GRUPO"))),
+                                             line.value(QStringLiteral("NOME_GRUPO")).toString())
+                                  : line.value(QStringLiteral("NOME_GRUPO")).toString();
+        return tr("%1 - %2").arg(key.figure, group);
+    }
+    case Table::ExpenseLine:
+        return tr("%1 - conta %2 %3")
+            .arg(key.figure, lineText(line.value(QStringLiteral("CODIGO_EMPENHO"))),
+                 line.value(QStringLiteral("CONTA_CONTABIL")).toString());
+    }
+    return {};
+}
+
+// A value of the printed line as the statement's parameter of that name.
+void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return query.setNull(field);
+    if (value.typeId() == QMetaType::QString)
+        return query.setText(field, value.toString());
+    const auto number = report::toDecimal(value);
+    if (!number)
+        throw std::invalid_argument("not a value of the line: " + field.toStdString());
+    query.setNumeric(field, number->toString());
+}
+
+void bindParameters(db::Query& query, Statement statement, Table table,
+                    const IncomeStatementRequest& request, const report::DrillKey& key)
+{
+    query.setFloat(QStringLiteral("CODIGO_EMPRESA"), *request.codigoEmpresa);
+    query.setDate(QStringLiteral("DATA_INICIAL"), request.dataInicial);
+    query.setDate(QStringLiteral("DATA_FINAL"), request.dataFinal);
+    switch (statement) {
+    case Statement::Relatorio: {
+        const bool oneGroup = table == Table::FamilyTable;
+        query.setInteger(QStringLiteral("TODOS_OS_GRUPOS"), oneGroup ? 0 : 1);
+        for (const QString& field : {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+                                    QStringLiteral("NOME_GRUPO")})
+            bindLineValue(query, field, oneGroup ? key.line.value(field) : QVariant());
+        break;
+    }
+    case Statement::DespesaContabil: {
+        const bool oneLine = table == Table::ExpenseLine;
+        query.setInteger(QStringLiteral("LISTAR_OBJETO_CUSTO"), request.quebrarObjetoCusto ? 1 : 0);
+        query.setInteger(QStringLiteral("TODAS_AS_LINHAS"), oneLine ? 0 : 1);
+        for (const QString& field :
+             {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
+              QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CONTA_CONTABIL")})
+            bindLineValue(query, field, oneLine ? key.line.value(field) : QVariant());
+        break;
+    }
+    case Statement::LucroBruto:
+        break;
+    }
+}
+
+QString fileOf(const QString& resource)
+{
+    return resource.section(QLatin1Char('/'), -1);
+}
+
+// The rows of one branch that feed the figure: a row whose every term is
+// null or zero does not.
+void readBranch(db::Query& query, const QString& branch, const Terms& terms,
+                QList<forms::DocumentLine>& out)
+{
+    for (query.first(); !query.eof(); query.next()) {
+        report::Decimal amount;
+        bool feeds = false;
+        for (const Term& term : terms) {
+            const db::Field field = query.field(QLatin1String(term.column));
+            if (field.isNull())
+                continue;
+            const auto value = report::Decimal::parse(field.decimalText());
+            if (!value)
+                throw std::invalid_argument("not a number in " + fileOf(branch).toStdString());
+            feeds = feeds || !value->isZero();
+            amount += term.sign > 0 ? *value : -*value;
+        }
+        if (!feeds)
+            continue;
+        out.append(forms::DocumentLine{
+            fileOf(branch).chopped(4), query.field(QStringLiteral("tipo_documento")).asString(),
+            query.field(QStringLiteral("numero_documento")).asString(),
+            query.field(QStringLiteral("data_documento")).asDate(),
+            query.field(QStringLiteral("empresa_documento")).asString(),
+            query.field(QStringLiteral("participante")).asString(), amount});
+    }
+}
+
+} // namespace
+
+bool opensIntoDocuments(const report::DrillKey& key)
+{
+    return tableOf(key).has_value();
+}
+
+forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& request,
+                                             const report::DrillKey& key,
+                                             const QString& databaseAlias)
+{
+    validateRequest(request);
+    const std::optional<Table> table = tableOf(key);
+    if (!table)
+        throw std::invalid_argument("no figure of the income statement opens as "
+                                    + key.figure.toStdString());
+    const FigureCatalogue& c = catalogue();
+    const Terms terms = *table == Table::StatementBlock ? c.statementBlock.value(key.figure)
+                        : *table == Table::FamilyTable  ? c.familyTable.value(key.figure)
+                                                        : c.expenseLine.value(key.figure);
+
+    forms::DocumentList list{captionOf(*table, key), {}};
+    const db::ReportTransaction transaction(databaseAlias);
+    // Branch by branch in the statements' order, each read once with all the
+    // terms it takes part in.
+    for (const Statement statement :
+         {Statement::Relatorio, Statement::LucroBruto, Statement::DespesaContabil}) {
+        for (const QString& branch : statements::branches(statement)) {
+            Terms branchTerms;
+            for (const Term& t : terms) {
+                if (t.statement == statement
+                    && (!t.branch || fileOf(branch) == QLatin1String(t.branch)))
+                    branchTerms.append(t);
+            }
+            if (branchTerms.isEmpty())
+                continue;
+            db::Query query(databaseAlias);
+            query.setSql(statements::documentos(statement, branch));
+            bindParameters(query, statement, *table, request, key);
+            query.open();
+            readBranch(query, branch, branchTerms, list.lines);
+        }
+    }
+    return list;
+}
+
+} // namespace zepra::reports::income_statement

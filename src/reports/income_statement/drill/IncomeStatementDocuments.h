@@ -1,0 +1,32 @@
+#pragma once
+
+#include "forms/drill/DocumentList.h"
+#include "reports/income_statement/statements/IncomeStatementChain.h"
+
+#include <QString>
+
+namespace zepra::report {
+struct DrillKey;
+}
+
+namespace zepra::reports::income_statement {
+
+// Whether a key the printed income statement carries names a figure that
+// opens into its documents: an amount of the statement block, a cell of the
+// family and group table, or an amount of an expense line.
+bool opensIntoDocuments(const report::DrillKey& key);
+
+// The documents behind such a figure, read with the request of the run that
+// printed it: for each branch of the statements that feeds the figure, its
+// rows before any sum, each with the part of the figure it makes up (signed
+// as it enters the figure, so that the list adds up to the printed value).
+// The branches are the report statements' own (see statements::documentos),
+// run in a report transaction of their own on the given alias.
+//
+// Throws InvalidIncomeStatementRequest for an incomplete request,
+// std::invalid_argument for a key opensIntoDocuments refuses, and DbError.
+forms::DocumentList incomeStatementDocuments(
+    const IncomeStatementRequest& request, const report::DrillKey& key,
+    const QString& databaseAlias = QStringLiteral("Data_Base"));
+
+} // namespace zepra::reports::income_statement

@@ -1,0 +1,99 @@
+// The document list on its own: sorting by each column's values, the total,
+// and the table the workbook writer gets.
+#include "forms/drill/DocumentListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+
+namespace zepra::forms {
+namespace {
+
+report::Decimal dec(const char* text)
+{
+    return *report::Decimal::parse(QString::fromLatin1(text));
+}
+
+DocumentList sample()
+{
+    return {QStringLiteral("Figura"),
+            {{QStringLiteral("b"), QStringLiteral("PAGAMENTO"), QStringLiteral("10"), QDate(2026, 1, 31),
+              QStringLiteral("2"), QStringLiteral("Beta"), dec("-0.05")},
+             {QStringLiteral("a"), QStringLiteral("BAIXA"), QStringLiteral("9"), QDate(2026, 1, 1),
+              QStringLiteral("10"), QStringLiteral("Alfa"), dec("1000.10")},
+             {QStringLiteral("c"), QStringLiteral("SALDO"), QStringLiteral("A-1"), QDate(),
+              QStringLiteral("2"), QStringLiteral("Gama"), dec("2.675")}}};
+}
+
+QStringList column(const DocumentListModel& model, int c)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out << model.index(r, c).data().toString();
+    return out;
+}
+
+TEST(DocumentListModel, SortsEachColumnByItsValues)
+{
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        QStringList parties;
+    };
+    const Case cases[] = {
+        {DocumentListModel::Amount, Qt::AscendingOrder, {"Beta", "Gama", "Alfa"}},
+        {DocumentListModel::Amount, Qt::DescendingOrder, {"Alfa", "Gama", "Beta"}},
+        // Numbers as numbers (9 before 10), a text after them as text.
+        {DocumentListModel::Number, Qt::AscendingOrder, {"Alfa", "Beta", "Gama"}},
+        // A balance without a date first.
+        {DocumentListModel::Date, Qt::AscendingOrder, {"Gama", "Alfa", "Beta"}},
+        // Company 2 before 10; the two of company 2 keep their order.
+        {DocumentListModel::Company, Qt::AscendingOrder, {"Beta", "Gama", "Alfa"}},
+        {DocumentListModel::Kind, Qt::AscendingOrder, {"Alfa", "Beta", "Gama"}},
+    };
+    for (const Case& c : cases) {
+        DocumentListModel model(sample());
+        model.sort(c.column, c.order);
+        EXPECT_EQ(column(model, DocumentListModel::Party), c.parties) << c.column;
+    }
+}
+
+TEST(DocumentListModel, ShowsAmountsAsPrintedAndASelectionFollowsItsRow)
+{
+    DocumentListModel model(sample());
+    EXPECT_EQ(column(model, DocumentListModel::Amount),
+              (QStringList{"-0,05", "1.000,10", "2,68"}));
+    EXPECT_EQ(column(model, DocumentListModel::Date), (QStringList{"31/01/2026", "01/01/2026", ""}));
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    model.sort(DocumentListModel::Amount, Qt::DescendingOrder);
+    ASSERT_EQ(selection.selectedRows().size(), 1);
+    EXPECT_EQ(selection.selectedRows()[0].row(), 0);
+    EXPECT_EQ(model.index(0, DocumentListModel::Party).data().toString(), QStringLiteral("Alfa"));
+}
+
+TEST(DocumentTable, CarriesEveryRowAndTheTotalAsASumOfThem)
+{
+    const DocumentList list = sample();
+    EXPECT_EQ(list.total().toString(), QStringLiteral("1002.725"));
+    const figures::FigureTable table = documentTable(list);
+    ASSERT_EQ(table.rows.size(), 4);
+    EXPECT_EQ(table.rows[1][0].textValue(), QStringLiteral("BAIXA"));
+    EXPECT_EQ(table.rows[1][2].textValue(), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(table.rows[2][2].textValue(), QString());
+    const figures::FigureCell& total = table.rows[3][5];
+    EXPECT_EQ(total.kind(), figures::FigureCell::Kind::Sum);
+    EXPECT_EQ(total.value().toString(), QStringLiteral("1002.725"));
+    ASSERT_EQ(total.terms().size(), 1);
+    EXPECT_EQ(total.terms()[0].firstRow, 0);
+    EXPECT_EQ(total.terms()[0].lastRow, 2);
+
+    // An empty list: a total of 0 and no range to sum.
+    const figures::FigureTable empty = documentTable({QStringLiteral("Nada"), {}});
+    ASSERT_EQ(empty.rows.size(), 1);
+    EXPECT_TRUE(empty.rows[0][5].terms().isEmpty());
+    EXPECT_TRUE(empty.rows[0][5].value().isZero());
+}
+
+} // namespace
+} // namespace zepra::forms
