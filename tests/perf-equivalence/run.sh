@@ -25,13 +25,14 @@ psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$here/edge_rows.sql"
 # The text of a branch file as a parenthesised query, without its final ";".
 branch() { printf '(\n'; sed -e 's/;[[:space:]]*$//' "$1"; printf '\n)'; }
 
-# An income statement branch as its statement reads it: its document rows
-# under "documentos", summed by the branch summary of that statement.
+# A branch as its statement reads it: its document rows under "documentos",
+# summed by the branch summary of that statement.
 summarised() {
   local rows=$1 summary
   case $(basename "$rows") in
     lucro_bruto_*) summary=$income/lucro_bruto_ramo.sql ;;
     relatorio_*) summary=$income/relatorio_ramo.sql ;;
+    *) summary=$balance/balanco_ramo.sql ;;
   esac
   printf 'with documentos as (\n'; sed -e 's/;[[:space:]]*$//' "$rows"; printf '\n)\n'
   cat "$summary"
@@ -41,10 +42,8 @@ summarised() {
 #   branch|case|rows only in the tuned form|rows only in the other|rows with a value
 compare() {
   local name=$1 tuned=$2 plain=$3
-  if [ "$(dirname "$tuned")" = "$income" ]; then
-    summarised "$tuned" >"$work/$name.sql"
-    tuned=$work/$name.sql
-  fi
+  summarised "$tuned" >"$work/$name.sql"
+  tuned=$work/$name.sql
   cat <<SQL
 select '$name', :'caso',
        (select count(*) from ($(branch "$tuned") except all $(branch "$plain")) x),

@@ -31,14 +31,25 @@ ModalDriver::Accept ModalDriver::titled(const QString& title)
     return [title](QWidget* modal) { return modal->windowTitle() == title; };
 }
 
+ModalDriver::Accept ModalDriver::notRunProgress()
+{
+    return [](QWidget* modal) { return modal->objectName() != QLatin1String("RunProgressDialog"); };
+}
+
 ModalDriver::Accept ModalDriver::is(const QWidget* window)
 {
     return [window](QWidget* modal) { return modal == window; };
 }
 
+QList<QPointer<QWidget>>& ModalDriver::meetingNow()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
 bool ModalDriver::beingMet(const QWidget* modal) const
 {
-    for (const QPointer<QWidget>& w : m_meeting) {
+    for (const QPointer<QWidget>& w : meetingNow()) {
         if (w == modal)
             return true;
     }
@@ -67,12 +78,12 @@ void ModalDriver::meet(QWidget* modal)
         m_poll.stop();
     ++m_met;
     m_lastMet = modal;
-    m_meeting.append(modal);
+    meetingNow().append(modal);
     modal->activateWindow();
     if (!QTest::qWaitForWindowActive(modal))
         ADD_FAILURE() << "the modal window " << modal->objectName().toStdString() << " never became active";
     m_act(modal);
-    m_meeting.removeLast();
+    meetingNow().removeLast();
     // A window the act closed may be shown again, and is met again then.
     if (m_lastMet && !m_lastMet->isVisible())
         m_lastMet = nullptr;

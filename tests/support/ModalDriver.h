@@ -52,6 +52,7 @@ public:
     }
     static Accept titled(const QString& title);
     static Accept is(const QWidget* window);
+    static Accept notRunProgress();
 
 private:
     void poll();
@@ -64,11 +65,14 @@ private:
     bool m_once = false;
     std::chrono::steady_clock::time_point m_deadline;
     int m_met = 0;
-    // The windows acted on right now (an act may open another modal window
-    // the same driver answers) and the last one met if the act left it open,
-    // skipped while it stays shown; a later window may live at the same
-    // address, hence QPointer.
-    QList<QPointer<QWidget>> m_meeting;
+    // The windows some driver is acting on right now, skipped by every
+    // driver: an act may open another modal window that the same driver or a
+    // driver of the act's own answers, while the window it acts on stays the
+    // active modal one whenever the act waits. A later window may live at
+    // the same address, hence QPointer.
+    static QList<QPointer<QWidget>>& meetingNow();
+    // The last window this driver met if the act left it open, skipped while
+    // it stays shown.
     QPointer<QWidget> m_lastMet;
 };
 
@@ -81,15 +85,17 @@ void whenModal(std::function<void(T*)> act, std::chrono::milliseconds timeout = 
         ModalDriver::ofType<T>(), [act = std::move(act)](QWidget* modal) { act(static_cast<T*>(modal)); }, timeout);
 }
 
-// Answers the modal windows that open while it lives (those `accept` takes,
-// all by default): each one is handed to the answer, which must close it.
+// Answers the modal windows that open while it lives (those `accept` takes;
+// by default every one but a run's progress dialog, which comes and goes
+// with a slow statement on its own): each one is handed to the answer, which
+// must close it.
 // The object names of the windows seen are kept in order, so a test can tell
 // what was shown and what was not.
 class ModalWatcher {
 public:
     using Answer = std::function<void(QWidget* modal)>;
 
-    explicit ModalWatcher(Answer answer, ModalDriver::Accept accept = [](QWidget*) { return true; });
+    explicit ModalWatcher(Answer answer, ModalDriver::Accept accept = ModalDriver::notRunProgress());
 
     const QStringList& seen() const { return m_seen; }
 

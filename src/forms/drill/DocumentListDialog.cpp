@@ -1,5 +1,7 @@
 #include "DocumentListDialog.h"
 
+#include "forms/run/ReportRun.h"
+
 #include "DocumentListModel.h"
 
 #include "platform/app/Application.h"
@@ -69,6 +71,18 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
 }
 
 DocumentListDialog::~DocumentListDialog() = default;
+
+void DocumentListDialog::open(QWidget* parent, const QString& reportName,
+                              const std::function<DocumentList()>& read, figures::FigureHeading heading)
+{
+    DocumentList documents;
+    ReportRun::execute(parent, reportName, [&](const db::StepObserver& step) {
+        step(tr("Documentos do valor"));
+        documents = read();
+    });
+    DocumentListDialog dialog(std::move(documents), std::move(heading), parent);
+    dialog.exec();
+}
 
 void DocumentListDialog::exportTo(const QString& path) const
 {

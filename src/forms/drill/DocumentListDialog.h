@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -24,6 +26,13 @@ public:
     DocumentListDialog(DocumentList list, figures::FigureHeading heading,
                        QWidget* parent = nullptr);
     ~DocumentListDialog() override;
+
+    // Reads the documents as a run of the report named reportName (the
+    // windows keep painting; after half a second a progress dialog offers
+    // "Cancelar") and shows them over parent. A cancelled read ends in the
+    // silent abort; whatever else `read` throws passes through.
+    static void open(QWidget* parent, const QString& reportName, const std::function<DocumentList()>& read,
+                     figures::FigureHeading heading);
 
     const DocumentListModel& model() const { return *m_model; }
     QTableView* table() const { return m_table; }

@@ -121,8 +121,16 @@ void BalanceSheetReport::layOutDetail()
              {46.302, 0, 65.881, kLineHeight}, font);
     addField(detail, QStringLiteral("ppDBText3"), QStringLiteral("DETALHES_1"),
              {113.242, 0, 23.813, kLineHeight}, font);
+    // A line's amount opens into the documents behind it. Its printed
+    // columns pick the line; the amount itself tells apart lines that print
+    // alike.
     addField(detail, QStringLiteral("ppDBText22"), QStringLiteral("SALDO"),
-             {138.642, 0, 29.369, kLineHeight}, font, HAlign::Right, kAmountFormat);
+             {138.642, 0, 29.369, kLineHeight}, font, HAlign::Right, kAmountFormat)
+        .setDrillTarget({QStringLiteral("SALDO"),
+                         {QStringLiteral("CODIGO_GRUPO"), QStringLiteral("DESCRICAO_GRUPO"),
+                          QStringLiteral("ORIGEM"), QStringLiteral("CODIGO_SUBGRUPO"),
+                          QStringLiteral("DESCRICAO_SUBGRUPO"), QStringLiteral("DETALHES_1"),
+                          QStringLiteral("DETALHES_2"), QStringLiteral("SALDO")}});
 
     m_subtotal =
         &addSum(detail, QStringLiteral("ppDBCalc1"), QStringLiteral("SALDO"),

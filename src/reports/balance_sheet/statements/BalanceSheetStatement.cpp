@@ -11,8 +11,10 @@ namespace zepra::reports::balance_sheet {
 
 namespace {
 
-// The files that deliver the lines, each a complete SELECT of the eleven
-// line columns, and the select that numbers and orders them.
+// The branches, each a SELECT of its document rows with their lines (see
+// balanco_ramo.sql), the summary that turns one branch's rows into its
+// lines, the select that numbers and orders the lines, and the select of the
+// rows behind one printed line.
 constexpr std::array kLineFiles{
     "balance_sheet/bancos_e_resultado.sql",
     "balance_sheet/titulos_a_receber.sql",
@@ -22,15 +24,16 @@ constexpr std::array kLineFiles{
     "balance_sheet/adiantamentos_e_creditos.sql",
     "balance_sheet/devolucoes_de_vendas.sql",
 };
+constexpr auto kBranchSummaryFile = "balance_sheet/balanco_ramo.sql";
 constexpr auto kOrderedRowsFile = "balance_sheet/balanco.sql";
+constexpr auto kLineDocumentsFile = "balance_sheet/balanco_documentos.sql";
 
-// "with linhas as ((lines 1) union all (lines 2) ...) <ordered rows>".
+// "with linhas as ((with documentos as (<branch 1>) <summary>) union all ...)
+// <ordered rows>".
 QString composeStatement()
 {
-    QStringList branches;
-    for (const char* file : kLineFiles)
-        branches << QLatin1String(file);
-    return db::UnionStatement{QStringLiteral("linhas"), branches, QLatin1String(kOrderedRowsFile)}
+    return db::UnionStatement{QStringLiteral("linhas"), BalanceSheetStatement::branches(),
+                              QLatin1String(kOrderedRowsFile), QLatin1String(kBranchSummaryFile)}
         .lines()
         .join(QLatin1Char('\n'));
 }
@@ -60,7 +63,17 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& data
                                  const db::StepObserver& step)
 {
     m_query.close();
+    const QString empresa = checkedCompany(codigoEmpresa, dataBase);
+    m_query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
+    m_query.setDate(QStringLiteral("data_base"), dataBase);
+    if (step)
+        step(stepName());
+    const db::ReportTransaction transaction(m_query.databaseAlias());
+    m_query.open();
+}
 
+QString BalanceSheetStatement::checkedCompany(const QString& codigoEmpresa, const QDate& dataBase)
+{
     const QString empresa = codigoEmpresa.trimmed();
     if (empresa.isEmpty())
         throw InvalidStatementInput(tr("Selecione a empresa."));
@@ -68,13 +81,7 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& data
         throw InvalidStatementInput(tr("Código de empresa inválido: \"%1\".").arg(codigoEmpresa));
     if (!dataBase.isValid())
         throw InvalidStatementInput(tr("Informe uma data base válida (dd/mm/aaaa)."));
-
-    m_query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
-    m_query.setDate(QStringLiteral("data_base"), dataBase);
-    if (step)
-        step(stepName());
-    const db::ReportTransaction transaction(m_query.databaseAlias());
-    m_query.open();
+    return empresa;
 }
 
 void BalanceSheetStatement::open(const QString& codigoEmpresa, const QString& dataBase)
@@ -110,6 +117,22 @@ const QString& BalanceSheetStatement::statementText()
 {
     static const QString text = composeStatement();
     return text;
+}
+
+const QStringList& BalanceSheetStatement::branches()
+{
+    static const QStringList files = [] {
+        QStringList out;
+        for (const char* file : kLineFiles)
+            out << QLatin1String(file);
+        return out;
+    }();
+    return files;
+}
+
+QStringList BalanceSheetStatement::lineDocuments(const QString& branch)
+{
+    return db::documentStatement(branch, QLatin1String(kLineDocumentsFile));
 }
 
 QDate BalanceSheetStatement::parseDataBase(const QString& text)

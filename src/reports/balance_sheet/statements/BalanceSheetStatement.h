@@ -65,6 +65,19 @@ public:
     // The whole statement as sent to the database.
     static const QString& statementText();
 
+    // The branches of the statement, in order: each names the document rows
+    // its lines total.
+    static const QStringList& branches();
+    // The rows of one branch behind one printed line, with the parameters of
+    // the statement and the line's printed columns (:codigo_grupo, :origem,
+    // :codigo_subgrupo, :descricao_subgrupo, :detalhes_1, :detalhes_2 and
+    // :saldo); each row has the document columns and its valor.
+    static QStringList lineDocuments(const QString& branch);
+
+    // The company as the statement binds it (trimmed); throws
+    // InvalidStatementInput for what open() refuses.
+    static QString checkedCompany(const QString& codigoEmpresa, const QDate& dataBase);
+
     // A base date typed as "dd/mm/yyyy"; an invalid date for anything else.
     static QDate parseDataBase(const QString& text);
 

@@ -3,7 +3,8 @@
 -- offset it, titles paid with it, an offset recorded as an occurrence) or
 -- refunded it (receivable titles of the supplier) becomes a document row;
 -- the rows of one advance are totalled up to the base date; the advances not
--- yet consumed give the line. Always one line, empty when no advance is left.
+-- yet consumed give the line, one row each with what is left of it. Always
+-- one line, empty when no advance is left.
 with adiantamento as (
   -- Advance titles ('A') not rejected, of the chosen company (of every company
   -- for company 0), paid out by the base date. cambio brings the title's
@@ -204,7 +205,11 @@ adiantamento_em_aberto as (
   -- One group per advance and way of measuring its value, with what its
   -- documents up to the base date offset and refunded; kept while that stays
   -- below the advance's value.
-  select d.valor_adiantamento,
+  select d.codigo_empresa,
+         d.razao_social,
+         d.numero_titulo,
+         d.data,
+         d.valor_adiantamento,
          sum(case when d.data_doc <= :data_base then coalesce(d.compensado, 0) else 0 end) as t_compensado,
          sum(case when d.data_doc <= :data_base then coalesce(d.resarcido, 0) else 0 end) as t_resarcido
     from documento d
@@ -223,6 +228,29 @@ select 1 as codigo_grande_grupo,
        'ANDIANTAMENTO FORNECEDORES' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(g.valor_adiantamento) - sum(g.t_compensado) - sum(g.t_resarcido) as saldo,
-       sum(g.valor_adiantamento) - sum(g.t_compensado) - sum(g.t_resarcido) as saldo_computado
-  from adiantamento_em_aberto g;
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'ADIANTAMENTO FORNECEDOR' as tipo_documento,
+       g.numero_titulo as numero_documento,
+       g.data as data_documento,
+       g.codigo_empresa as empresa_documento,
+       g.razao_social as participante,
+       g.valor_adiantamento - g.t_compensado - g.t_resarcido as valor
+  from adiantamento_em_aberto g
+union all
+select 1 as codigo_grande_grupo,
+       'ATIVO' as descricao_grande_grupo,
+       104 as codigo_grupo,
+       'ADIANTAMENTOS' as descricao_grupo,
+       'AF' as origem,
+       1 as codigo_subgrupo,
+       'ANDIANTAMENTO FORNECEDORES' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric

@@ -1,7 +1,8 @@
 -- Money received in the company's accounts and not yet matched to what it
 -- pays, valued at the base date: customer advances ('A') and unidentified
 -- ('I') or improper ('V') credits, each less what was identified, paid out or
--- returned. Two liability lines, always present, empty when nothing counts.
+-- returned. Two liability lines, always present, empty when nothing counts;
+-- one row per advance or credit.
 with credito as not materialized (
   -- Each undefined credit with the bank movement that brought it in, in an
   -- account of the chosen company (of every company for company 0).
@@ -36,7 +37,12 @@ adiantamento_cliente as (
   -- the pre-dated cheques on it (whatever the cheque's own date, the advance's
   -- movement being dated by the base date) and the returns of the advance up
   -- to the base date.
-  select c.valor,
+  select c.documento,
+         c.sequencial_movimento_bancario,
+         c.data,
+         c.codigo_empresa,
+         cl.razao_social,
+         c.valor,
          coalesce((select sum(r.valor_liquido)
                      from zepra_fin.recebimento_titulo r
                     where r.sequencial_movimento_bancario = c.sequencial_movimento_bancario
@@ -125,7 +131,8 @@ identificacao as (
 credito_em_aberto as (
   -- Credits with a positive balance left that were never reversed; a credit
   -- identified beyond its value is simply not counted.
-  select i.valor - sum(i.identificado) as saldo
+  select i.id_credito_indefinido,
+         i.valor - sum(i.identificado) as saldo
     from identificacao i
    group by i.id_credito_indefinido, i.valor, i.estornado
   having i.valor - sum(i.identificado) > 0
@@ -140,10 +147,33 @@ select 2 as codigo_grande_grupo,
        'ADIANTAMENTO CLIENTES' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'ADIANTAMENTO CLIENTE' as tipo_documento,
+       coalesce(nullif(a.documento, ''), cast(a.sequencial_movimento_bancario as text)) as numero_documento,
+       a.data as data_documento,
+       a.codigo_empresa as empresa_documento,
+       a.razao_social as participante,
        -- An advance identified beyond its value reduces the line.
-       sum(a.valor - a.identificado) as saldo,
-       sum(a.valor - a.identificado) * -1 as saldo_computado
+       a.valor - a.identificado as valor
   from adiantamento_cliente a
+union all
+select 2 as codigo_grande_grupo,
+       'PASSIVO' as descricao_grande_grupo,
+       202 as codigo_grupo,
+       'ADIANTAMENTOS' as descricao_grupo,
+       'AC' as origem,
+       1 as codigo_subgrupo,
+       'ADIANTAMENTO CLIENTES' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric
 union all
 select 2 as codigo_grande_grupo,
        'PASSIVO' as descricao_grande_grupo,
@@ -154,6 +184,30 @@ select 2 as codigo_grande_grupo,
        'CREDITOS NÃO IDENTIFICADOS' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(s.saldo) as saldo,
-       sum(s.saldo) * -1 as saldo_computado
-  from credito_em_aberto s;
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'CREDITO NAO IDENTIFICADO' as tipo_documento,
+       coalesce(nullif(c.documento, ''), cast(c.sequencial_movimento_bancario as text)) as numero_documento,
+       c.data as data_documento,
+       c.codigo_empresa as empresa_documento,
+       c.nome as participante,
+       s.saldo as valor
+  from credito_em_aberto s
+  join credito c on c.id_credito_indefinido = s.id_credito_indefinido
+union all
+select 2 as codigo_grande_grupo,
+       'PASSIVO' as descricao_grande_grupo,
+       202 as codigo_grupo,
+       'ADIANTAMENTOS' as descricao_grupo,
+       'CI' as origem,
+       2 as codigo_subgrupo,
+       'CREDITOS NÃO IDENTIFICADOS' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric

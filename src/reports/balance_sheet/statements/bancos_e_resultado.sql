@@ -2,11 +2,13 @@
 -- active account that enters the cash flow; the period's profit and loss is
 -- kept in two accounts of their own, which "RESULTADO DO PERIODO" carries on
 -- the liability side instead: account 66 as its closing balance (also when 0)
--- and account 76 as one line per movement up to the base date.
+-- and account 76 as one line per movement up to the base date. Each line has
+-- one row: the account with its balance, or the movement.
 with conta as (
   -- Accounts in use that enter the cash flow, of the chosen company (of every
   -- company for company 0).
   select c.sequencial_conta_corrente,
+         c.codigo_empresa,
          c.sequencial_agencia,
          c.nome,
          -- The number, then a hyphen and the check digit when there is one.
@@ -28,6 +30,7 @@ saldo_final as (
   select b.codigo_banco,
          b.nome as nome_banco,
          c.sequencial_conta_corrente,
+         c.codigo_empresa,
          c.nome,
          c.numero_conta,
          zepra_fin.saldo_anterior(c.sequencial_conta_corrente, :data_base)
@@ -55,8 +58,16 @@ select 1 as codigo_grande_grupo,
        s.nome as descricao_subgrupo,
        s.numero_conta as detalhes_1,
        s.nome_banco as detalhes_2,
-       s.saldo,
-       s.saldo as saldo_computado
+       cast(s.sequencial_conta_corrente as text) as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'SALDO BANCARIO' as tipo_documento,
+       s.numero_conta as numero_documento,
+       cast(null as date) as data_documento,
+       s.codigo_empresa as empresa_documento,
+       s.nome as participante,
+       s.saldo as valor
   from saldo_final s
  where s.sequencial_conta_corrente not in (66, 76)
    and s.saldo <> 0
@@ -70,8 +81,16 @@ select 2 as codigo_grande_grupo,
        s.nome as descricao_subgrupo,
        s.numero_conta as detalhes_1,
        s.nome_banco as detalhes_2,
-       s.saldo,
-       s.saldo * -1 as saldo_computado
+       cast(s.sequencial_conta_corrente as text) as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'SALDO BANCARIO' as tipo_documento,
+       s.numero_conta as numero_documento,
+       cast(null as date) as data_documento,
+       s.codigo_empresa as empresa_documento,
+       s.nome as participante,
+       s.saldo as valor
   from saldo_final s
  where s.sequencial_conta_corrente = 66
 union all
@@ -85,11 +104,20 @@ select 2 as codigo_grande_grupo,
        nullif(m.complemento, '') as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       v.valor as saldo,
-       v.valor * -1 as saldo_computado
+       -- Every movement is a line of its own.
+       'M' || m.sequencial_movimento_bancario as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'MOVIMENTO BANCARIO' as tipo_documento,
+       coalesce(nullif(m.documento, ''), cast(m.sequencial_movimento_bancario as text)) as numero_documento,
+       m.data as data_documento,
+       c.codigo_empresa as empresa_documento,
+       nullif(m.complemento, '') as participante,
+       v.valor
   from zepra_fin.movimento_bancario m
   join conta c on c.sequencial_conta_corrente = m.sequencial_conta_corrente
   join zepra_fin.especie_movimento e on e.codigo_especie_movimento = m.codigo_especie_movimento
  cross join lateral (select case when e.tipo = 'C' then m.valor else m.valor * -1 end as valor) v
  where c.sequencial_conta_corrente = 76
-   and m.data <= :data_base;
+   and m.data <= :data_base

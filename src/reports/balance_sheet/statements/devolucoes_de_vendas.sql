@@ -5,12 +5,17 @@
 -- or by hand through the bank. The chosen company plays no part: return
 -- notes and instructions count for company 1, and the companies listed
 -- under key 1 of zepra.clausula_in restrict the return notes and the manual
--- refunds. Always one line, 0 when nothing counts.
+-- refunds. Always one line, 0 when nothing counts; one row per document.
 with valor as (
   -- One row per document, with its amount in the one column of its kind.
   -- The return notes of company 1 entered by the base date, once per note
   -- and customer however many bulletins they have.
-  select ne.valor_total as valor_devolucao,
+  select 'NOTA DE DEVOLUCAO' as tipo_documento,
+         cast(ne.nota_entrada as text) as numero_documento,
+         ne.data_entrada as data_documento,
+         ne.codigo_empresa as empresa_documento,
+         c.razao_social as participante,
+         ne.valor_total as valor_devolucao,
          null::numeric as instrucao_devolucao,
          null::numeric as instrucao_estorno,
          null::numeric as compensado,
@@ -33,7 +38,12 @@ with valor as (
   -- reversed by the base date on titles of a return bulletin of company 1,
   -- the amount being the instruction's complement. A complement that is not
   -- a number fails the statement.
-  select null,
+  select 'INSTRUCAO TITULO RECEBER',
+         cast(i.id_instrucao_titulo as text),
+         i.data,
+         ne.codigo_empresa,
+         c.razao_social,
+         null,
          case when ic.tipo_modificacao = 'A' then cast(nullif(i.complemento, '') as numeric) end,
          case when ic.tipo_modificacao = 'S' then cast(nullif(i.complemento, '') as numeric) end,
          null,
@@ -51,7 +61,8 @@ with valor as (
   -- "CONTRA PARTIDA - TITULOS A PAGAR (COMPENSADO)": invoice write-offs by
   -- the base date in payment transactions that offset a return note, each
   -- write-off once per note.
-  select null, null, null, p.valor_bruto, null, null
+  select 'BAIXA TITULO PAGAR', cast(p.id_pagamento_fatura as text), p.data, ne.codigo_empresa, c.razao_social,
+         null, null, null, p.valor_bruto, null, null
     from (select distinct tr.sequencial_nota_entrada, e.id_pagamento_fatura
             from zepra_fin.transacao_receber_pagar tr
             join zepra_fin.transacao_pagar_efetuada e on e.id_transacao_pagamento = tr.id_transacao_pagamento) x
@@ -64,7 +75,8 @@ with valor as (
   union all
   -- "CONTRA PARTIDA - TITULOS A PAGAR (RESSARCIDO)": payments by the base
   -- date of payable titles that pay a due date of a return note.
-  select null, null, null, null, p.valor_bruto, null
+  select 'PAGAMENTO TITULO PAGAR', t.numero_titulo, p.data, t.codigo_empresa, c.razao_social,
+         null, null, null, null, p.valor_bruto, null
     from zepra_fin.pagamento_titulo p
     join zepra_fin.titulo_pagar t on t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
     join zepra_mat.vencimentos_nota vn on vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar
@@ -79,7 +91,9 @@ with valor as (
   -- by receipts or payments, booked to an existing account, in the accounts
   -- (66 and 76 apart) of the companies listed under key 1; credit or debit,
   -- the value counts as a refund.
-  select null, null, null, null, null, m.valor
+  select 'MOVIMENTO BANCARIO', coalesce(nullif(m.documento, ''), cast(m.sequencial_movimento_bancario as text)),
+         m.data, cc.codigo_empresa, nullif(m.complemento, ''),
+         null, null, null, null, null, m.valor
     from zepra_fin.movimento_bancario m
     join zepra_fin.especie_movimento e on e.codigo_especie_movimento = m.codigo_especie_movimento
     join zepra_fin.historico_bancario h on h.codigo_historico_bancario = m.codigo_historico
@@ -103,12 +117,35 @@ select 2 as codigo_grande_grupo,
        'DEVOLUCOES DE VENDAS' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       t.saldo,
-       t.saldo * -1 as saldo_computado
-  from (select coalesce(sum(v.valor_devolucao), 0)
-               - coalesce(sum(v.instrucao_devolucao), 0)
-               + coalesce(sum(v.instrucao_estorno), 0)
-               - coalesce(sum(v.compensado), 0)
-               - coalesce(sum(v.ressarcido), 0)
-               - coalesce(sum(v.ressarcido_manual), 0) as saldo
-          from valor v) t;
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       v.tipo_documento,
+       v.numero_documento,
+       v.data_documento,
+       v.empresa_documento,
+       v.participante,
+       coalesce(v.valor_devolucao, 0)
+         - coalesce(v.instrucao_devolucao, 0)
+         + coalesce(v.instrucao_estorno, 0)
+         - coalesce(v.compensado, 0)
+         - coalesce(v.ressarcido, 0)
+         - coalesce(v.ressarcido_manual, 0) as valor
+  from valor v
+union all
+-- The line's 0 when no document counts.
+select 2 as codigo_grande_grupo,
+       'PASSIVO' as descricao_grande_grupo,
+       203 as codigo_grupo,
+       'COMPENSAÇÕES' as descricao_grupo,
+       'DV' as origem,
+       1 as codigo_subgrupo,
+       'DEVOLUCOES DE VENDAS' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, 0::numeric

@@ -2,8 +2,9 @@
 -- sundry and renegotiated payables. Each title's open amount
 -- (zepra_fin.pkg_titulo_pagar_valor_aberto) is spread over its cost records
 -- by each record's share of the title's value, every share rounded to the
--- cent on its own, and the shares are totalled per accounting account.
--- Liabilities: saldo_computado is saldo negated.
+-- cent on its own, and the shares are totalled per accounting account: one
+-- row per title and cost record. Liabilities: saldo_computado is saldo
+-- negated.
 with titulo_aberto as not materialized (
   -- Issued on or before the base date and not written off by it.
   select t.*
@@ -37,6 +38,10 @@ parcela as (
          cc.conta,
          cc.descricao,
          tit.sequencial_titulo_pagar,
+         tit.numero_titulo,
+         tit.data_emissao,
+         tit.codigo_empresa,
+         tit.codigo_fornecedor,
          tit.valor as valor_titulo,
          ctp.valor as valor_custo
     from titulo_aberto tit
@@ -50,7 +55,8 @@ parcela as (
   -- "EMPRESTIMOS A PAGAR": loans taken (contract type 'FO') of the chosen
   -- company, through commitments of a balance-sheet group ('P').
   select 280, 'EMPRESTIMOS A PAGAR', t.origem, c.conta, c.descricao, c.conta, c.descricao,
-         t.sequencial_titulo_pagar, t.valor, c.valor
+         t.sequencial_titulo_pagar, t.numero_titulo, t.data_emissao, t.codigo_empresa, t.codigo_fornecedor,
+         t.valor, c.valor
     from titulo_aberto t
     join zepra_fin.contrato ct on ct.id_contrato = t.id_contrato
     join zepra_fin.tipo_contrato tc on tc.id_tipo_contrato = ct.id_tipo_contrato
@@ -63,7 +69,8 @@ parcela as (
   -- "DIVERSOS": sundry payables of the chosen company, through commitments of
   -- a balance-sheet group ('P').
   select 299, 'DIVERSOS', t.origem, c.conta, c.descricao, c.conta, c.descricao,
-         t.sequencial_titulo_pagar, t.valor, c.valor
+         t.sequencial_titulo_pagar, t.numero_titulo, t.data_emissao, t.codigo_empresa, t.codigo_fornecedor,
+         t.valor, c.valor
     from titulo_aberto t
     left join custo_por_conta c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
    where t.origem = 'D'
@@ -74,7 +81,8 @@ parcela as (
   -- company whatever their commitments; a title without cost records gives
   -- an empty share. One line per account reached, all under subgroup 9996.
   select 299, 'DIVERSOS', t.origem, 9996, 'RENEGOCIACOES (TITULOS CONVERTIDOS)', c.conta, c.descricao,
-         t.sequencial_titulo_pagar, t.valor, c.valor
+         t.sequencial_titulo_pagar, t.numero_titulo, t.data_emissao, t.codigo_empresa, t.codigo_fornecedor,
+         t.valor, c.valor
     from titulo_aberto t
     left join custo_por_conta c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
    where t.origem = 'O'
@@ -89,13 +97,21 @@ select 2 as codigo_grande_grupo,
        p.descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(s.parcela) as saldo,
-       sum(s.parcela) * -1 as saldo_computado
+       -- The renegotiations print one line per account under one subgroup.
+       cast(p.conta as text) as linha,
+       -1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'TITULO A PAGAR' as tipo_documento,
+       p.numero_titulo as numero_documento,
+       p.data_emissao as data_documento,
+       p.codigo_empresa as empresa_documento,
+       (select f.razao_social from zepra_mat.fornecedor f
+         where f.codigo_fornecedor = p.codigo_fornecedor) as participante,
+       s.parcela as valor
   from parcela p
  -- A title of value 0 with a cost record cannot be spread: the division
  -- fails the statement rather than hide the title.
  cross join lateral (
        select round(zepra_fin.pkg_titulo_pagar_valor_aberto(p.sequencial_titulo_pagar, :data_base)
                     * (p.valor_custo / p.valor_titulo), 2) as parcela) s
- group by p.codigo_grupo, p.descricao_grupo, p.origem, p.codigo_subgrupo, p.descricao_subgrupo,
-          p.conta, p.descricao;

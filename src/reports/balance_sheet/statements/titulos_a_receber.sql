@@ -1,8 +1,9 @@
 -- Receivable titles valued at the base date by their open amount
 -- (zepra_fin.pkg_titulo_receber_valor_aberto): customers by collection
 -- species, receivables from purchase returns and receipts still to reach the
--- bank, loans granted, renegotiated and sundry receivables. Every line is an
--- asset, so saldo_computado repeats saldo.
+-- bank, loans granted, renegotiated and sundry receivables: one row per
+-- title (per receipt for the receipts to regularise). Every line is an asset,
+-- so saldo_computado repeats saldo.
 with titulo_aberto as not materialized (
   -- Issued on or before the base date and not written off by it.
   select t.*
@@ -37,13 +38,21 @@ select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        102 as codigo_grupo,
        'CLIENTES' as descricao_grupo,
-       t.origem,
+       t.origem as origem,
        es.id_especie_cobranca as codigo_subgrupo,
        es.descricao as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(v.valor) as saldo,
-       sum(v.valor) as saldo_computado
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'TITULO A RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
+       v.valor
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
  -- The title's invoices looked up per open title: one row per link (its
@@ -67,10 +76,9 @@ select 1 as codigo_grande_grupo,
    and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
    and coalesce(n.situacao, 'I') = 'I'
    and v.valor <> 0
- group by t.origem, es.id_especie_cobranca, es.descricao
 union all
--- "DEVOLUÇÕES DE COMPRAS": sundry titles raised for purchase returns, summed
--- per commitment and then into one figure; always one line.
+-- "DEVOLUÇÕES DE COMPRAS": sundry titles raised for purchase returns, in one
+-- figure; always one line (the row of no title keeps it).
 select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        105 as codigo_grupo,
@@ -80,16 +88,37 @@ select 1 as codigo_grande_grupo,
        'DEVOLUÇÕES DE COMPRAS' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(e.valor) as saldo,
-       sum(e.valor) as saldo_computado
-  from (select sum(zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base)) as valor
-          from titulo_aberto t
-          join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
-         where t.origem = 'D'
-           and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
-           and exists (select 1 from titulo_de_devolucao d
-                        where d.sequencial_titulo_receber = t.sequencial_titulo_receber)
-         group by t.origem, t.codigo_empenho) e
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'TITULO A RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
+       zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+  from titulo_aberto t
+  join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
+ where t.origem = 'D'
+   and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
+   and exists (select 1 from titulo_de_devolucao d
+                where d.sequencial_titulo_receber = t.sequencial_titulo_receber)
+union all
+select 1 as codigo_grande_grupo,
+       'ATIVO' as descricao_grande_grupo,
+       105 as codigo_grupo,
+       'COMPENSAÇÕES' as descricao_grupo,
+       'DC' as origem,
+       9999 as codigo_subgrupo,
+       'DEVOLUÇÕES DE COMPRAS' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric
 union all
 -- "RECEBIMENTOS A REGULARIZAR": receipts of company 1 dated in the base
 -- date's month whose bank movement only comes after the base date, except
@@ -103,8 +132,16 @@ select 1 as codigo_grande_grupo,
        'RECEBIMENTOS A REGULARIZAR' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(r.valor_liquido) as saldo,
-       sum(r.valor_liquido) as saldo_computado
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'RECEBIMENTO TITULO' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       r.data as data_documento,
+       t.codigo_empresa as empresa_documento,
+       c.razao_social as participante,
+       r.valor_liquido as valor
   from zepra_fin.recebimento_titulo r
   join zepra_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber
   join zepra_fin.cliente c on c.codigo_cliente = t.codigo_cliente
@@ -123,32 +160,50 @@ select 1 as codigo_grande_grupo,
    and not exists (select 1 from zepra_fin.credito_identificado cid
                     where cid.id_recebimento_titulo = r.id_recebimento_titulo)
 union all
+select 1 as codigo_grande_grupo,
+       'ATIVO' as descricao_grande_grupo,
+       105 as codigo_grupo,
+       'COMPENSAÇÕES' as descricao_grupo,
+       'B' as origem,
+       9998 as codigo_subgrupo,
+       'RECEBIMENTOS A REGULARIZAR' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric
+union all
 -- "EMPRESTIMOS A RECEBER": loans granted (contract type 'CL') of the chosen
 -- company, per commitment account; accounts that net to 0 are left out.
 select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        180 as codigo_grupo,
        'EMPRESTIMOS A RECEBER' as descricao_grupo,
-       s.origem,
-       s.codigo_empenho as codigo_subgrupo,
-       c.descricao as descricao_subgrupo,
+       t.origem as origem,
+       t.codigo_empenho as codigo_subgrupo,
+       cc.descricao as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       s.valor as saldo,
-       s.valor as saldo_computado
-  from (select t.origem,
-               t.codigo_empenho,
-               sum(zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base)) as valor
-          from titulo_aberto t
-          join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
-          join zepra_fin.contrato ct on ct.id_contrato = t.id_contrato
-          join zepra_fin.tipo_contrato tc on tc.id_tipo_contrato = ct.id_tipo_contrato
-         where t.origem = 'T'
-           and t.codigo_empresa = :codigo_empresa
-           and tc.tipo = 'CL'
-         group by t.origem, t.codigo_empenho) s
-  join zepra_fis.conta_contabil c on c.conta = s.codigo_empenho
- where s.valor <> 0
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       true as omite_zero,
+       'TITULO A RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
+       zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+  from titulo_aberto t
+  join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
+  join zepra_fin.contrato ct on ct.id_contrato = t.id_contrato
+  join zepra_fin.tipo_contrato tc on tc.id_tipo_contrato = ct.id_tipo_contrato
+  join zepra_fis.conta_contabil cc on cc.conta = t.codigo_empenho
+ where t.origem = 'T'
+   and t.codigo_empresa = :codigo_empresa
+   and tc.tipo = 'CL'
 union all
 -- "RENEGOCIACOES (TITULOS CONVERTIDOS)": renegotiated titles of the chosen
 -- company in one figure; always one line.
@@ -161,8 +216,16 @@ select 1 as codigo_grande_grupo,
        'RENEGOCIACOES (TITULOS CONVERTIDOS)' as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       sum(v.valor) as saldo,
-       sum(v.valor) as saldo_computado
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       'TITULO A RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
+       v.valor
   from titulo_aberto t
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
   left join nota_do_titulo n on n.sequencial_titulo_receber = t.sequencial_titulo_receber
@@ -175,6 +238,21 @@ select 1 as codigo_grande_grupo,
    and coalesce(n.situacao, 'I') = 'I'
    and v.valor <> 0
 union all
+select 1 as codigo_grande_grupo,
+       'ATIVO' as descricao_grande_grupo,
+       199 as codigo_grupo,
+       'DIVERSOS' as descricao_grupo,
+       'O' as origem,
+       9997 as codigo_subgrupo,
+       'RENEGOCIACOES (TITULOS CONVERTIDOS)' as descricao_subgrupo,
+       null::text as detalhes_1,
+       null::text as detalhes_2,
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       false as omite_zero,
+       null::text, null::text, null::date, null::numeric, null::text, null::numeric
+union all
 -- "DIVERSOS": sundry receivables of the chosen company per commitment
 -- account, except those of purchase returns (counted under
 -- "DEVOLUÇÕES DE COMPRAS"); accounts that net to 0 are left out.
@@ -182,22 +260,25 @@ select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        199 as codigo_grupo,
        'DIVERSOS' as descricao_grupo,
-       s.origem,
-       s.codigo_empenho as codigo_subgrupo,
-       c.descricao as descricao_subgrupo,
+       t.origem as origem,
+       t.codigo_empenho as codigo_subgrupo,
+       cc.descricao as descricao_subgrupo,
        null::text as detalhes_1,
        null::text as detalhes_2,
-       s.valor as saldo,
-       s.valor as saldo_computado
-  from (select t.origem,
-               t.codigo_empenho,
-               sum(zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base)) as valor
-          from titulo_aberto t
-          join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
-         where t.origem = 'D'
-           and t.codigo_empresa = :codigo_empresa
-           and not exists (select 1 from titulo_de_devolucao d
-                            where d.sequencial_titulo_receber = t.sequencial_titulo_receber)
-         group by t.origem, t.codigo_empenho) s
-  join zepra_fis.conta_contabil c on c.conta = s.codigo_empenho
- where s.valor <> 0;
+       null::text as linha,
+       1 as sinal,
+       null::integer as casas_soma,
+       true as omite_zero,
+       'TITULO A RECEBER' as tipo_documento,
+       t.numero_titulo as numero_documento,
+       t.data_emissao as data_documento,
+       t.codigo_empresa as empresa_documento,
+       (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
+       zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+  from titulo_aberto t
+  join zepra_fin.especie_titulo et on et.sequencial_especie_titulo = t.sequencial_especie_titulo
+  join zepra_fis.conta_contabil cc on cc.conta = t.codigo_empenho
+ where t.origem = 'D'
+   and t.codigo_empresa = :codigo_empresa
+   and not exists (select 1 from titulo_de_devolucao d
+                    where d.sequencial_titulo_receber = t.sequencial_titulo_receber)

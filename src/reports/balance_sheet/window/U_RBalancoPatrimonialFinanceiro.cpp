@@ -2,7 +2,9 @@
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
+#include "forms/drill/DocumentListDialog.h"
 #include "forms/preview/U_Preview.h"
+#include "reports/balance_sheet/drill/BalanceSheetDocuments.h"
 #include "forms/run/ReportRun.h"
 #include "platform/app/SilentAbort.h"
 #include "platform/figures/FigureWriters.h"
@@ -142,6 +144,17 @@ void TF_RBalancoPatrimonialFinanceiro::preview()
     // Released, not destroyed at once: the preview may still be unwinding
     // its own event handling when Execute returns.
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> window(new forms::TF_Preview(this));
+    // A line opens into its documents with the parameters of the run on
+    // display, whatever the boxes say by then.
+    window->setFigureOpener([titulo = windowTitle(), empresa = codigoEmpresaText(cbxEmpresa->keyValue()),
+                             dataBase = Edt_DataBase->date(), razao = empresaListada(),
+                             dataBaseText = Edt_DataBase->text()](QWidget* parent, const report::DrillKey& key) {
+        if (!opensIntoDocuments(key))
+            return;
+        forms::DocumentListDialog::open(
+            parent, titulo, [&] { return balanceSheetDocuments(empresa, dataBase, key); },
+            balanceSheetHeading(razao, dataBaseText, data::UsuarioBanco(), QDateTime::currentDateTime()));
+    });
     window->Execute(ppReport());
 }
 

@@ -1,5 +1,7 @@
 #include "IncomeStatementDocuments.h"
 
+#include "forms/drill/DocumentRows.h"
+
 #include "platform/db/Query.h"
 #include "platform/db/ReportTransaction.h"
 #include "platform/report/DisplayFormat.h"
@@ -142,16 +144,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("zepra::reports::income_statement::IncomeStatementDocuments", text);
 }
 
-// A value of the printed line: the report reads numbers as exact decimals.
-QString lineText(const QVariant& value)
-{
-    if (value.typeId() != QMetaType::QString) {
-        if (const auto number = report::toDecimal(value))
-            return number->toString();
-    }
-    return value.toString();
-}
-
 QString captionOf(Table table, const report::DrillKey& key)
 {
     const QVariantMap& line = key.line;
@@ -161,31 +153,18 @@ QString captionOf(Table table, const report::DrillKey& key)
     case Table::FamilyTable: {
         const QString group = line.value(QStringLiteral("CODIGO_GRUPO")).isValid()
                                   ? tr("Família %1, grupo %2 %3")
-                                        .arg(lineText(line.value(QStringLiteral("CODIGO_FAMILIA"))),
-                                             lineText(line.value(QStringLiteral("CODIGO_GRUPO"))),
+                                        .arg(forms::lineText(line.value(QStringLiteral("CODIGO_FAMILIA"))),
+                                             forms::lineText(line.value(QStringLiteral("CODIGO_GRUPO"))),
                                              line.value(QStringLiteral("NOME_GRUPO")).toString())
                                   : line.value(QStringLiteral("NOME_GRUPO")).toString();
         return tr("%1 - %2").arg(key.figure, group);
     }
     case Table::ExpenseLine:
         return tr("%1 - conta %2 %3")
-            .arg(key.figure, lineText(line.value(QStringLiteral("CODIGO_EMPENHO"))),
+            .arg(key.figure, forms::lineText(line.value(QStringLiteral("CODIGO_EMPENHO"))),
                  line.value(QStringLiteral("CONTA_CONTABIL")).toString());
     }
     return {};
-}
-
-// A value of the printed line as the statement's parameter of that name.
-void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return query.setNull(field);
-    if (value.typeId() == QMetaType::QString)
-        return query.setText(field, value.toString());
-    const auto number = report::toDecimal(value);
-    if (!number)
-        throw std::invalid_argument("not a value of the line: " + field.toStdString());
-    query.setNumeric(field, number->toString());
 }
 
 void bindParameters(db::Query& query, Statement statement, Table table,
@@ -200,7 +179,7 @@ void bindParameters(db::Query& query, Statement statement, Table table,
         query.setInteger(QStringLiteral("TODOS_OS_GRUPOS"), oneGroup ? 0 : 1);
         for (const QString& field : {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
                                     QStringLiteral("NOME_GRUPO")})
-            bindLineValue(query, field, oneGroup ? key.line.value(field) : QVariant());
+            forms::bindLineValue(query, field, oneGroup ? key.line.value(field) : QVariant());
         break;
     }
     case Statement::DespesaContabil: {
@@ -210,7 +189,7 @@ void bindParameters(db::Query& query, Statement statement, Table table,
         for (const QString& field :
              {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
               QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CONTA_CONTABIL")})
-            bindLineValue(query, field, oneLine ? key.line.value(field) : QVariant());
+            forms::bindLineValue(query, field, oneLine ? key.line.value(field) : QVariant());
         break;
     }
     case Statement::LucroBruto:
@@ -232,23 +211,15 @@ void readBranch(db::Query& query, const QString& branch, const Terms& terms,
         report::Decimal amount;
         bool feeds = false;
         for (const Term& term : terms) {
-            const db::Field field = query.field(QLatin1String(term.column));
-            if (field.isNull())
+            const QString column = QLatin1String(term.column);
+            if (query.field(column).isNull())
                 continue;
-            const auto value = report::Decimal::parse(field.decimalText());
-            if (!value)
-                throw std::invalid_argument("not a number in " + fileOf(branch).toStdString());
-            feeds = feeds || !value->isZero();
-            amount += term.sign > 0 ? *value : -*value;
+            const report::Decimal value = forms::decimalField(query, column, branch);
+            feeds = feeds || !value.isZero();
+            amount += term.sign > 0 ? value : -value;
         }
-        if (!feeds)
-            continue;
-        out.append(forms::DocumentLine{
-            fileOf(branch).chopped(4), query.field(QStringLiteral("tipo_documento")).asString(),
-            query.field(QStringLiteral("numero_documento")).asString(),
-            query.field(QStringLiteral("data_documento")).asDate(),
-            query.field(QStringLiteral("empresa_documento")).asString(),
-            query.field(QStringLiteral("participante")).asString(), amount});
+        if (feeds)
+            out.append(forms::documentLine(query, branch, amount));
     }
 }
 

@@ -208,10 +208,10 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
     // The documents behind a figure, with the parameters of the run on
     // display, whatever the boxes say by then.
     preview->setFigureOpener(
-        [ran = request(), empresa = empresaListada(),
+        [ran = request(), titulo = windowTitle(), empresa = empresaListada(),
          periodo = periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText())](
             QWidget* parent, const report::DrillKey& key) {
-            openDocuments(parent, ran, key,
+            openDocuments(parent, titulo, ran, key,
                           incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
                                                  QDateTime::currentDateTime()));
         });
@@ -252,20 +252,15 @@ void TF_RDemonstrativoResultadoExercicio::B_ComparativoClick(QObject*)
     preview->Execute(comparativo.ppReport());
 }
 
-void TF_RDemonstrativoResultadoExercicio::openDocuments(QWidget* parent,
+void TF_RDemonstrativoResultadoExercicio::openDocuments(QWidget* parent, const QString& reportName,
                                                         const IncomeStatementRequest& ran,
                                                         const report::DrillKey& key,
                                                         const figures::FigureHeading& heading)
 {
     if (!opensIntoDocuments(key))
         return;
-    forms::DocumentList documents;
-    {
-        const widgets::WidgetCursor wait(*parent, Qt::BusyCursor);
-        documents = incomeStatementDocuments(ran, key);
-    }
-    forms::DocumentListDialog dialog(std::move(documents), heading, parent);
-    dialog.exec();
+    forms::DocumentListDialog::open(
+        parent, reportName, [&] { return incomeStatementDocuments(ran, key); }, heading);
 }
 
 QString TF_RDemonstrativoResultadoExercicio::empresaListada() const

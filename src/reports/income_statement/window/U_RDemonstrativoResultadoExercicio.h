@@ -92,7 +92,7 @@ private:
     void offerComparative();
     void retranslateUi();
     // The documents behind a figure of the preview, in a window over it.
-    static void openDocuments(QWidget* parent, const IncomeStatementRequest& ran,
+    static void openDocuments(QWidget* parent, const QString& reportName, const IncomeStatementRequest& ran,
                               const report::DrillKey& key, const figures::FigureHeading& heading);
 
     IncomeStatementChain m_chain;

@@ -1,7 +1,11 @@
 #include "StatementRows.h"
 
+#include "DocumentSum.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/report/DrillKey.h"
+#include "platform/report/QueryPipeline.h"
+#include "reports/balance_sheet/drill/BalanceSheetDocuments.h"
 #include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +96,27 @@ void checkInvariants(const std::vector<Row>& rows)
     }
 }
 
+// Every line opens into documents that add up to its saldo, in the
+// server's numeric; a line of 0 or of nothing into none that add up to more.
+// The key is the one the printed line carries: its values as the report
+// reads them from the statement.
+void checkDocumentsAddUp(db::Query& query, const QString& empresa, const QDate& dataBase)
+{
+    report::QueryPipeline printed(QStringLiteral("Qr_Relatorio"), query);
+    for (printed.first(); !printed.eof(); printed.next()) {
+        report::DrillKey key{QStringLiteral("SALDO"), {}};
+        for (const char* field : {"CODIGO_GRUPO", "DESCRICAO_GRUPO", "ORIGEM", "CODIGO_SUBGRUPO",
+                                  "DESCRICAO_SUBGRUPO", "DETALHES_1", "DETALHES_2", "SALDO"})
+            key.line.insert(QLatin1String(field), printed.value(QLatin1String(field)));
+        const QString saldo = query.field(QStringLiteral("SALDO")).decimalText();
+        const forms::DocumentList list = balanceSheetDocuments(empresa, dataBase, key);
+        const auto [equal, sum] = zepra::test::addsUpTo(list, saldo);
+        EXPECT_TRUE(equal) << "the documents of " << list.caption.toStdString() << " add up to "
+                           << sum.toStdString() << ", the line's saldo is " << saldo.toStdString();
+    }
+    query.first();
+}
+
 } // namespace
 
 QString cents(const QString& decimal)
@@ -148,6 +173,7 @@ std::vector<Row> runStatement(const QString& empresa, const QDate& dataBase)
         });
     }
     checkInvariants(rows);
+    checkDocumentsAddUp(query, empresa, dataBase);
     return rows;
 }
 

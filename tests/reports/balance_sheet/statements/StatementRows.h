@@ -47,7 +47,8 @@ QString cents(const QString& decimal);
 // seven always-present lines once each, assets before liabilities, rows in
 // group and number order, the numbers of a group 1..count, and
 // saldo_computado equal to saldo on assets and to its negation on
-// liabilities. Database errors propagate as zepra::db::DbError. Runs on the
+// liabilities, and the documents behind every line adding up to its saldo.
+// Database errors propagate as zepra::db::DbError. Runs on the
 // database registered as "Data_Base" (see DatabaseTest).
 std::vector<Row> runStatement(const QString& empresa, const QDate& dataBase);
 

@@ -6,6 +6,8 @@
 // both ends of the period.
 #include "StatementTest.h"
 
+#include "DocumentSum.h"
+
 #include "platform/db/Query.h"
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/PageModel.h"
@@ -86,24 +88,6 @@ QString statementFigure(IncomeStatementChain& chain, const report::DrillKey& key
     return QStringLiteral("<none>");
 }
 
-// Whether the amounts add up to the figure exactly, worked out by the
-// server; the sum as it wrote it.
-std::pair<bool, QString> addsUpTo(const forms::DocumentList& list, const QString& figure)
-{
-    QStringList amounts;
-    for (const forms::DocumentLine& line : list.lines)
-        amounts << line.amount.toString();
-    db::Query q;
-    q.setSql(QStringLiteral("select case when coalesce(sum(v), 0) "
-                            "= coalesce(cast(nullif(:figura, '') as numeric), 0) "
-                            "then 'equal' else 'different' end, coalesce(sum(v), 0)::text "
-                            "from unnest(cast(:valores as numeric[])) v"));
-    q.setText(QStringLiteral("figura"), figure);
-    q.setText(QStringLiteral("valores"), QLatin1Char('{') + amounts.join(QLatin1Char(',')) + QLatin1Char('}'));
-    q.open();
-    return {q.field(0).asString() == QLatin1String("equal"), q.field(1).asString()};
-}
-
 // Prints the report of the request and opens every figure it lets open.
 Walked walkEveryFigure(const IncomeStatementRequest& request)
 {
@@ -129,7 +113,7 @@ Walked walkEveryFigure(const IncomeStatementRequest& request)
             EXPECT_TRUE(opensIntoDocuments(key));
             const QString figure = statementFigure(chain, key);
             const forms::DocumentList list = incomeStatementDocuments(request, key);
-            const auto [equal, sum] = addsUpTo(list, figure);
+            const auto [equal, sum] = zepra::test::addsUpTo(list, figure);
             EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString()
                                << ", the statement's figure is " << figure.toStdString();
             walked.figures.insert(key.figure);

@@ -806,10 +806,22 @@ ListSeen readList(forms::DocumentListDialog& list, const QString& workbook)
         // The export asks for a file in the application's own dialog.
         // Qt's own file dialog lists its folder before it shows, which on a
         // loaded machine takes a while.
+        // Its accept goes by the folder it has listed, which on a loaded
+        // machine may still be on its way: accepted again until it closes,
+        // and never left open.
         test::whenModal<QFileDialog>(
             [workbook](QFileDialog* ask) {
-                ask->selectFile(workbook);
-                static_cast<QDialog*>(ask)->accept();
+                const bool closed = QTest::qWaitFor(
+                    [&] {
+                        ask->selectFile(workbook);
+                        static_cast<QDialog*>(ask)->accept();
+                        return !ask->isVisible();
+                    },
+                    30000);
+                if (!closed) {
+                    ADD_FAILURE() << "the file dialog did not take " << workbook.toStdString();
+                    ask->reject();
+                }
             },
             std::chrono::seconds(60));
         list.exportButton()->click();

@@ -1,0 +1,62 @@
+#include "DocumentRows.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/DisplayFormat.h"
+
+#include <stdexcept>
+
+namespace zepra::forms {
+
+namespace {
+
+QString fileName(const QString& resource)
+{
+    return resource.section(QLatin1Char('/'), -1);
+}
+
+} // namespace
+
+void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return query.setNull(field);
+    if (value.typeId() == QMetaType::QString)
+        return query.setText(field, value.toString());
+    const auto number = report::toDecimal(value);
+    if (!number)
+        throw std::invalid_argument("not a value of the line: " + field.toStdString());
+    query.setNumeric(field, number->toString());
+}
+
+QString lineText(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString) {
+        if (const auto number = report::toDecimal(value))
+            return number->toString();
+    }
+    return value.toString();
+}
+
+DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount)
+{
+    QString name = fileName(branch);
+    if (name.endsWith(QLatin1String(".sql")))
+        name.chop(4);
+    return DocumentLine{name,
+                        query.field(QStringLiteral("tipo_documento")).asString(),
+                        query.field(QStringLiteral("numero_documento")).asString(),
+                        query.field(QStringLiteral("data_documento")).asDate(),
+                        query.field(QStringLiteral("empresa_documento")).asString(),
+                        query.field(QStringLiteral("participante")).asString(),
+                        amount};
+}
+
+report::Decimal decimalField(const db::Query& query, const QString& column, const QString& branch)
+{
+    const auto value = report::Decimal::parse(query.field(column).decimalText());
+    if (!value)
+        throw std::invalid_argument("not a number in " + fileName(branch).toStdString());
+    return *value;
+}
+
+} // namespace zepra::forms

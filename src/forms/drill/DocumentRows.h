@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DocumentList.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace zepra::db {
+class Query;
+}
+
+namespace zepra::forms {
+
+// What the detail statements of both reports share: every branch's document
+// rows carry the same five columns (tipo_documento, numero_documento,
+// data_documento, empresa_documento, participante) beside their amounts, and
+// a printed line is picked by the values its row held.
+
+// A value of the printed line as the statement parameter of that name:
+// numbers as exact decimals, texts as texts, an empty value as null. Throws
+// std::invalid_argument for anything else.
+void bindLineValue(db::Query& query, const QString& field, const QVariant& value);
+
+// A value of the printed line as text for a caption: numbers as the exact
+// decimals the report read.
+QString lineText(const QVariant& value);
+
+// The document columns of the query's current row as a line of the list,
+// read by `branch` (a file name, shown without its ".sql").
+DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount);
+
+// The decimal text of a field as a Decimal; throws std::invalid_argument,
+// naming the branch, when the server sent something else.
+report::Decimal decimalField(const db::Query& query, const QString& column, const QString& branch);
+
+} // namespace zepra::forms

@@ -1,0 +1,95 @@
+#include "BalanceSheetDocuments.h"
+
+#include "forms/drill/DocumentRows.h"
+#include "platform/db/Query.h"
+#include "platform/db/ReportTransaction.h"
+#include "platform/report/DrillKey.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace zepra::reports::balance_sheet {
+
+namespace {
+
+const QString kFigure = QStringLiteral("SALDO");
+const QString kGroup = QStringLiteral("CODIGO_GRUPO");
+
+// The printed columns that pick the line, under the names of the detail
+// statement's parameters.
+const QStringList& lineParameters()
+{
+    static const QStringList names{kGroup,
+                                   QStringLiteral("ORIGEM"),
+                                   QStringLiteral("CODIGO_SUBGRUPO"),
+                                   QStringLiteral("DESCRICAO_SUBGRUPO"),
+                                   QStringLiteral("DETALHES_1"),
+                                   QStringLiteral("DETALHES_2"),
+                                   kFigure};
+    return names;
+}
+
+// "CLIENTES - 1 CARTEIRA": the group, then what the line prints of itself.
+QString captionOf(const report::DrillKey& key)
+{
+    QStringList line;
+    for (const char* field : {"CODIGO_SUBGRUPO", "DESCRICAO_SUBGRUPO", "DETALHES_1", "DETALHES_2"}) {
+        const QString text = forms::lineText(key.line.value(QLatin1String(field))).trimmed();
+        if (!text.isEmpty())
+            line << text;
+    }
+    const QString group = key.line.value(QStringLiteral("DESCRICAO_GRUPO")).toString();
+    return line.isEmpty() ? group
+                          : QCoreApplication::translate("zepra::reports::balance_sheet::BalanceSheetDocuments",
+                                                        "%1 - %2")
+                                .arg(group, line.join(QLatin1Char(' ')));
+}
+
+// The line that brings the rows' sum to the printed, rounded total.
+QString roundingKind()
+{
+    return QCoreApplication::translate("zepra::reports::balance_sheet::BalanceSheetDocuments", "ARREDONDAMENTO");
+}
+
+} // namespace
+
+bool opensIntoDocuments(const report::DrillKey& key)
+{
+    return key.figure == kFigure && key.line.contains(kGroup);
+}
+
+forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QDate& dataBase,
+                                          const report::DrillKey& key, const QString& databaseAlias)
+{
+    if (!opensIntoDocuments(key))
+        throw std::invalid_argument("no line of the balance sheet opens as " + key.figure.toStdString());
+    const QString empresa = BalanceSheetStatement::checkedCompany(codigoEmpresa, dataBase);
+
+    forms::DocumentList list{captionOf(key), {}};
+    const db::ReportTransaction transaction(databaseAlias);
+    // Every branch is asked: a line belongs to one, the others give no rows.
+    for (const QString& branch : BalanceSheetStatement::branches()) {
+        db::Query query(databaseAlias);
+        query.setSql(BalanceSheetStatement::lineDocuments(branch));
+        query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
+        query.setDate(QStringLiteral("data_base"), dataBase);
+        for (const QString& field : lineParameters())
+            forms::bindLineValue(query, field.toLower(), key.line.value(field));
+        query.open();
+        report::Decimal rounding;
+        for (query.first(); !query.eof(); query.next()) {
+            list.lines.append(forms::documentLine(
+                query, branch, forms::decimalField(query, QStringLiteral("valor"), branch)));
+            rounding = forms::decimalField(query, QStringLiteral("arredondamento"), branch);
+        }
+        if (!rounding.isZero())
+            list.lines.append(forms::DocumentLine{list.lines.back().branch, roundingKind(), {}, {}, {}, {},
+                                                  rounding});
+    }
+    return list;
+}
+
+} // namespace zepra::reports::balance_sheet
