@@ -31,11 +31,6 @@ ModalDriver::Accept ModalDriver::titled(const QString& title)
     return [title](QWidget* modal) { return modal->windowTitle() == title; };
 }
 
-ModalDriver::Accept ModalDriver::notRunProgress()
-{
-    return [](QWidget* modal) { return modal->objectName() != QLatin1String("RunProgressDialog"); };
-}
-
 ModalDriver::Accept ModalDriver::is(const QWidget* window)
 {
     return [window](QWidget* modal) { return modal == window; };

@@ -52,7 +52,6 @@ public:
     }
     static Accept titled(const QString& title);
     static Accept is(const QWidget* window);
-    static Accept notRunProgress();
 
 private:
     void poll();
@@ -85,17 +84,15 @@ void whenModal(std::function<void(T*)> act, std::chrono::milliseconds timeout = 
         ModalDriver::ofType<T>(), [act = std::move(act)](QWidget* modal) { act(static_cast<T*>(modal)); }, timeout);
 }
 
-// Answers the modal windows that open while it lives (those `accept` takes;
-// by default every one but a run's progress dialog, which comes and goes
-// with a slow statement on its own): each one is handed to the answer, which
-// must close it.
+// Answers the modal windows that open while it lives (those `accept` takes,
+// all by default): each one is handed to the answer, which must close it.
 // The object names of the windows seen are kept in order, so a test can tell
 // what was shown and what was not.
 class ModalWatcher {
 public:
     using Answer = std::function<void(QWidget* modal)>;
 
-    explicit ModalWatcher(Answer answer, ModalDriver::Accept accept = ModalDriver::notRunProgress());
+    explicit ModalWatcher(Answer answer, ModalDriver::Accept accept = [](QWidget*) { return true; });
 
     const QStringList& seen() const { return m_seen; }
 

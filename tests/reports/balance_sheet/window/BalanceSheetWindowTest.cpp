@@ -10,6 +10,8 @@
 #include "SlowFunction.h"
 #include "LibraryFixture.h"
 
+#include "forms/drill/DocumentListDialog.h"
+#include "forms/drill/DocumentListModel.h"
 #include "forms/preview/U_Preview.h"
 #include "library/ReportWindows.h"
 #include "platform/report/ReportGenerator.h"
@@ -275,6 +277,56 @@ TEST_F(BalanceSheetWindowTest, PreviewShowsTheChosenCompanysBalanceSheetAtTheBas
     EXPECT_TRUE(forms::F_Preview.isNull());
     // The result stays open for printing from the preview.
     EXPECT_TRUE(window.Qr_Relatorio().isActive());
+}
+
+// A double-click on a line's amount in the preview lists the documents
+// behind it, with the company and base date of the run, adding up to it.
+TEST_F(BalanceSheetWindowTest, ALineOfThePreviewOpensIntoItsDocuments)
+{
+    bankAndSupplier(erp());
+    TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
+    window.Edt_DataBase->setDate(kBase);
+
+    QString printed;
+    QString caption;
+    QString total;
+    int rows = -1;
+    test::ModalWatcher watcher(
+        [&](QWidget* modal) {
+            auto* preview = qobject_cast<forms::TF_Preview*>(modal);
+            ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preview->viewer()->pageCount() > 0; }, 10000));
+            report::ReportViewer* viewer = preview->viewer();
+            const report::DrawItem* figure = nullptr;
+            for (const report::DrawItem& item : viewer->pages().pages.front().items) {
+                if (item.drill && item.drill->line.value(QStringLiteral("CODIGO_GRUPO")).toString() == "201")
+                    figure = &item;
+            }
+            ASSERT_TRUE(figure) << "no amount of FORNECEDORES to open";
+            printed = figure->text();
+            test::ModalWatcher listWatcher(
+                [&](QWidget* inner) {
+                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner)) {
+                        caption = list->model().list().caption;
+                        total = list->totalLabel()->text();
+                        rows = list->model().rowCount();
+                    } else {
+                        ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
+                    }
+                    inner->close();
+                },
+                test::exceptRunProgress());
+            QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {},
+                               viewer->viewportPosition(figure->bounds().center()).toPoint());
+            preview->close();
+        },
+        test::exceptRunProgress());
+    window.B_Visualiza->click();
+
+    EXPECT_EQ(printed, QStringLiteral("2.034,56"));
+    EXPECT_EQ(caption, QStringLiteral("FORNECEDORES - 57 FORNECEDORES A PAGAR"));
+    EXPECT_TRUE(total.endsWith(QStringLiteral("Total: 2.034,56"))) << total.toStdString();
+    EXPECT_GT(rows, 0);
 }
 
 TEST_F(BalanceSheetWindowTest, ASlowStatementShowsItsProgressAndCancelsOnTheServerSilently)

@@ -874,13 +874,15 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
         hint = preview->hintLabel()->isVisible() ? preview->hintLabel()->text() : QString();
         // The lists open from within the preview's own loop: a watcher of
         // their own sees them.
-        test::ModalWatcher listWatcher([&](QWidget* inner) {
-            if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
-                lists.push_back(readList(*list, lists.empty() ? workbook : QString()));
-            else
-                ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
-            inner->close();
-        });
+        test::ModalWatcher listWatcher(
+            [&](QWidget* inner) {
+                if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
+                    lists.push_back(readList(*list, lists.empty() ? workbook : QString()));
+                else
+                    ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
+                inner->close();
+            },
+            test::exceptRunProgress());
         const QPoint at = viewer->viewportPosition(figure->bounds().center()).toPoint();
         QTest::mouseMove(viewer->viewport(), at);
         pointingHand = viewer->viewport()->cursor().shape() == Qt::PointingHandCursor;
@@ -892,7 +894,7 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
         EXPECT_EQ(viewer->selectedFigure(), figure);
         QTest::keyClick(preview->pageBox(), Qt::Key_Return);
         preview->close();
-    });
+    }, test::exceptRunProgress());
     window.B_Visualiza->click();
 
     ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
