@@ -72,7 +72,7 @@
     </message>
 </context>
 <context>
-    <name>zepra::income_statement::TF_RDemonstrativoResultadoExercicio</name>
+    <name>zepra::reports::income_statement::TF_RDemonstrativoResultadoExercicio</name>
     <message>
         <source>&amp;Comparativo</source>
         <translation>&amp;Comparative</translation>

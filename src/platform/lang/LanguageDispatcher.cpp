@@ -62,6 +62,9 @@ void LanguageDispatcher::setActiveLanguage(int language)
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(app, &change);
         }
+        // The application passes the change on by posting it to its shown
+        // top-level windows: deliver those too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     Q_EMIT languageChanged(language);
 }

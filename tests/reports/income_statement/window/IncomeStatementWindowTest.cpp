@@ -12,6 +12,7 @@
 #include "forms/drill/DocumentListDialog.h"
 #include "forms/drill/DocumentListModel.h"
 #include "forms/preview/U_Preview.h"
+#include "platform/lang/LanguageDispatcher.h"
 #include "forms/preview/NumEdit.h"
 #include "library/ReportWindows.h"
 #include "platform/app/Application.h"
@@ -626,6 +627,33 @@ TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerS
             reports::income_statement::test::textsOf(*shown.preview, caso.comparative ? QStringLiteral("ppDBTextVT")
                                                                               : QStringLiteral("ppDBText_LUCRO_LIQUIDO"))
                 .contains(QStringLiteral("781,67")));
+    }
+}
+
+// The window's own button follows the interface language, like the
+// toolbar it sits on.
+TEST_F(IncomeStatementWindowTest, TheComparativeButtonFollowsTheInterfaceLanguage)
+{
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    struct Caso {
+        int language;
+        const char* caption;
+        const char* hint;
+    };
+    const Caso casos[] = {
+        {lang::LanguageDispatcher::English, "&Comparative",
+         "The months of the period side by side (2 to 12 whole months)"},
+        {lang::LanguageDispatcher::Spanish, "&Comparativo",
+         "Los meses del período lado a lado (de 2 a 12 meses enteros)"},
+        {lang::LanguageDispatcher::Portuguese, "&Comparativo",
+         "Os meses do período lado a lado (de 2 a 12 meses inteiros)"},
+    };
+    lang::LanguageDispatcher dispatcher;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.language);
+        dispatcher.setActiveLanguage(caso.language);
+        EXPECT_EQ(window.B_Comparativo->text(), QString::fromUtf8(caso.caption));
+        EXPECT_EQ(window.B_Comparativo->hint(), QString::fromUtf8(caso.hint));
     }
 }
 
