@@ -232,25 +232,18 @@ select 1 as codigo_grande_grupo,
        1 as sinal,
        null::integer as casas_soma,
        false as omite_zero,
-       'ADIANTAMENTO FORNECEDOR' as tipo_documento,
-       g.numero_titulo as numero_documento,
-       g.data as data_documento,
-       g.codigo_empresa as empresa_documento,
-       g.razao_social as participante,
-       g.valor_adiantamento - g.t_compensado - g.t_resarcido as valor
-  from adiantamento_em_aberto g
-union all
-select 1 as codigo_grande_grupo,
-       'ATIVO' as descricao_grande_grupo,
-       104 as codigo_grupo,
-       'ADIANTAMENTOS' as descricao_grupo,
-       'AF' as origem,
-       1 as codigo_subgrupo,
-       'ANDIANTAMENTO FORNECEDORES' as descricao_subgrupo,
-       null::text as detalhes_1,
-       null::text as detalhes_2,
-       null::text as linha,
-       1 as sinal,
-       null::integer as casas_soma,
-       false as omite_zero,
-       null::text, null::text, null::date, null::numeric, null::text, null::numeric
+       d.tipo_documento,
+       d.numero_documento,
+       d.data_documento,
+       d.empresa_documento,
+       d.participante,
+       d.valor
+  -- The line shows even when no document qualifies: then with nothing.
+  from (select 1) linha
+  left join (select 'ADIANTAMENTO FORNECEDOR' as tipo_documento,
+                    g.numero_titulo as numero_documento,
+                    g.data as data_documento,
+                    g.codigo_empresa as empresa_documento,
+                    g.razao_social as participante,
+                    g.valor_adiantamento - g.t_compensado - g.t_resarcido as valor
+               from adiantamento_em_aberto g) d on true

@@ -151,29 +151,22 @@ select 2 as codigo_grande_grupo,
        -1 as sinal,
        null::integer as casas_soma,
        false as omite_zero,
-       'ADIANTAMENTO CLIENTE' as tipo_documento,
-       coalesce(nullif(a.documento, ''), cast(a.sequencial_movimento_bancario as text)) as numero_documento,
-       a.data as data_documento,
-       a.codigo_empresa as empresa_documento,
-       a.razao_social as participante,
-       -- An advance identified beyond its value reduces the line.
-       a.valor - a.identificado as valor
-  from adiantamento_cliente a
-union all
-select 2 as codigo_grande_grupo,
-       'PASSIVO' as descricao_grande_grupo,
-       202 as codigo_grupo,
-       'ADIANTAMENTOS' as descricao_grupo,
-       'AC' as origem,
-       1 as codigo_subgrupo,
-       'ADIANTAMENTO CLIENTES' as descricao_subgrupo,
-       null::text as detalhes_1,
-       null::text as detalhes_2,
-       null::text as linha,
-       -1 as sinal,
-       null::integer as casas_soma,
-       false as omite_zero,
-       null::text, null::text, null::date, null::numeric, null::text, null::numeric
+       d.tipo_documento,
+       d.numero_documento,
+       d.data_documento,
+       d.empresa_documento,
+       d.participante,
+       d.valor
+  -- The line shows even when no document qualifies: then with nothing.
+  from (select 1) linha
+  left join (select 'ADIANTAMENTO CLIENTE' as tipo_documento,
+                    coalesce(nullif(a.documento, ''), cast(a.sequencial_movimento_bancario as text)) as numero_documento,
+                    a.data as data_documento,
+                    a.codigo_empresa as empresa_documento,
+                    a.razao_social as participante,
+                    -- An advance identified beyond its value reduces the line.
+                    a.valor - a.identificado as valor
+               from adiantamento_cliente a) d on true
 union all
 select 2 as codigo_grande_grupo,
        'PASSIVO' as descricao_grande_grupo,
@@ -188,26 +181,19 @@ select 2 as codigo_grande_grupo,
        -1 as sinal,
        null::integer as casas_soma,
        false as omite_zero,
-       'CREDITO NAO IDENTIFICADO' as tipo_documento,
-       coalesce(nullif(c.documento, ''), cast(c.sequencial_movimento_bancario as text)) as numero_documento,
-       c.data as data_documento,
-       c.codigo_empresa as empresa_documento,
-       c.nome as participante,
-       s.saldo as valor
-  from credito_em_aberto s
-  join credito c on c.id_credito_indefinido = s.id_credito_indefinido
-union all
-select 2 as codigo_grande_grupo,
-       'PASSIVO' as descricao_grande_grupo,
-       202 as codigo_grupo,
-       'ADIANTAMENTOS' as descricao_grupo,
-       'CI' as origem,
-       2 as codigo_subgrupo,
-       'CREDITOS NÃO IDENTIFICADOS' as descricao_subgrupo,
-       null::text as detalhes_1,
-       null::text as detalhes_2,
-       null::text as linha,
-       -1 as sinal,
-       null::integer as casas_soma,
-       false as omite_zero,
-       null::text, null::text, null::date, null::numeric, null::text, null::numeric
+       d.tipo_documento,
+       d.numero_documento,
+       d.data_documento,
+       d.empresa_documento,
+       d.participante,
+       d.valor
+  -- The line shows even when no document qualifies: then with nothing.
+  from (select 1) linha
+  left join (select 'CREDITO NAO IDENTIFICADO' as tipo_documento,
+                    coalesce(nullif(c.documento, ''), cast(c.sequencial_movimento_bancario as text)) as numero_documento,
+                    c.data as data_documento,
+                    c.codigo_empresa as empresa_documento,
+                    c.nome as participante,
+                    s.saldo as valor
+               from credito_em_aberto s
+               join credito c on c.id_credito_indefinido = s.id_credito_indefinido) d on true

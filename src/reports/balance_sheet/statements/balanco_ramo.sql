@@ -6,8 +6,9 @@
 --   casas_soma  the decimals the total is brought to, when the branch rounds
 --               the total rather than each row (null: not rounded);
 --   omite_zero  the branch leaves out a line that totals 0.
--- A branch that always gives its line (even when nothing qualifies) adds a
--- row of the line with a null or 0 valor, which the sum passes over.
+-- A branch that always gives its line reads its documents through a left
+-- join from one row, so that with none it still gives a row of the line,
+-- with a null (or 0) valor.
 select d.codigo_grande_grupo,
        d.descricao_grande_grupo,
        d.codigo_grupo,

@@ -121,31 +121,23 @@ select 2 as codigo_grande_grupo,
        -1 as sinal,
        null::integer as casas_soma,
        false as omite_zero,
-       v.tipo_documento,
-       v.numero_documento,
-       v.data_documento,
-       v.empresa_documento,
-       v.participante,
-       coalesce(v.valor_devolucao, 0)
-         - coalesce(v.instrucao_devolucao, 0)
-         + coalesce(v.instrucao_estorno, 0)
-         - coalesce(v.compensado, 0)
-         - coalesce(v.ressarcido, 0)
-         - coalesce(v.ressarcido_manual, 0) as valor
-  from valor v
-union all
--- The line's 0 when no document counts.
-select 2 as codigo_grande_grupo,
-       'PASSIVO' as descricao_grande_grupo,
-       203 as codigo_grupo,
-       'COMPENSAÇÕES' as descricao_grupo,
-       'DV' as origem,
-       1 as codigo_subgrupo,
-       'DEVOLUCOES DE VENDAS' as descricao_subgrupo,
-       null::text as detalhes_1,
-       null::text as detalhes_2,
-       null::text as linha,
-       -1 as sinal,
-       null::integer as casas_soma,
-       false as omite_zero,
-       null::text, null::text, null::date, null::numeric, null::text, 0::numeric
+       d.tipo_documento,
+       d.numero_documento,
+       d.data_documento,
+       d.empresa_documento,
+       d.participante,
+       coalesce(d.valor, 0) as valor
+  -- The line shows even when no document counts: then at 0.
+  from (select 1) linha
+  left join (select v.tipo_documento,
+                    v.numero_documento,
+                    v.data_documento,
+                    v.empresa_documento,
+                    v.participante,
+                    coalesce(v.valor_devolucao, 0)
+                      - coalesce(v.instrucao_devolucao, 0)
+                      + coalesce(v.instrucao_estorno, 0)
+                      - coalesce(v.compensado, 0)
+                      - coalesce(v.ressarcido, 0)
+                      - coalesce(v.ressarcido_manual, 0) as valor
+               from valor v) d on true
