@@ -108,6 +108,13 @@ const BaseDateCase kCases[] = {
          erp.tituloReceber({.chave = 1, .baixa = kBase, .valor = QStringLiteral("100.00")});
      },
      {"102|1|CARTEIRA|null|100.00|100.00"}, {}, onTheBaseDate(false)},
+    {"titulos_a_receber_write_off_reduces_the_open_amount", {102},
+     [](ErpFixture& erp) {
+         receivableCatalogue(erp);
+         erp.tituloReceber({.chave = 1, .emissao = day(1, 5), .valor = QStringLiteral("100.00")});
+         erp.recebimentoFatura({.chave = 1, .titulo = 1, .data = kBase, .valorBruto = "30.00"});
+     },
+     {"102|1|CARTEIRA|null|70.00|70.00"}, {"102|1|CARTEIRA|null|100.00|100.00"}, onTheBaseDate()},
     {"titulos_a_receber_receipt_on_the_first_day_of_the_month", {105},
      [](ErpFixture& erp) { receiptOnItsWayToTheBank(erp, day(3, 1)); },
      {"105|9998|RECEBIMENTOS A REGULARIZAR|null|40.00|40.00", kDevolucoesVazio},
@@ -158,6 +165,18 @@ const BaseDateCase kCases[] = {
      },
      {"202|1|ADIANTAMENTO CLIENTES|null|100.00|-100.00", kCreditosVazio}, {kAdiantamentosVazio, kCreditosVazio},
      onTheBaseDate(false)},
+    {"adiantamentos_e_creditos_cheque_identifies_a_credit", {202},
+     [](ErpFixture& erp) {
+         erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
+                            .numero = QStringLiteral("1000"), .nome = QStringLiteral("CONTA")});
+         erp.movimento({.chave = 1, .contaCorrente = 10, .tipo = QStringLiteral("C"),
+                        .data = day(3, 10), .valor = QStringLiteral("100.00"), .historico = 1});
+         erp.creditoIndefinido({.chave = 1, .movimento = 1, .tipo = QStringLiteral("I"),
+                                .valor = QStringLiteral("100.00")});
+         erp.chequePre(1, 1, kBase, "40.00");
+     },
+     {kAdiantamentosVazio, "202|2|CREDITOS NÃO IDENTIFICADOS|null|60.00|-60.00"},
+     {kAdiantamentosVazio, "202|2|CREDITOS NÃO IDENTIFICADOS|null|100.00|-100.00"}, onTheBaseDate()},
     {"adiantamentos_e_creditos_improper_credit_returned", {202},
      [](ErpFixture& erp) {
          // An improper credit counts until the day before its return.
