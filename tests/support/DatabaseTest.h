@@ -27,4 +27,13 @@ protected:
     std::unique_ptr<db::Database> m_db;
 };
 
+// The demo database that scripts/test loads, registered under "Data_Base";
+// tests only read it.
+inline std::unique_ptr<db::Database> demoDatabase()
+{
+    auto database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+    database->setParams({QStringLiteral("SERVER NAME=dbname=zepra_demo")});
+    return database;
+}
+
 } // namespace zepra::test

@@ -7,14 +7,10 @@
 
 namespace zepra::forms {
 
-namespace {
-
-QString fileName(const QString& resource)
+QString branchFile(const QString& resource)
 {
     return resource.section(QLatin1Char('/'), -1);
 }
-
-} // namespace
 
 void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
 {
@@ -39,7 +35,7 @@ QString lineText(const QVariant& value)
 
 DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount)
 {
-    QString name = fileName(branch);
+    QString name = branchFile(branch);
     if (name.endsWith(QLatin1String(".sql")))
         name.chop(4);
     return DocumentLine{name,
@@ -55,7 +51,7 @@ report::Decimal decimalField(const db::Query& query, const QString& column, cons
 {
     const auto value = report::Decimal::parse(query.field(column).decimalText());
     if (!value)
-        throw std::invalid_argument("not a number in " + fileName(branch).toStdString());
+        throw std::invalid_argument("not a number in " + branchFile(branch).toStdString());
     return *value;
 }
 

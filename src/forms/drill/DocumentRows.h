@@ -25,6 +25,9 @@ void bindLineValue(db::Query& query, const QString& field, const QVariant& value
 // decimals the report read.
 QString lineText(const QVariant& value);
 
+// The file name of a branch's resource ("relatorio_vendas.sql").
+QString branchFile(const QString& resource);
+
 // The document columns of the query's current row as a line of the list,
 // read by `branch` (a file name, shown without its ".sql").
 DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount);

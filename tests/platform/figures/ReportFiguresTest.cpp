@@ -3,6 +3,7 @@
 // subtotal and result equals the server's own sum over the statement's rows,
 // formatted by the server as the spreadsheet shows it.
 
+#include "DatabaseTest.h"
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
 #include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
@@ -37,8 +38,7 @@ protected:
     {
         ZEPRA_REQUIRE_SERVER();
         ZEPRA_REQUIRE_SPREADSHEET_READER();
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=dbname=zepra_demo")});
+        m_database = zepra::test::demoDatabase();
     }
 
     // Runs `select <columns> from (<statement>) s <tail>` with the

@@ -18,20 +18,6 @@ namespace {
 const QString kFigure = QStringLiteral("SALDO");
 const QString kGroup = QStringLiteral("CODIGO_GRUPO");
 
-// The printed columns that pick the line, under the names of the detail
-// statement's parameters.
-const QStringList& lineParameters()
-{
-    static const QStringList names{kGroup,
-                                   QStringLiteral("ORIGEM"),
-                                   QStringLiteral("CODIGO_SUBGRUPO"),
-                                   QStringLiteral("DESCRICAO_SUBGRUPO"),
-                                   QStringLiteral("DETALHES_1"),
-                                   QStringLiteral("DETALHES_2"),
-                                   kFigure};
-    return names;
-}
-
 // "CLIENTES - 1 CARTEIRA": the group, then what the line prints of itself.
 QString captionOf(const report::DrillKey& key)
 {
@@ -76,8 +62,8 @@ forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QD
         query.setSql(BalanceSheetStatement::lineDocuments(branch));
         query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
         query.setDate(QStringLiteral("data_base"), dataBase);
-        for (const QString& field : lineParameters())
-            forms::bindLineValue(query, field.toLower(), key.line.value(field));
+        for (const QString& column : BalanceSheetStatement::lineKeyColumns())
+            forms::bindLineValue(query, column.toLower(), key.line.value(column));
         query.open();
         report::Decimal rounding;
         for (query.first(); !query.eof(); query.next()) {

@@ -1,5 +1,7 @@
 #include "BalanceSheetReport.h"
 
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
+
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/LayoutKit.h"
 #include "platform/report/Pipeline.h"
@@ -126,11 +128,7 @@ void BalanceSheetReport::layOutDetail()
     // alike.
     addField(detail, QStringLiteral("ppDBText22"), QStringLiteral("SALDO"),
              {138.642, 0, 29.369, kLineHeight}, font, HAlign::Right, kAmountFormat)
-        .setDrillTarget({QStringLiteral("SALDO"),
-                         {QStringLiteral("CODIGO_GRUPO"), QStringLiteral("DESCRICAO_GRUPO"),
-                          QStringLiteral("ORIGEM"), QStringLiteral("CODIGO_SUBGRUPO"),
-                          QStringLiteral("DESCRICAO_SUBGRUPO"), QStringLiteral("DETALHES_1"),
-                          QStringLiteral("DETALHES_2"), QStringLiteral("SALDO")}});
+        .setDrillTarget({QStringLiteral("SALDO"), BalanceSheetStatement::lineKeyColumns()});
 
     m_subtotal =
         &addSum(detail, QStringLiteral("ppDBCalc1"), QStringLiteral("SALDO"),

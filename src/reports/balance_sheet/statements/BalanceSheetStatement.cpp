@@ -119,6 +119,17 @@ const QString& BalanceSheetStatement::statementText()
     return text;
 }
 
+const QStringList& BalanceSheetStatement::lineKeyColumns()
+{
+    static const QStringList names{
+        QStringLiteral("CODIGO_GRUPO"),       QStringLiteral("DESCRICAO_GRUPO"),
+        QStringLiteral("ORIGEM"),             QStringLiteral("CODIGO_SUBGRUPO"),
+        QStringLiteral("DESCRICAO_SUBGRUPO"), QStringLiteral("DETALHES_1"),
+        QStringLiteral("DETALHES_2"),         QStringLiteral("SALDO"),
+    };
+    return names;
+}
+
 const QStringList& BalanceSheetStatement::branches()
 {
     static const QStringList files = [] {

@@ -65,13 +65,17 @@ public:
     // The whole statement as sent to the database.
     static const QString& statementText();
 
+    // The printed columns that pick one line among the statement's rows (its
+    // amount included: it tells apart lines that print alike), under the
+    // names of lineDocuments()' parameters, lower-cased.
+    static const QStringList& lineKeyColumns();
+
     // The branches of the statement, in order: each names the document rows
     // its lines total.
     static const QStringList& branches();
     // The rows of one branch behind one printed line, with the parameters of
-    // the statement and the line's printed columns (:codigo_grupo, :origem,
-    // :codigo_subgrupo, :descricao_subgrupo, :detalhes_1, :detalhes_2 and
-    // :saldo); each row has the document columns and its valor.
+    // the statement and the line's lineKeyColumns(); each row has the
+    // document columns, its valor and the line's arredondamento.
     static QStringList lineDocuments(const QString& branch);
 
     // The company as the statement binds it (trimmed); throws

@@ -21,6 +21,7 @@ select e.tipo_documento,
                        sum(d.valor) over linha as soma_linha
                   from documentos d
                  where d.codigo_grupo = :codigo_grupo
+                   and d.descricao_grupo is not distinct from :descricao_grupo
                    and d.origem is not distinct from :origem
                    and d.codigo_subgrupo is not distinct from :codigo_subgrupo
                    and d.descricao_subgrupo is not distinct from :descricao_subgrupo

@@ -4,7 +4,6 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/ReportTransaction.h"
-#include "platform/report/DisplayFormat.h"
 #include "platform/report/DrillKey.h"
 #include "reports/income_statement/layout/IncomeStatementLayout.h"
 #include "reports/income_statement/statements/IncomeStatementStatements.h"
@@ -197,11 +196,6 @@ void bindParameters(db::Query& query, Statement statement, Table table,
     }
 }
 
-QString fileOf(const QString& resource)
-{
-    return resource.section(QLatin1Char('/'), -1);
-}
-
 // The rows of one branch that feed the figure: a row whose every term is
 // null or zero does not.
 void readBranch(db::Query& query, const QString& branch, const Terms& terms,
@@ -254,7 +248,7 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
             Terms branchTerms;
             for (const Term& t : terms) {
                 if (t.statement == statement
-                    && (!t.branch || fileOf(branch) == QLatin1String(t.branch)))
+                    && (!t.branch || forms::branchFile(branch) == QLatin1String(t.branch)))
                     branchTerms.append(t);
             }
             if (branchTerms.isEmpty())

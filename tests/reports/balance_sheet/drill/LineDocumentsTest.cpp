@@ -4,6 +4,7 @@
 // data: every line of the printed report opens into documents that add up,
 // in the server's numeric, to its amount. (The statement tests check the
 // same sum for every line of every fixture they run.)
+#include "DatabaseTest.h"
 #include "BalanceSheetTest.h"
 #include "DocumentSum.h"
 
@@ -32,14 +33,9 @@ report::DrillKey printedKey(const QDate& dataBase, int grupo, int subgrupo)
     db::Query& rows = statement.Qr_Relatorio();
     report::QueryPipeline printed(QStringLiteral("Qr_Relatorio"), rows);
     for (printed.first(); !printed.eof(); printed.next()) {
-        if (rows.field(QStringLiteral("CODIGO_GRUPO")).asInteger() != grupo
-            || rows.field(QStringLiteral("CODIGO_SUBGRUPO")).asInteger() != subgrupo)
-            continue;
-        report::DrillKey key{QStringLiteral("SALDO"), {}};
-        for (const char* field : {"CODIGO_GRUPO", "DESCRICAO_GRUPO", "ORIGEM", "CODIGO_SUBGRUPO",
-                                  "DESCRICAO_SUBGRUPO", "DETALHES_1", "DETALHES_2", "SALDO"})
-            key.line.insert(QLatin1String(field), printed.value(QLatin1String(field)));
-        return key;
+        if (rows.field(QStringLiteral("CODIGO_GRUPO")).asInteger() == grupo
+            && rows.field(QStringLiteral("CODIGO_SUBGRUPO")).asInteger() == subgrupo)
+            return printedLineKey(printed);
     }
     ADD_FAILURE() << "no line " << grupo << "/" << subgrupo;
     return {};
@@ -136,8 +132,7 @@ protected:
     void SetUp() override
     {
         ZEPRA_REQUIRE_SERVER();
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=dbname=zepra_demo")});
+        m_database = zepra::test::demoDatabase();
     }
 
     std::unique_ptr<db::Database> m_database;

@@ -104,10 +104,7 @@ void checkDocumentsAddUp(db::Query& query, const QString& empresa, const QDate& 
 {
     report::QueryPipeline printed(QStringLiteral("Qr_Relatorio"), query);
     for (printed.first(); !printed.eof(); printed.next()) {
-        report::DrillKey key{QStringLiteral("SALDO"), {}};
-        for (const char* field : {"CODIGO_GRUPO", "DESCRICAO_GRUPO", "ORIGEM", "CODIGO_SUBGRUPO",
-                                  "DESCRICAO_SUBGRUPO", "DETALHES_1", "DETALHES_2", "SALDO"})
-            key.line.insert(QLatin1String(field), printed.value(QLatin1String(field)));
+        const report::DrillKey key = printedLineKey(printed);
         const QString saldo = query.field(QStringLiteral("SALDO")).decimalText();
         const forms::DocumentList list = balanceSheetDocuments(empresa, dataBase, key);
         const auto [equal, sum] = zepra::test::addsUpTo(list, saldo);
@@ -175,6 +172,14 @@ std::vector<Row> runStatement(const QString& empresa, const QDate& dataBase)
     checkInvariants(rows);
     checkDocumentsAddUp(query, empresa, dataBase);
     return rows;
+}
+
+report::DrillKey printedLineKey(const report::Pipeline& printed)
+{
+    report::DrillKey key{QStringLiteral("SALDO"), {}};
+    for (const QString& column : BalanceSheetStatement::lineKeyColumns())
+        key.line.insert(column, printed.value(column));
+    return key;
 }
 
 std::vector<std::string> lines(const std::vector<Row>& rows, std::initializer_list<int> grupos)

@@ -11,6 +11,10 @@
 namespace zepra::test {
 class TestDatabase;
 }
+namespace zepra::report {
+struct DrillKey;
+class Pipeline;
+}
 
 namespace zepra::reports::balance_sheet::test {
 
@@ -51,6 +55,10 @@ QString cents(const QString& decimal);
 // Database errors propagate as zepra::db::DbError. Runs on the
 // database registered as "Data_Base" (see DatabaseTest).
 std::vector<Row> runStatement(const QString& empresa, const QDate& dataBase);
+
+// The key the balance sheet prints beside the amount of the pipeline's
+// current line: the line's values as the report reads them.
+report::DrillKey printedLineKey(const report::Pipeline& printed);
 
 // The line() texts of the rows of the given groups, in statement order
 // (standard strings, which test failures print readably).

@@ -1,6 +1,7 @@
 // The comparison on the demo database (only read here), for both companies
 // and ranges of three to six months: every month and the total against the
 // single statements the server works out for them.
+#include "DatabaseTest.h"
 #include "ComparisonChecks.h"
 #include "QtPrinters.h"
 
@@ -51,8 +52,7 @@ protected:
     void SetUp() override
     {
         ZEPRA_REQUIRE_SERVER();
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=dbname=zepra_demo")});
+        m_database = zepra::test::demoDatabase();
     }
 
     std::unique_ptr<db::Database> m_database;

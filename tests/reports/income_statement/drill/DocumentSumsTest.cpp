@@ -4,6 +4,7 @@
 // computed for that line, and a figure of 0 opens onto an empty list or one
 // that adds up to 0. The rows behind one figure are also checked by hand at
 // both ends of the period.
+#include "DatabaseTest.h"
 #include "StatementTest.h"
 
 #include "DocumentSum.h"
@@ -405,8 +406,7 @@ protected:
     void SetUp() override
     {
         ZEPRA_REQUIRE_SERVER();
-        m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        m_database->setParams({QStringLiteral("SERVER NAME=dbname=zepra_demo")});
+        m_database = zepra::test::demoDatabase();
     }
 
     std::unique_ptr<db::Database> m_database;
