@@ -1,6 +1,8 @@
 #pragma once
 
-// The two page frames the library prints, as their reports configure them.
+// Two page frames shaped as the library's reports shape theirs, with the
+// rounded positions of the page frame's own table: these tests are about
+// the frame, not about either report's exact geometry.
 #include "reports/frame/PageFrame.h"
 
 namespace zepra::report::test {
