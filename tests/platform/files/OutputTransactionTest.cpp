@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "platform/files/OutputTransaction.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@
 
 #include <optional>
 
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using zepra::files::OutputError;
@@ -135,28 +134,7 @@ TEST_F(OutputTransactionTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheU
     EXPECT_EQ(created.st_mode & 0777, 0644u);
 }
 
-// Files may grow no larger than limit bytes while it lives: writes past it
-// fail with EFBIG, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_saved;
-        lower.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
+using zepra::test::FileSizeLimit;
 
 TEST_F(OutputTransactionTest, AFailedWriteIsReportedAtCommitAndNothingIsReplaced)
 {

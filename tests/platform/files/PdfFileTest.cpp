@@ -2,6 +2,7 @@
 // to a file from the preview, go through the same all-or-nothing path: a
 // write that fails half way leaves the previous file as it was.
 
+#include "FileSizeLimit.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
@@ -14,9 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <csignal>
 
-#include <sys/resource.h>
 
 using namespace zepra::report;
 
@@ -42,27 +41,7 @@ PageModel noisyPages(int count)
     return model;
 }
 
-// Writes past limit bytes fail with EFBIG while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_saved;
-        lower.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
+using zepra::test::FileSizeLimit;
 
 QByteArray contents(const QString& path)
 {
