@@ -29,18 +29,14 @@ pdf=$scratch/balanco.pdf
 expect_status 0 "$ctb_report" balanco --empresa 1 --data-base 31/03/2026 --json "$json" --pdf "$pdf"
 pdftotext -layout "$pdf" "$scratch/balanco.txt"
 python3 - "$json" "$scratch/balanco.txt" <<'PY'
-import json, re, sys
-from decimal import Decimal, ROUND_HALF_UP
+import functools, json, os, re, sys
+from decimal import Decimal
+sys.path.insert(0, os.path.join(os.environ["ZEPRA_SOURCE_DIR"], "scripts", "lib"))
+import printed_amounts
+from printed_amounts import amounts
+brl = functools.partial(printed_amounts.brl, parentheses=True)  # negatives as the balance sheet prints them
 d = json.load(open(sys.argv[1]), parse_float=Decimal, parse_int=Decimal)
 text = open(sys.argv[2], encoding="utf-8").read()
-
-def brl(x):
-    cents = abs(x).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
-    s = f"{cents:,.2f}".replace(",", "_").replace(".", ",").replace("_", ".")
-    return f"({s})" if x < 0 and cents else s
-
-def amounts(line):
-    return re.findall(r"\(?\d{1,3}(?:\.\d{3})*,\d\d\)?", line)
 
 for expected in ("Balanço Patrimonial", "CTB004", "ATIVO", "PASSIVO",
                  "Empresa: ( 01) ZEPRA DISTRIBUIDORA DE ALIMENTOS LTDA", "Data Base: 31/03/2026"):

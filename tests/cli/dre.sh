@@ -32,23 +32,13 @@ expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 -
 command -v pdftotext >/dev/null || fail "pdftotext is missing (poppler-utils)"
 pdftotext -layout "$pdf" "$scratch/dre.txt"
 python3 - "$json" "$scratch/dre.txt" <<'PY'
-import json, re, sys
-from decimal import Decimal, ROUND_HALF_UP
+import json, os, re, sys
+from decimal import Decimal
+sys.path.insert(0, os.path.join(os.environ["ZEPRA_SOURCE_DIR"], "scripts", "lib"))
+from printed_amounts import brl
 d = json.load(open(sys.argv[1]), parse_float=Decimal)
 text = open(sys.argv[2], encoding="utf-8").read()
 lines = text.splitlines()
-
-def brl(value, places=2):
-    """A figure as the report prints it: rounded half away from zero,
-    thousands with '.', decimals with ','."""
-    q = Decimal(value).quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP)
-    sign = "-" if q < 0 else ""
-    whole, _, frac = f"{abs(q):f}".partition(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:]); whole = whole[:-3]
-    groups.insert(0, whole)
-    return sign + ".".join(groups) + ("," + frac if places else "")
 
 def expect(found, what):
     if not found:

@@ -7,6 +7,9 @@
 # SHEETS_PREFIX: the sheets as tab-separated files SHEETS_PREFIX-<sheet>.csv.
 import csv, json, re, sys
 from decimal import Decimal, ROUND_HALF_UP
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
+from printed_amounts import brl  # as the PDF prints it
 json_file, sheets_prefix, pdf_text, expenses_csv = sys.argv[1:5]
 d = json.load(open(json_file), parse_float=Decimal, parse_int=Decimal)
 pdf = open(pdf_text, encoding="utf-8").read()
@@ -18,9 +21,6 @@ def sheet(name):
 def shown(x, places):  # as the spreadsheet shows a number, in English
     q = Decimal(1).scaleb(-places)
     return f"{Decimal(x).quantize(q, rounding=ROUND_HALF_UP):,.{places}f}"
-
-def brl(x, places=2):  # as the PDF prints it
-    return shown(x, places).replace(",", "_").replace(".", ",").replace("_", ".")
 
 def total(rows, key):
     return sum((r[key] for r in rows if r[key] is not None), Decimal(0))

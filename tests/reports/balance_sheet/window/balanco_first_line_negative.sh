@@ -79,21 +79,17 @@ read -r bancos ativo passivo resultado < <(psql -XAt -F ' ' -d "$copy" -c "$expe
 echo "server: BANCOS $bancos, ATIVO $ativo, PASSIVO $passivo, resultado $resultado"
 
 python3 - "$json" "$scratch/balanco.txt" "$bancos" "$ativo" "$passivo" "$resultado" <<'PY'
-import json, re, sys
-from decimal import Decimal, ROUND_HALF_UP
+import functools, json, os, re, sys
+from decimal import Decimal
+sys.path.insert(0, os.path.join(os.environ["ZEPRA_SOURCE_DIR"], "scripts", "lib"))
+import printed_amounts
+from printed_amounts import amounts
+brl = functools.partial(printed_amounts.brl, parentheses=True)  # negatives as the balance sheet prints them
 raw = open(sys.argv[1], "rb").read()
 raw.decode("utf-8", errors="strict")
 d = json.loads(raw, parse_float=Decimal, parse_int=Decimal)
 text = open(sys.argv[2], encoding="utf-8").read()
 bancos, ativo, passivo, resultado = (Decimal(x) for x in sys.argv[3:7])
-
-def brl(x):
-    cents = abs(x).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
-    s = f"{cents:,.2f}".replace(",", "_").replace(".", ",").replace("_", ".")
-    return f"({s})" if x < 0 and cents else s
-
-def amounts(line):
-    return re.findall(r"\(?\d{1,3}(?:\.\d{3})*,\d\d\)?", line)
 
 rows = d["linhas"]
 first = next(r for r in rows if r["CODIGO_GRUPO"] == 101)
