@@ -7,9 +7,12 @@
 
 namespace zepra::forms {
 
-QString branchFile(const QString& resource)
+QString branchName(const QString& resource)
 {
-    return resource.section(QLatin1Char('/'), -1);
+    QString name = resource.section(QLatin1Char('/'), -1);
+    if (name.endsWith(QLatin1String(".sql")))
+        name.chop(4);
+    return name;
 }
 
 void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
@@ -35,10 +38,7 @@ QString lineText(const QVariant& value)
 
 DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount)
 {
-    QString name = branchFile(branch);
-    if (name.endsWith(QLatin1String(".sql")))
-        name.chop(4);
-    return DocumentLine{name,
+    return DocumentLine{branchName(branch),
                         query.field(QStringLiteral("tipo_documento")).asString(),
                         query.field(QStringLiteral("numero_documento")).asString(),
                         query.field(QStringLiteral("data_documento")).asDate(),
@@ -51,7 +51,7 @@ report::Decimal decimalField(const db::Query& query, const QString& column, cons
 {
     const auto value = report::Decimal::parse(query.field(column).decimalText());
     if (!value)
-        throw std::invalid_argument("not a number in " + branchFile(branch).toStdString());
+        throw std::invalid_argument("not a number in " + branchName(branch).toStdString());
     return *value;
 }
 

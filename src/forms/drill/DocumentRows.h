@@ -25,11 +25,12 @@ void bindLineValue(db::Query& query, const QString& field, const QVariant& value
 // decimals the report read.
 QString lineText(const QVariant& value);
 
-// The file name of a branch's resource ("relatorio_vendas.sql").
-QString branchFile(const QString& resource);
+// A branch as the list names it: its file's name without ".sql"
+// ("relatorio_vendas").
+QString branchName(const QString& resource);
 
 // The document columns of the query's current row as a line of the list,
-// read by `branch` (a file name, shown without its ".sql").
+// read by `branch` (the branch's resource).
 DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount);
 
 // The decimal text of a field as a Decimal; throws std::invalid_argument,

@@ -72,8 +72,7 @@ forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QD
             rounding = forms::decimalField(query, QStringLiteral("arredondamento"), branch);
         }
         if (!rounding.isZero())
-            list.lines.append(forms::DocumentLine{list.lines.back().branch, roundingKind(), {}, {}, {}, {},
-                                                  rounding});
+            list.lines.append(forms::DocumentLine{forms::branchName(branch), roundingKind(), {}, {}, {}, {}, rounding});
     }
     return list;
 }

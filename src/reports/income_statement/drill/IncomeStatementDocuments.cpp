@@ -25,7 +25,7 @@ using statements::Statement;
 // branches leave null).
 struct Term {
     Statement statement;
-    const char* branch; // file name; none: every branch of the statement
+    const char* branch; // its name (see forms::branchName); none: every branch of the statement
     const char* column;
     int sign;
 };
@@ -69,11 +69,11 @@ struct FigureCatalogue {
         for (const char* c : {"quantidade_estoque_inicial", "peso_estoque_inicial",
                               "valor_estoque_inicial", "quantidade_estoque_final",
                               "peso_estoque_final", "valor_estoque_final"})
-            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_estoques.sql", c));
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_estoques", c));
         for (const char* c : {"compra_quantidade", "compra_peso", "compra_valor"})
-            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_compras.sql", c));
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_compras", c));
         for (const char* c : {"venda_quantidade", "venda_peso", "venda_valor"})
-            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_vendas.sql", c));
+            familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_vendas", c));
 
         const Terms receitas = familyTable.value(QStringLiteral("VENDA_VALOR"));
         const Terms devolucoes = grossProfitColumn("devolucao_vendas");
@@ -248,7 +248,7 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
             Terms branchTerms;
             for (const Term& t : terms) {
                 if (t.statement == statement
-                    && (!t.branch || forms::branchFile(branch) == QLatin1String(t.branch)))
+                    && (!t.branch || forms::branchName(branch) == QLatin1String(t.branch)))
                     branchTerms.append(t);
             }
             if (branchTerms.isEmpty())
