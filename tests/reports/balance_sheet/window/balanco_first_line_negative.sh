@@ -1,29 +1,12 @@
 #!/usr/bin/env bash
-# ctb-report balanco on a copy of the demo database whose first bank line is
-# (0,05) and whose account name carries a character outside the Basic
-# Multilingual Plane: the printed BANCOS subtotal, the grand totals and the
-# result, and the JSON "resultado", are the sums the server computes from
-# the statement's rows; the JSON is valid UTF-8 and keeps the character.
-set -euo pipefail
-ctb_report=${1:?path of ctb-report}
-settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
-source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
-[ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-copy=zepra_demo_first_line_$$
-scratch=$(mktemp -d)
-cleanup() { dropdb --if-exists --force "$copy" 2>/dev/null || true; rm -rf "$scratch"; }
-trap cleanup EXIT
-
-# The demo database cannot be copied while another test is connected to it.
-for _ in $(seq 120); do
-  createdb -T zepra_demo "$copy" 2>/dev/null && break
-  sleep 0.5
-done
-psql -Xq -d "$copy" -c 'select 1' >/dev/null 2>&1 || fail "could not copy zepra_demo"
-sed "s/^server=.*/server=dbname=$copy/" "$settings" > "$scratch/zepra.ini"
-export ZEPRA_SETTINGS=$scratch/zepra.ini
+# ctb-report balanco on a database of its own with the demo data, whose
+# first bank line is (0,05) and whose account name carries a character
+# outside the Basic Multilingual Plane: the printed BANCOS subtotal, the
+# grand totals and the result, and the JSON "resultado", are the sums the
+# server computes from the statement's rows; the JSON is valid UTF-8 and
+# keeps the character.
+source "${ZEPRA_SOURCE_DIR:?}/tests/cli/common.sh"
+private_database "zepra_first_line_$$"
 
 balanco() { "$ctb_report" balanco --empresa 1 --data-base 31/03/2026 "$@" 2>"$scratch/err" || { cat "$scratch/err" >&2; fail "ctb-report balanco $*"; }; }
 
@@ -37,7 +20,7 @@ first = next(r for r in rows if r["CODIGO_GRUPO"] == 101)
 print(first["CODIGO_SUBGRUPO"], first["DETALHES_1"], first["SALDO"])
 PY
 )
-psql -Xq -v ON_ERROR_STOP=1 -d "$copy" -v banco="$banco" -v numero="$numero" -v saldo="$saldo" <<'SQL'
+private_sql -v banco="$banco" -v numero="$numero" -v saldo="$saldo" <<'SQL'
 create temp table alvo as
 select c.sequencial_conta_corrente as conta
   from zepra_fin.conta_corrente c
@@ -75,7 +58,7 @@ print("select " + ", ".join(f"(select coalesce(sum(v), 0) from unnest({array(x)}
                             for x in (bancos, ativo, passivo, resultado)))
 PY
 )
-read -r bancos ativo passivo resultado < <(psql -XAt -F ' ' -d "$copy" -c "$expected")
+read -r bancos ativo passivo resultado < <(private_sql -At -F " " -c "$expected")
 echo "server: BANCOS $bancos, ATIVO $ativo, PASSIVO $passivo, resultado $resultado"
 
 python3 - "$json" "$scratch/balanco.txt" "$bancos" "$ativo" "$passivo" "$resultado" <<'PY'

@@ -2,22 +2,11 @@
 # ctb-report dre --comparativo on the demo database: the JSON's total equals
 # the single statement over the range, the workbook and the PDF are written,
 # and a bad range is a usage error that writes nothing.
-set -euo pipefail
-ctb_report=${1:?path of ctb-report}
-settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
-source "$ZEPRA_SOURCE_DIR/tests/support/skip.sh"
-[ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
-export ZEPRA_SETTINGS=$settings
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-status_of() { set +e; "$@" >"$scratch/out" 2>"$scratch/err"; echo $?; set -e; }
+source "${ZEPRA_SOURCE_DIR:?}/tests/cli/common.sh"
 
-s=$(status_of "$ctb_report" dre --comparativo --empresa 2 --meses 01/2026-03/2026 \
-      --json "$scratch/c.json" --xlsx "$scratch/c.xlsx" --pdf "$scratch/c.pdf")
-[ "$s" -eq 0 ] || { cat "$scratch/err" >&2; fail "comparativo exit $s"; }
-s=$(status_of "$ctb_report" dre --empresa 2 --de 01/01/2026 --ate 31/03/2026 --json "$scratch/d.json")
-[ "$s" -eq 0 ] || { cat "$scratch/err" >&2; fail "dre exit $s"; }
+expect_status 0 "$ctb_report" dre --comparativo --empresa 2 --meses 01/2026-03/2026 \
+  --json "$scratch/c.json" --xlsx "$scratch/c.xlsx" --pdf "$scratch/c.pdf"
+expect_status 0 "$ctb_report" dre --empresa 2 --de 01/01/2026 --ate 31/03/2026 --json "$scratch/d.json"
 
 python3 - "$scratch/c.json" "$scratch/d.json" <<'PY'
 import json, sys
@@ -43,10 +32,8 @@ grep -q "jan/2026 .*fev/2026 .*mar/2026 .*Total" "$scratch/c.txt" || fail "month
 grep -q "01/01/2026 a 31/03/2026" "$scratch/c.txt" || fail "range missing from the header"
 
 for bad in 01/2026-01/2026 01/2026-01/2027 13/2025-02/2026 junk; do
-  s=$(status_of "$ctb_report" dre --comparativo --empresa 2 --meses "$bad" --json "$scratch/bad.json")
-  [ "$s" -eq 2 ] || fail "--meses $bad: exit $s, expected 2"
+  expect_status 2 "$ctb_report" dre --comparativo --empresa 2 --meses "$bad" --json "$scratch/bad.json"
   [ ! -e "$scratch/bad.json" ] || fail "--meses $bad wrote a file"
 done
-s=$(status_of "$ctb_report" dre --comparativo --empresa 2)
-[ "$s" -eq 2 ] || fail "missing --meses: exit $s, expected 2"
+expect_status 2 "$ctb_report" dre --comparativo --empresa 2
 echo OK
