@@ -84,7 +84,9 @@ TEST_F(MovementStatementTest, StockOpensTheDayBeforeTheStartAndClosesOnTheLastDa
     fx.entradaEstoque(4, aco, jan(31), "2"); // the last day still counts
     fx.entradaEstoque(4, aco, QDate(2026, 2, 1), "7");
     fx.custoMedio(aco, 2, QDate(2025, 12, 1), "2.50");
-    fx.custoMedio(aco, 2, jan(1), "3.00");
+    fx.custoMedio(aco, 2, jan(1), "3.00");   // after the opening
+    fx.custoMedio(aco, 2, jan(31), "3.50");  // the closing's, on the last day
+    fx.custoMedio(aco, 2, QDate(2026, 2, 1), "9.00");
 
     // Group 1.2: warehouse 8, no product; the value is rounded to 6 places.
     fx.grupo(1, 2, QStringLiteral("FIOS"));
@@ -112,15 +114,15 @@ TEST_F(MovementStatementTest, StockOpensTheDayBeforeTheStartAndClosesOnTheLastDa
 
     open(2);
     // ACOS, opening (balance on 31/12/2025): 10 + 5 = 15 at 2.50 = 37.5, twice.
-    // ACOS, closing (31/01/2026): 15 + 3 + 2 = 20 at 3.00 = 60, twice.
+    // ACOS, closing (31/01/2026): 15 + 3 + 2 = 20 at 3.50 = 70, twice.
     // FIOS: 4 at 1.234567891 = 4.938271564 -> 4.938272 both times.
     expectRows({
-        {"1", "1", "ACOS", "30", "30", "75", "0", "0", "0", "0", "0", "0", "40", "40", "120"},
+        {"1", "1", "ACOS", "30", "30", "75", "0", "0", "0", "0", "0", "0", "40", "40", "140"},
         {"1", "2", "FIOS", "4", "4", "4.938272", "0", "0", "0", "0", "0", "0", "4", "4",
          "4.938272"},
     });
-    // 75 + 4.938272 and 120 + 4.938272
-    expectTotals("0", "0", "79.938272", "124.938272");
+    // 75 + 4.938272 and 140 + 4.938272
+    expectTotals("0", "0", "79.938272", "144.938272");
 
     // The warehouses are company 2's: another company has no stock and,
     // with nothing else in the period, no row at all.

@@ -2,8 +2,8 @@
 // or the last day of the period counts, one dated the day before or the
 // day after does not. Each case arranges one document on a fixed day and
 // moves the period around it. The gross profit adjustments run the same
-// check over their own table (LucroBrutoAtualizadoTest); the stock's
-// opening and closing days are RelatorioTest's.
+// check over their own table (GrossProfitAdjustmentTest); the stock's
+// opening and closing days are MovementStatementTest's.
 #include "StatementTest.h"
 
 #include "reports/income_statement/statements/IncomeStatementStatements.h"
