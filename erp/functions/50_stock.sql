@@ -2,18 +2,95 @@
 -- counts what is dated on or before the date given and nothing after, and
 -- gives null for a null argument.
 
+-- The first day of the month of p_data.
+CREATE FUNCTION zepra_mat.inicio_do_mes(p_data date)
+RETURNS date
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_data - extract(day FROM p_data)::integer + 1 $$;
+
 -- The balance of material p_material in warehouse p_almoxarifado at the end
 -- of day p_data, in the material's stock unit: entries minus exits up to
--- that day; 0 when nothing moved.
+-- that day; 0 when nothing moved. Read as the closing balance of the last
+-- month before p_data's in which the material moved there, plus the
+-- movements of p_data's month up to that day.
 CREATE FUNCTION zepra_mat.estoque_atual_almoxarifado(p_material numeric, p_almoxarifado numeric, p_data date)
 RETURNS numeric
 LANGUAGE sql STABLE STRICT PARALLEL SAFE
 AS $$
-  SELECT coalesce(sum(CASE WHEN m.tipo = 'E' THEN m.quantidade ELSE -m.quantidade END), 0)
-    FROM zepra_mat.movimento_estoque m
-   WHERE m.codigo_material = p_material
-     AND m.codigo_almoxarifado = p_almoxarifado
-     AND m.data <= p_data
+  SELECT coalesce((SELECT s.saldo
+                     FROM zepra_mat.saldo_estoque_mensal s
+                    WHERE s.codigo_material = p_material
+                      AND s.codigo_almoxarifado = p_almoxarifado
+                      AND s.mes < zepra_mat.inicio_do_mes(p_data)
+                    ORDER BY s.mes DESC
+                    LIMIT 1), 0)
+       + coalesce((SELECT sum(CASE WHEN m.tipo = 'E' THEN m.quantidade ELSE -m.quantidade END)
+                     FROM zepra_mat.movimento_estoque m
+                    WHERE m.codigo_material = p_material
+                      AND m.codigo_almoxarifado = p_almoxarifado
+                      AND m.data >= zepra_mat.inicio_do_mes(p_data)
+                      AND m.data <= p_data), 0)
+$$;
+
+-- Rebuilds the monthly balances of one material in one warehouse from month
+-- p_desde on, from its movements: each month that has any gets the closing
+-- balance, the last closing before p_desde carried forward.
+CREATE PROCEDURE zepra_mat.saldo_estoque_mensal_refaz(p_material numeric, p_almoxarifado numeric, p_desde date)
+LANGUAGE sql
+AS $$
+  DELETE FROM zepra_mat.saldo_estoque_mensal
+   WHERE codigo_material = p_material
+     AND codigo_almoxarifado = p_almoxarifado
+     AND mes >= p_desde;
+  INSERT INTO zepra_mat.saldo_estoque_mensal (codigo_material, codigo_almoxarifado, mes, saldo)
+  SELECT p_material, p_almoxarifado, m.mes,
+         coalesce((SELECT s.saldo
+                     FROM zepra_mat.saldo_estoque_mensal s
+                    WHERE s.codigo_material = p_material
+                      AND s.codigo_almoxarifado = p_almoxarifado
+                      AND s.mes < p_desde
+                    ORDER BY s.mes DESC
+                    LIMIT 1), 0)
+           + sum(m.liquido) OVER (ORDER BY m.mes)
+    FROM (SELECT zepra_mat.inicio_do_mes(data) AS mes,
+                 sum(CASE WHEN tipo = 'E' THEN quantidade ELSE -quantidade END) AS liquido
+            FROM zepra_mat.movimento_estoque
+           WHERE codigo_material = p_material
+             AND codigo_almoxarifado = p_almoxarifado
+             AND data >= p_desde
+           GROUP BY 1) m;
+$$;
+
+-- After any change of movements, the balances of each material and
+-- warehouse touched, from the first month touched on (old and new rows
+-- alike: an update may move a movement to another month or warehouse).
+CREATE FUNCTION zepra_mat.movimento_estoque_saldos()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+DECLARE
+  par record;
+BEGIN
+  IF TG_OP = 'TRUNCATE' THEN
+    TRUNCATE zepra_mat.saldo_estoque_mensal;
+    RETURN NULL;
+  END IF;
+  -- A transition table exists only for the events that have it, so the
+  -- query naming them is put together here.
+  FOR par IN EXECUTE format(
+    'SELECT codigo_material, codigo_almoxarifado, min(zepra_mat.inicio_do_mes(data)) AS desde
+       FROM (%s) t GROUP BY codigo_material, codigo_almoxarifado',
+    CASE TG_OP
+      WHEN 'INSERT' THEN 'SELECT codigo_material, codigo_almoxarifado, data FROM movimentos_novos'
+      WHEN 'DELETE' THEN 'SELECT codigo_material, codigo_almoxarifado, data FROM movimentos_antigos'
+      ELSE 'SELECT codigo_material, codigo_almoxarifado, data FROM movimentos_novos
+            UNION ALL SELECT codigo_material, codigo_almoxarifado, data FROM movimentos_antigos'
+    END)
+  LOOP
+    CALL zepra_mat.saldo_estoque_mensal_refaz(par.codigo_material, par.codigo_almoxarifado, par.desde);
+  END LOOP;
+  RETURN NULL;
+END
 $$;
 
 -- The stock balance row of a material in a warehouse of a company at the
@@ -75,3 +152,25 @@ AS $$
     FROM zepra_mat.material m
    WHERE m.codigo_material = p_material
 $$;
+
+-- The monthly balances follow every change of movements, also in sessions
+-- that load with session_replication_role = replica (ENABLE ALWAYS).
+CREATE TRIGGER movimento_estoque_saldos_insert
+  AFTER INSERT ON zepra_mat.movimento_estoque
+  REFERENCING NEW TABLE AS movimentos_novos
+  FOR EACH STATEMENT EXECUTE FUNCTION zepra_mat.movimento_estoque_saldos();
+CREATE TRIGGER movimento_estoque_saldos_update
+  AFTER UPDATE ON zepra_mat.movimento_estoque
+  REFERENCING OLD TABLE AS movimentos_antigos NEW TABLE AS movimentos_novos
+  FOR EACH STATEMENT EXECUTE FUNCTION zepra_mat.movimento_estoque_saldos();
+CREATE TRIGGER movimento_estoque_saldos_delete
+  AFTER DELETE ON zepra_mat.movimento_estoque
+  REFERENCING OLD TABLE AS movimentos_antigos
+  FOR EACH STATEMENT EXECUTE FUNCTION zepra_mat.movimento_estoque_saldos();
+CREATE TRIGGER movimento_estoque_saldos_truncate
+  AFTER TRUNCATE ON zepra_mat.movimento_estoque
+  FOR EACH STATEMENT EXECUTE FUNCTION zepra_mat.movimento_estoque_saldos();
+ALTER TABLE zepra_mat.movimento_estoque ENABLE ALWAYS TRIGGER movimento_estoque_saldos_insert;
+ALTER TABLE zepra_mat.movimento_estoque ENABLE ALWAYS TRIGGER movimento_estoque_saldos_update;
+ALTER TABLE zepra_mat.movimento_estoque ENABLE ALWAYS TRIGGER movimento_estoque_saldos_delete;
+ALTER TABLE zepra_mat.movimento_estoque ENABLE ALWAYS TRIGGER movimento_estoque_saldos_truncate;

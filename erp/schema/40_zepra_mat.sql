@@ -72,6 +72,19 @@ CREATE INDEX movimento_estoque_saldo_ix
 CREATE INDEX movimento_estoque_almoxarifado_ix
   ON zepra_mat.movimento_estoque (codigo_almoxarifado, codigo_material);
 
+-- The balance of a material in a warehouse at the end of every month in which
+-- it moved (cumulative, in the stock unit), kept by the triggers of
+-- movimento_estoque (erp/functions/50_stock.sql). A balance at a date is then
+-- the last closing before its month plus that month's movements up to the
+-- date: one index probe and a month of rows, however long the history.
+CREATE TABLE zepra_mat.saldo_estoque_mensal (
+  codigo_material     numeric NOT NULL,
+  codigo_almoxarifado numeric NOT NULL,
+  mes                 date NOT NULL CHECK (extract(day FROM mes) = 1),
+  saldo               numeric NOT NULL,
+  PRIMARY KEY (codigo_material, codigo_almoxarifado, mes)
+);
+
 -- Average unit cost of a material per company, as recalculated on the date
 -- given; the cost at a date is that of the latest recalculation up to it.
 CREATE TABLE zepra_mat.custo_medio_material (

@@ -73,14 +73,16 @@ BEGIN
 END
 $$;
 
--- Every function of the stand-in that only reads is STABLE (or IMMUTABLE).
+-- Every function of the stand-in that only reads is STABLE (or IMMUTABLE);
+-- what writes is a procedure or a trigger function.
 DO $$
 DECLARE
   volateis text;
 BEGIN
   SELECT string_agg(p.oid::regprocedure::text, ', ') INTO volateis
     FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-   WHERE n.nspname LIKE 'zepra%' AND n.nspname <> 'zepra_cripto' AND p.prokind = 'f' AND p.provolatile = 'v';
+   WHERE n.nspname LIKE 'zepra%' AND n.nspname <> 'zepra_cripto' AND p.prokind = 'f' AND p.provolatile = 'v'
+     AND p.prorettype <> 'trigger'::regtype;
   IF volateis IS NOT NULL THEN
     RAISE EXCEPTION 'volatile functions: %', volateis;
   END IF;
