@@ -143,5 +143,55 @@ SELECT 9000000000 + k, n.sequencial_nota_entrada, i.codigo_material, 12 + k,
   JOIN zepra_mat.material m ON m.codigo_material = i.codigo_material
  CROSS JOIN generate_series(1, 3) k;
 
+-- Payable titles of company 1 around the base date 31/03/2026, each a copy of
+-- the first generated title of its origin (a loan 'T' on a contract of type
+-- 'FO', a supplier title 'M' with a cost on account 57), and their costs:
+--   none: no cost record; one: the model's first, for the whole value; two:
+--   the model's first for 60 % and one of a commitment that does not exist
+--   for 40 %.
+CREATE TEMPORARY TABLE borda_pagar (n integer, origem text, emissao date, baixa date,
+                                    valor numeric, custos text);
+INSERT INTO borda_pagar VALUES
+  (1, 'M', '2026-03-31', NULL,         2100.00, 'two'),
+  (2, 'M', '2026-04-01', NULL,         2200.20, 'one'),
+  (3, 'M', '2026-02-01', '2026-03-31', 2300.30, 'one'),
+  (4, 'M', '2026-02-01', '2026-04-01', 2400.40, 'one'),
+  (5, 'T', '2026-03-31', NULL,         2500.50, 'two'),
+  (6, 'D', '2026-03-01', '2026-04-01', 2600.60, 'two'),
+  (7, 'D', '2026-03-01', NULL,         2700.70, 'none'),
+  (8, 'O', '2026-03-15', NULL,         2800.80, 'none'),
+  (9, 'O', '2026-03-15', '2026-03-30', 2900.90, 'two');
+
+CREATE TEMPORARY TABLE modelo_pagar AS
+SELECT DISTINCT ON (t.origem) t.*, c.codigo_empenho AS empenho_modelo
+  FROM zepra_fin.titulo_pagar t
+  JOIN zepra_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+  LEFT JOIN zepra_fin.contrato ct ON ct.id_contrato = t.id_contrato
+  LEFT JOIN zepra_fin.tipo_contrato tc ON tc.id_tipo_contrato = ct.id_tipo_contrato
+ WHERE t.codigo_empresa = 1
+   AND t.origem IN ('M', 'T', 'D', 'O')
+   AND (t.origem <> 'T' OR tc.tipo = 'FO')
+   AND (t.origem <> 'M' OR c.codigo_empenho = 57)
+ ORDER BY t.origem, t.sequencial_titulo_pagar, c.id_custo_titulo_pagar;
+
+INSERT INTO zepra_fin.titulo_pagar
+  (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_fornecedor, origem, situacao_aprovacao,
+   id_contrato, codigo_indice, data_emissao, data_vencimento, data_baixa, valor)
+SELECT 9000000000 + b.n, 'BORDAP' || b.n, 1, m.codigo_fornecedor, b.origem, m.situacao_aprovacao,
+       m.id_contrato, m.codigo_indice, b.emissao, b.emissao + 30, b.baixa, b.valor
+  FROM borda_pagar b
+  JOIN modelo_pagar m ON m.origem = b.origem;
+
+INSERT INTO zepra_fin.custo_titulo_pagar
+  (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor)
+SELECT 9000000000 + 10 * b.n + k, 9000000000 + b.n,
+       CASE k WHEN 1 THEN m.empenho_modelo ELSE 999999 END,
+       CASE WHEN b.custos = 'one' THEN b.valor WHEN k = 1 THEN round(b.valor * 0.6, 2)
+            ELSE b.valor - round(b.valor * 0.6, 2) END
+  FROM borda_pagar b
+  JOIN modelo_pagar m ON m.origem = b.origem
+ CROSS JOIN generate_series(1, 2) k
+ WHERE b.custos = 'two' OR (b.custos = 'one' AND k = 1);
+
 SET session_replication_role = origin;
 ANALYZE;

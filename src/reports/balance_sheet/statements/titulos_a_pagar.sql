@@ -12,18 +12,28 @@ with titulo_aberto as not materialized (
    where (t.data_baixa > :data_base or t.data_baixa is null)
      and t.data_emissao <= :data_base
 ),
-custo_por_conta as not materialized (
-  -- Each cost record with its commitment, the commitment's group and the
-  -- commitment's accounting account, any of which may be missing.
-  select ctp.sequencial_titulo_pagar,
-         ctp.valor,
-         ge.tipo as tipo_grupo_empenho,
-         cc.conta,
-         cc.descricao
-    from zepra_fin.custo_titulo_pagar ctp
-    left join zepra_ger.empenho e on e.codigo_empenho = ctp.codigo_empenho
-    left join zepra_ger.grupo_empenho ge on ge.codigo_grupo_empenho = e.codigo_grupo_empenho
-    left join zepra_fis.conta_contabil cc on cc.codigo_conta_contabil = e.codigo_conta_contabil
+custo_aberto as (
+  -- The cost records of the open loans, sundry and renegotiated titles of
+  -- the chosen company, each with its commitment, the commitment's group and
+  -- the commitment's accounting account, any of which may be missing. They
+  -- are looked up title by title: "offset 0" keeps the lookup inside each
+  -- title's row, since flattened into a join the planner hashes every cost
+  -- record of the history against the few titles still open.
+  select t.sequencial_titulo_pagar, c.valor, c.tipo_grupo_empenho, c.conta, c.descricao
+    from titulo_aberto t
+   cross join lateral (
+         select ctp.valor,
+                ge.tipo as tipo_grupo_empenho,
+                cc.conta,
+                cc.descricao
+           from zepra_fin.custo_titulo_pagar ctp
+           left join zepra_ger.empenho e on e.codigo_empenho = ctp.codigo_empenho
+           left join zepra_ger.grupo_empenho ge on ge.codigo_grupo_empenho = e.codigo_grupo_empenho
+           left join zepra_fis.conta_contabil cc on cc.codigo_conta_contabil = e.codigo_conta_contabil
+          where ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+         offset 0) c
+   where t.origem in ('T', 'D', 'O')
+     and t.codigo_empresa = :codigo_empresa
 ),
 parcela as (
   -- The rows each line totals: one per title and cost record.
@@ -45,7 +55,14 @@ parcela as (
          tit.valor as valor_titulo,
          ctp.valor as valor_custo
     from titulo_aberto tit
-    join zepra_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = tit.sequencial_titulo_pagar
+   -- Each title's records on account 57, looked up by the title (see
+   -- custo_aberto).
+   cross join lateral (
+         select ctp.valor, ctp.codigo_empenho
+           from zepra_fin.custo_titulo_pagar ctp
+          where ctp.sequencial_titulo_pagar = tit.sequencial_titulo_pagar
+            and ctp.codigo_empenho = 57
+         offset 0) ctp
     join zepra_fis.conta_contabil cc on cc.conta = ctp.codigo_empenho
     join zepra_ger.grupo_empenho ge on ge.codigo_grupo_empenho = cc.codigo_grupo_empenho
    where tit.origem = 'M'
@@ -60,7 +77,7 @@ parcela as (
     from titulo_aberto t
     join zepra_fin.contrato ct on ct.id_contrato = t.id_contrato
     join zepra_fin.tipo_contrato tc on tc.id_tipo_contrato = ct.id_tipo_contrato
-    left join custo_por_conta c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+    left join custo_aberto c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
    where t.origem = 'T'
      and t.codigo_empresa = :codigo_empresa
      and tc.tipo = 'FO'
@@ -72,7 +89,7 @@ parcela as (
          t.sequencial_titulo_pagar, t.numero_titulo, t.data_emissao, t.codigo_empresa, t.codigo_fornecedor,
          t.valor, c.valor
     from titulo_aberto t
-    left join custo_por_conta c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+    left join custo_aberto c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
    where t.origem = 'D'
      and t.codigo_empresa = :codigo_empresa
      and coalesce(c.tipo_grupo_empenho, 'R') = 'P'
@@ -84,7 +101,7 @@ parcela as (
          t.sequencial_titulo_pagar, t.numero_titulo, t.data_emissao, t.codigo_empresa, t.codigo_fornecedor,
          t.valor, c.valor
     from titulo_aberto t
-    left join custo_por_conta c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+    left join custo_aberto c on c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
    where t.origem = 'O'
      and t.codigo_empresa = :codigo_empresa
 )
