@@ -115,4 +115,98 @@
         <translation>%1 (%2 of %3): %4</translation>
     </message>
 </context>
+<context>
+    <name>zepra::forms::DocumentList</name>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Cliente / Fornecedor / Conta</source>
+        <translation>Customer / Supplier / Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::DocumentListDialog</name>
+    <message>
+        <source>Documentos - %1</source>
+        <translation>Documents - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Documentos do valor</source>
+        <translation>Documents of the amount</translation>
+    </message>
+    <message>
+        <source>Exportar documentos</source>
+        <translation>Export documents</translation>
+    </message>
+    <message>
+        <source>Pasta de trabalho do Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documento(s)    Total: %1</source>
+        <translation>
+            <numerusform>%n document    Total: %1</numerusform>
+            <numerusform>%n documents    Total: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zepra::report::ReportViewer</name>
+    <message>
+        <source>Clique duas vezes (ou selecione e tecle Enter) para ver os documentos deste valor</source>
+        <translation>Double-click (or select and press Enter) to see the documents behind this amount</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::balance_sheet::BalanceSheetDocuments</name>
+    <message>
+        <source>ARREDONDAMENTO</source>
+        <translation>ROUNDING</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::income_statement::IncomeStatementDocuments</name>
+    <message>
+        <source>Família %1, grupo %2 %3</source>
+        <translation>Family %1, group %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 - conta %2 %3</source>
+        <translation>%1 - account %2 %3</translation>
+    </message>
+</context>
 </TS>

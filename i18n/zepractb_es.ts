@@ -178,4 +178,98 @@
         <translation>%1 (%2 de %3): %4</translation>
     </message>
 </context>
+<context>
+    <name>zepra::forms::DocumentList</name>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Cliente / Fornecedor / Conta</source>
+        <translation>Cliente / Proveedor / Cuenta</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::DocumentListDialog</name>
+    <message>
+        <source>Documentos - %1</source>
+        <translation>Documentos - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Documentos do valor</source>
+        <translation>Documentos del valor</translation>
+    </message>
+    <message>
+        <source>Exportar documentos</source>
+        <translation>Exportar documentos</translation>
+    </message>
+    <message>
+        <source>Pasta de trabalho do Excel (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documento(s)    Total: %1</source>
+        <translation>
+            <numerusform>%n documento    Total: %1</numerusform>
+            <numerusform>%n documentos    Total: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zepra::report::ReportViewer</name>
+    <message>
+        <source>Clique duas vezes (ou selecione e tecle Enter) para ver os documentos deste valor</source>
+        <translation>Haga doble clic (o seleccione y pulse Enter) para ver los documentos de este valor</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::balance_sheet::BalanceSheetDocuments</name>
+    <message>
+        <source>ARREDONDAMENTO</source>
+        <translation>REDONDEO</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::income_statement::IncomeStatementDocuments</name>
+    <message>
+        <source>Família %1, grupo %2 %3</source>
+        <translation>Familia %1, grupo %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 - conta %2 %3</source>
+        <translation>%1 - cuenta %2 %3</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,26 @@
 
 namespace zepra::forms {
 
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("zepra::forms::DocumentList", text);
+}
+
+} // namespace
+
+QStringList documentColumnTitles()
+{
+    return {tr("Documento"), tr("Número"), tr("Data"), tr("Empresa"), tr("Cliente / Fornecedor / Conta"),
+            tr("Valor")};
+}
+
+QString documentDateText(const DocumentLine& line)
+{
+    return line.date.isValid() ? line.date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 report::Decimal DocumentList::total() const
 {
     report::Decimal sum;
@@ -16,26 +36,19 @@ figures::FigureTable documentTable(const DocumentList& list)
 {
     using figures::FigureCell;
     using figures::FigureColumn;
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("zepra::forms::DocumentList", text);
-    };
-
     figures::FigureTable table;
     table.name = tr("Documentos");
     table.fileSuffix = QStringLiteral("documentos");
     table.title = list.caption;
-    table.columns = {FigureColumn::titled(tr("Documento")), FigureColumn::titled(tr("Número")),
-                     FigureColumn::titled(tr("Data")),      FigureColumn::titled(tr("Empresa")),
-                     FigureColumn::titled(tr("Cliente / Fornecedor / Conta")),
-                     FigureColumn::titled(tr("Valor"))};
+    for (const QString& title : documentColumnTitles())
+        table.columns << FigureColumn::titled(title);
     constexpr int kAmountColumn = 5;
     for (const DocumentLine& line : list.lines) {
         const int row = table.addRow();
         QList<FigureCell>& cells = table.rows[row];
         cells[0] = FigureCell::text(line.kind);
         cells[1] = FigureCell::text(line.number);
-        cells[2] = FigureCell::text(line.date.isValid() ? line.date.toString(QStringLiteral("dd/MM/yyyy"))
-                                                        : QString());
+        cells[2] = FigureCell::text(documentDateText(line));
         cells[3] = FigureCell::text(line.company);
         cells[4] = FigureCell::text(line.party);
         cells[kAmountColumn] = FigureCell::number(line.amount, figures::NumberStyle::Amount);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zepra::forms {
 
@@ -30,6 +31,13 @@ struct DocumentList {
     // The sum of the lines' amounts: the printed figure.
     report::Decimal total() const;
 };
+
+// The captions of the list's columns in the interface language, in the
+// order the list shows them: kind, number, date, company, party, amount.
+QStringList documentColumnTitles();
+
+// A line's date as the list shows it: blank where the line is a balance.
+QString documentDateText(const DocumentLine& line);
 
 // The list as a figure table for the workbook writer: one row per line in
 // the order given, the amounts as numbers, and the total as a sum of them.

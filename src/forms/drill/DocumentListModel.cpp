@@ -93,7 +93,7 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const
     case Number:
         return line.number;
     case Date:
-        return line.date.isValid() ? line.date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return documentDateText(line);
     case Company:
         return line.company;
     case Party:
@@ -108,21 +108,7 @@ QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case Kind:
-        return tr("Documento");
-    case Number:
-        return tr("Número");
-    case Date:
-        return tr("Data");
-    case Company:
-        return tr("Empresa");
-    case Party:
-        return tr("Cliente / Fornecedor / Conta");
-    case Amount:
-        return tr("Valor");
-    }
-    return {};
+    return documentColumnTitles().value(section);
 }
 
 void DocumentListModel::sort(int column, Qt::SortOrder order)

@@ -1,10 +1,15 @@
 // The document list on its own: sorting by each column's values, the total,
 // and the table the workbook writer gets.
+#include "forms/drill/DocumentListDialog.h"
 #include "forms/drill/DocumentListModel.h"
+#include "platform/lang/LanguageDispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zepra::forms {
 namespace {
@@ -93,6 +98,52 @@ TEST(DocumentTable, CarriesEveryRowAndTheTotalAsASumOfThem)
     ASSERT_EQ(empty.rows.size(), 1);
     EXPECT_TRUE(empty.rows[0][5].terms().isEmpty());
     EXPECT_TRUE(empty.rows[0][5].value().isZero());
+}
+
+// The list's own texts, on screen and in its workbook, follow the interface
+// language; the documents themselves are the ERP's data and stay as read.
+TEST(DocumentListDialog, SpeaksTheInterfaceLanguage)
+{
+    struct Caso {
+        int language;
+        const char* title;
+        const char* partyColumn;
+        const char* total;
+        const char* close;
+        const char* totalRow;
+    };
+    const Caso casos[] = {
+        {lang::LanguageDispatcher::English, "Documents - Figura", "Customer / Supplier / Account",
+         "3 documents    Total: 1.002,73", "&Close", "TOTAL"},
+        {lang::LanguageDispatcher::Spanish, "Documentos - Figura", "Cliente / Proveedor / Cuenta",
+         "3 documentos    Total: 1.002,73", "&Cerrar", "TOTAL"},
+        {lang::LanguageDispatcher::Portuguese, "Documentos - Figura", "Cliente / Fornecedor / Conta",
+         "3 documento(s)    Total: 1.002,73", "&Fechar", "TOTAL"},
+    };
+    lang::LanguageDispatcher dispatcher;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.language);
+        dispatcher.setActiveLanguage(caso.language);
+        DocumentListDialog dialog(sample(), {});
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(caso.title));
+        EXPECT_EQ(dialog.model().headerData(DocumentListModel::Party, Qt::Horizontal).toString(),
+                  QString::fromUtf8(caso.partyColumn));
+        EXPECT_EQ(dialog.totalLabel()->text(), QString::fromUtf8(caso.total));
+        const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(buttons);
+        QStringList closing;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole)
+                closing << button->text();
+        }
+        EXPECT_EQ(closing, QStringList{QString::fromUtf8(caso.close)});
+
+        const figures::FigureTable table = documentTable(sample());
+        ASSERT_EQ(table.columns.size(), 6);
+        EXPECT_EQ(table.columns[4].caption, QString::fromUtf8(caso.partyColumn));
+        EXPECT_EQ(table.rows.back()[4].textValue(), QString::fromUtf8(caso.totalRow));
+        EXPECT_EQ(table.rows[0][0].textValue(), QStringLiteral("PAGAMENTO")) << "the ERP's data as read";
+    }
 }
 
 } // namespace
