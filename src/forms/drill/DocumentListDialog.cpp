@@ -40,10 +40,12 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("Grid_Documentos"));
     m_table->setModel(m_model);
-    m_table->setSortingEnabled(true);
-    // Shown in the order the statement read them until a heading is clicked.
+    // Shown in the order the statement read them until a heading is clicked:
+    // the header's default indicator (first column, descending) would sort
+    // the rows the moment sorting is enabled, so it goes first.
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(DocumentListModel::Party, QHeaderView::Stretch);

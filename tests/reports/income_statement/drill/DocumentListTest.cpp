@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 namespace zepra::forms {
 namespace {
@@ -98,6 +100,18 @@ TEST(DocumentTable, CarriesEveryRowAndTheTotalAsASumOfThem)
     ASSERT_EQ(empty.rows.size(), 1);
     EXPECT_TRUE(empty.rows[0][5].terms().isEmpty());
     EXPECT_TRUE(empty.rows[0][5].value().isZero());
+}
+
+// The dialog shows the rows in the order the statement read them until a
+// column heading is clicked.
+TEST(DocumentListDialog, KeepsTheStatementsOrderUntilAHeadingIsClicked)
+{
+    DocumentListDialog dialog(sample(), {});
+    EXPECT_EQ(column(dialog.model(), DocumentListModel::Kind),
+              (QStringList{"PAGAMENTO", "BAIXA", "SALDO"}));
+    dialog.table()->horizontalHeader()->setSortIndicator(DocumentListModel::Kind, Qt::AscendingOrder);
+    EXPECT_EQ(column(dialog.model(), DocumentListModel::Kind),
+              (QStringList{"BAIXA", "PAGAMENTO", "SALDO"}));
 }
 
 // The list's own texts, on screen and in its workbook, follow the interface
