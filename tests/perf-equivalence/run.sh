@@ -10,6 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$root/tests/erp/lib.sh"
+. "$here/lib.sh"
 
 income=$root/src/reports/income_statement/statements
 balance=$root/src/reports/balance_sheet/statements
@@ -29,11 +30,7 @@ branch() { printf '(\n'; sed -e 's/;[[:space:]]*$//' "$1"; printf '\n)'; }
 # summed by the branch summary of that statement.
 summarised() {
   local rows=$1 summary
-  case $(basename "$rows") in
-    lucro_bruto_*) summary=$income/lucro_bruto_ramo.sql ;;
-    relatorio_*) summary=$income/relatorio_ramo.sql ;;
-    *) summary=$balance/balanco_ramo.sql ;;
-  esac
+  summary=$(branch_summary "$root" "$rows")
   printf 'with documentos as (\n'; sed -e 's/;[[:space:]]*$//' "$rows"; printf '\n)\n'
   cat "$summary"
 }
