@@ -143,6 +143,16 @@ const BaseDateCase kCases[] = {
          erp.custoTitulo({.chave = 1, .titulo = 1, .empenho = 57, .valor = QStringLiteral("100.00")});
      },
      {"201|57|FORNECEDORES A PAGAR|null|100.00|-100.00"}, {}, onTheBaseDate(false)},
+    {"titulos_a_pagar_payment_reduces_the_open_amount", {201},
+     [](ErpFixture& erp) {
+         payableCatalogue(erp);
+         erp.tituloPagar({.chave = 1, .origem = QStringLiteral("M"),
+                          .valor = QStringLiteral("100.00"), .emissao = day(1, 5)});
+         erp.custoTitulo({.chave = 1, .titulo = 1, .empenho = 57, .valor = QStringLiteral("100.00")});
+         erp.pagamentoFatura({.chave = 1, .titulo = 1, .data = kBase, .valorBruto = "30.00"});
+     },
+     {"201|57|FORNECEDORES A PAGAR|null|70.00|-70.00"}, {"201|57|FORNECEDORES A PAGAR|null|100.00|-100.00"},
+     onTheBaseDate()},
     {"adiantamentos_e_creditos_received", {202},
      [](ErpFixture& erp) {
          erp.contaCorrente({.chave = 10, .nomeBanco = QStringLiteral("BANCO"),
