@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The report branches as they run against their straightforward form
 # (straightforward/, one file per branch, the way the branch reads without
-# regard to cost): both must give the same rows, as multisets (EXCEPT ALL
-# both ways), for several companies, periods and base dates, on generated
-# data with the edge rows of edge_rows.sql on top.
+# regard to cost, calling the ERP's routines per row): both must give the
+# same rows, as multisets (EXCEPT ALL both ways), for several companies,
+# periods and base dates, on generated data with the edge rows of
+# edge_rows.sql on top; first with the stand-in's routines, then again with
+# those of a second ERP (tests/support/second_erp.sql), where no routine
+# coincides with another or with the tables the stand-in reads.
 #
 #   run.sh            (needs the PG* variables of the project's cluster)
 set -euo pipefail
@@ -49,13 +52,13 @@ select '$name', :'caso',
 SQL
 }
 
-{
+comparisons() { # label
   echo '\pset format unaligned'
   echo '\pset tuples_only on'
   # company, first and last day of the period: the demo month, a period that
   # starts on its last day, the month after, a quarter, the whole history.
   while read -r empresa de ate; do
-    echo "\\set caso '$empresa $de..$ate'"
+    echo "\\set caso '$1 $empresa $de..$ate'"
     echo "\\set codigo_empresa 'cast($empresa as numeric)'"
     echo "\\set data_inicial 'cast(''$de'' as date)'"
     echo "\\set data_final 'cast(''$ate'' as date)'"
@@ -74,7 +77,7 @@ CASES
   # company and base date: the demo date, the day before and after it, a
   # month end, before any activity; company 0 takes every company.
   while read -r empresa base; do
-    echo "\\set caso '$empresa $base'"
+    echo "\\set caso '$1 $empresa $base'"
     echo "\\set codigo_empresa 'cast($empresa as numeric)'"
     echo "\\set data_base 'cast(''$base'' as date)'"
     for f in "$here"/straightforward/*.sql; do
@@ -90,9 +93,13 @@ CASES
 3 2026-03-31
 1 2025-06-30
 CASES
-} >"$work/compare.sql"
+}
 
+comparisons stand-in >"$work/compare.sql"
 psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$work/compare.sql" >"$work/result.txt"
+psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$root/tests/support/second_erp.sql"
+comparisons second-erp >"$work/compare.sql"
+psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$work/compare.sql" >>"$work/result.txt"
 
 status=0
 while IFS='|' read -r name caso only_tuned only_plain valued; do

@@ -51,19 +51,6 @@ adiantamento_ressarcido as (
     join zepra_fin.adiantamento_resarcimento sar
       on sar.id_adiantamento_fornecedor = saf.id_adiantamento_fornecedor
 ),
-compensacao_paga as (
-  -- zepra_fin.pkg_titulo_pagar_valorcompensacaoadiantamento of every
-  -- advance at the base date, written out as one aggregate: the payments
-  -- made with the advance in transactions dated up to the base date
-  -- (advances without any have no row: 0).
-  select pta.sequencial_titulo_adiantamento as chave,
-         sum(pta.valor_pago) as valor
-    from zepra_fin.pagamento_tit_com_adiantamento pta
-    join zepra_fin.transacao_titulo_pagar trtp
-      on trtp.id_transacao_titulo_pagar = pta.id_transacao_titulo_pagar
-   where trtp.data <= :data_base
-   group by pta.sequencial_titulo_adiantamento
-),
 documento as (
   -- "TITULOS RESARCIDOS": the received part of each receivable title through
   -- which the supplier refunds an advance record, in the national currency
@@ -178,12 +165,13 @@ documento as (
          0 as resarcido,
          a.data_emissao as data_doc
     from adiantamento_sem_viagem a
-    left join compensacao_paga cp on cp.chave = a.chave
-   -- What the payments with the advance offset up to the base date, once
-   -- per advance (compensacao_paga). The sums below count it once per
-   -- advance record (and due date), which is that many times the one value,
-   -- or nothing without a row.
-   cross join lateral (select coalesce(cp.valor, 0) as valor) pago
+   -- What the payments with the advance offset up to the base date
+   -- (zepra_fin.pkg_titulo_pagar_valorcompensacaoadiantamento), asked once
+   -- per advance. The sums below count it once per advance record (and due
+   -- date), which is that many times the one value, or nothing without a row.
+   cross join lateral (
+         select coalesce(zepra_fin.pkg_titulo_pagar_valorcompensacaoadiantamento(a.chave, :data_base), 0) as valor
+         offset 0) pago
    cross join lateral (
          select case when count(*) = 0 then null else count(*) * pago.valor end as compensado,
                 coalesce(sum(adf.valor_adiantamento), 0) as adiantamento_registrado

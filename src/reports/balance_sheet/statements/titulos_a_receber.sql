@@ -29,11 +29,9 @@ titulo_de_devolucao as not materialized (
 )
 -- "CLIENTES": invoiced sales per collection species.
 --
--- The open amount is zepra_fin.pkg_titulo_receber_valor_aberto written out:
--- the title's value less its write-offs up to the base date. Aggregated per
--- title in a subquery of its own, it is computed once per open title (not
--- in the filter and again in the sum) by one index range scan of the
--- title's write-offs, rather than a routine call per title.
+-- The open amount (zepra_fin.pkg_titulo_receber_valor_aberto) is asked once
+-- per open title of the company, before the title's invoices repeat it, and
+-- serves both the filter and the sum.
 select 1 as codigo_grande_grupo,
        'ATIVO' as descricao_grande_grupo,
        102 as codigo_grupo,
@@ -54,6 +52,9 @@ select 1 as codigo_grande_grupo,
        (select c.razao_social from zepra_fin.cliente c where c.codigo_cliente = t.codigo_cliente) as participante,
        v.valor
   from titulo_aberto t
+ cross join lateral (
+       select zepra_fin.pkg_titulo_receber_valor_aberto(t.sequencial_titulo_receber, :data_base) as valor
+       offset 0) v
   join zepra_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
  -- The title's invoices looked up per open title: one row per link (its
  -- invoice's situation, empty when the invoice is missing), one empty row
@@ -67,11 +68,6 @@ select 1 as codigo_grande_grupo,
        select null
         where not exists (select 1 from zepra_fin.relacionamento_titulo_receber rt
                            where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) n
- cross join lateral (
-       select t.valor - coalesce(sum(f.valor_bruto), 0) as valor
-         from zepra_fin.recebimento_fatura f
-        where f.sequencial_titulo_receber = t.sequencial_titulo_receber
-          and f.data <= :data_base) v
  where t.origem = 'F'
    and t.codigo_empresa = case when :codigo_empresa = 0 then t.codigo_empresa else :codigo_empresa end
    and coalesce(n.situacao, 'I') = 'I'

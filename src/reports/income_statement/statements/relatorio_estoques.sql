@@ -5,20 +5,27 @@
 --
 -- The stock routines run once per warehouse, material and date, before the
 -- products multiply the rows. The quantity is the balance row of
--- zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual, which is the balance
--- of zepra_mat.estoque_atual_almoxarifado whenever the warehouse belongs to
--- the company and keeps the material, as every warehouse and material here
--- does: one balance serves both.
+-- zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual and the weight the
+-- balance of zepra_mat.estoque_atual_almoxarifado: the ERP keeps them apart
+-- (pieces counted and weighed), so each comes from its own routine.
 --
 -- One row per document as the detail lists show it, before any sum; the
 -- report's statement sums them per group through relatorio_ramo.sql.
 with saldo as materialized (
   select es.codigo_almoxarifado,
          es.codigo_material,
+         (select sa.quantidade
+            from zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(
+                   al.codigo_empresa, es.codigo_almoxarifado, es.codigo_material,
+                   cast(:data_inicial as date) - 1) sa) as quantidade_inicial,
          zepra_mat.estoque_atual_almoxarifado(
            es.codigo_material, es.codigo_almoxarifado, cast(:data_inicial as date) - 1) as saldo_inicial,
          zepra_mat.custo_medio(
            es.codigo_material, cast(:data_inicial as date) - 1, al.codigo_empresa) as custo_inicial,
+         (select sa.quantidade
+            from zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(
+                   al.codigo_empresa, es.codigo_almoxarifado, es.codigo_material,
+                   cast(:data_final as date)) sa) as quantidade_final,
          zepra_mat.estoque_atual_almoxarifado(
            es.codigo_material, es.codigo_almoxarifado, cast(:data_final as date)) as saldo_final,
          zepra_mat.custo_medio(
@@ -69,10 +76,10 @@ select 'SALDO DE ESTOQUE' as tipo_documento,
     on e.codigo_almoxarifado = al.codigo_almoxarifado
    and e.codigo_material = m.codigo_material
  cross join lateral (
-       select e.saldo_inicial as quantidade_estoque_inicial,
+       select e.quantidade_inicial as quantidade_estoque_inicial,
               coalesce(e.saldo_inicial, 0) as peso_estoque_inicial,
               round(coalesce(e.custo_inicial * e.saldo_inicial, 0), 6) as valor_estoque_inicial,
-              e.saldo_final as quantidade_estoque_final,
+              e.quantidade_final as quantidade_estoque_final,
               coalesce(e.saldo_final, 0) as peso_estoque_final,
               round(coalesce(e.custo_final * e.saldo_final, 0), 6) as valor_estoque_final) s
  where al.codigo_almoxarifado in (4, 8)
