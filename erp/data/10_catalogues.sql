@@ -312,6 +312,13 @@ UNION ALL VALUES
   (903, 'FITA ADESIVA 48MM X 100M', 9, 2, 'C', 0, 'UN'),
   (904, 'FILME STRETCH 500MM', 9, 2, 'C', 0, 'KG');
 
+-- Bags, packets, tins and bars are counted in pieces and kept in kilograms.
+UPDATE zepra_mat.material m
+   SET peso_peca = p.kg
+  FROM (VALUES (101, 5), (103, 5), (104, 0.5), (105, 0.5), (106, 0.08), (109, 0.5),
+               (110, 0.2), (111, 0.34), (112, 0.125), (305, 2), (306, 1)) p(material, kg)
+ WHERE m.codigo_material = p.material;
+
 INSERT INTO zepra_mat.conversao_unidade (codigo_material, unidade, fator)
 SELECT codigo_material, 'CX', fator FROM produto_base
 UNION ALL VALUES (901, 'CX', 10), (903, 'CX', 36), (904, 'RL', 3.5);

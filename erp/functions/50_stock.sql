@@ -94,10 +94,11 @@ END
 $$;
 
 -- The stock balance row of a material in a warehouse of a company at the
--- end of day p_data: one row (its quantidade being the balance of
--- estoque_atual_almoxarifado) when the warehouse belongs to the company and
--- keeps the material, no row otherwise. Never more than one row, so callers
--- may read it as a scalar.
+-- end of day p_data: one row when the warehouse belongs to the company and
+-- keeps the material, no row otherwise. Its quantidade counts the stock:
+-- the balance of estoque_atual_almoxarifado, in pieces for goods weighed in
+-- kilograms and counted in pieces (material.peso_peca), to the thousandth.
+-- Never more than one row, so callers may read it as a scalar.
 --
 -- Not STRICT, so that the planner can inline it into the calling query (a
 -- strict set-returning function never is): the null check is the last
@@ -109,9 +110,12 @@ RETURNS TABLE (codigo_empresa numeric, codigo_almoxarifado numeric, codigo_mater
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1
 AS $$
   SELECT al.codigo_empresa, es.codigo_almoxarifado, es.codigo_material, p_data,
-         zepra_mat.estoque_atual_almoxarifado(es.codigo_material, es.codigo_almoxarifado, p_data)
+         CASE WHEN m.peso_peca IS NULL THEN s.saldo ELSE round(s.saldo / m.peso_peca, 3) END
     FROM zepra_mat.estoque es
     JOIN zepra_mat.almoxarifado al ON al.codigo_almoxarifado = es.codigo_almoxarifado
+    JOIN zepra_mat.material m ON m.codigo_material = es.codigo_material
+   CROSS JOIN LATERAL (SELECT zepra_mat.estoque_atual_almoxarifado(
+                                es.codigo_material, es.codigo_almoxarifado, p_data) AS saldo) s
    WHERE es.codigo_almoxarifado = p_almoxarifado
      AND es.codigo_material = p_material
      AND al.codigo_empresa = p_empresa

@@ -39,7 +39,8 @@ $$;
 -- to that day, whatever its type. The write-off ledger holds one row per
 -- settlement: receipts through the bank (whose details are in
 -- recebimento_titulo), abatements and offsets as type 'V', cancellations,
--- losses and renegotiations as the other types.
+-- losses and renegotiations as the other types. An abatement counts from
+-- the day it was granted, even when it was booked later.
 CREATE FUNCTION zepra_fin.pkg_titulo_receber_valor_aberto(p_titulo numeric, p_data date)
 RETURNS numeric
 LANGUAGE sql STABLE STRICT PARALLEL SAFE
@@ -47,7 +48,7 @@ AS $$
   SELECT t.valor
          - coalesce((SELECT sum(f.valor_bruto) FROM zepra_fin.recebimento_fatura f
                       WHERE f.sequencial_titulo_receber = t.sequencial_titulo_receber
-                        AND f.data <= p_data), 0)
+                        AND coalesce(f.data_concessao, f.data) <= p_data), 0)
     FROM zepra_fin.titulo_receber t
    WHERE t.sequencial_titulo_receber = p_titulo
 $$;

@@ -24,7 +24,11 @@ CREATE TABLE zepra_mat.material (
   codigo_grupo     numeric,
   tipo_material    varchar(1) NOT NULL,
   aplicacao_direta numeric(1),
-  unidade_estoque  varchar(3) NOT NULL
+  unidade_estoque  varchar(3) NOT NULL,
+  -- Kilograms a piece weighs, for goods counted in pieces and kept in
+  -- kilograms (a 5 kg bag): the stock balance row counts pieces, the stock
+  -- balance weighs them. Null when a piece is a stock unit.
+  peso_peca        numeric CHECK (peso_peca > 0)
 );
 CREATE INDEX material_grupo_ix ON zepra_mat.material (codigo_familia, codigo_grupo);
 CREATE INDEX material_codigo_grupo_ix ON zepra_mat.material (codigo_grupo);

@@ -220,7 +220,11 @@ CREATE TABLE zepra_fin.recebimento_fatura (
   sequencial_titulo_receber numeric NOT NULL,
   codigo_tipo_baixa         numeric NOT NULL,
   data                      date NOT NULL,
-  valor_bruto               numeric NOT NULL
+  valor_bruto               numeric NOT NULL,
+  -- For an abatement booked after it was granted (the bank confirms it some
+  -- days later): the day it was granted, from which the title's open
+  -- amount already reflects it. Null for every other write-off.
+  data_concessao            date
 );
 CREATE INDEX recebimento_fatura_titulo_ix ON zepra_fin.recebimento_fatura (sequencial_titulo_receber, data);
 CREATE INDEX recebimento_fatura_data_ix ON zepra_fin.recebimento_fatura (data);

@@ -15,10 +15,13 @@ INSERT INTO zepra_fin.tipo_baixa VALUES (1, 'LIQUIDAÇÃO', 'V'), (4, 'COMPENSA�
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, origem, data_emissao, data_vencimento, valor) VALUES
   (100, '100/1', 1, 'F', '2026-01-01', '2026-01-31', 1000),
   (101, '101/1', 1, 'F', '2026-01-01', '2026-01-31', 50),
-  (102, 'RS1', 1, 'D', '2026-02-01', '2026-02-28', 400);
+  (102, 'RS1', 1, 'D', '2026-02-01', '2026-02-28', 400),
+  (103, '103/1', 1, 'F', '2026-01-01', '2026-01-31', 90);
 INSERT INTO zepra_fin.recebimento_fatura VALUES
   (1, 100, 1, '2026-01-10', 300), (2, 100, 10, '2026-01-20', 200), (3, 100, 1, '2026-02-01', 500),
   (4, 102, 1, '2026-02-15', 150), (5, 102, 1, '2026-03-01', 250);
+-- an abatement granted on 5 March and booked on 9 March
+INSERT INTO zepra_fin.recebimento_fatura VALUES (6, 103, 1, '2026-03-09', 20, '2026-03-05');
 -- the bank side of the first receipt: the ledger row above already counts it
 INSERT INTO zepra_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, valor_liquido)
 VALUES (1, 100, 1, '2026-01-10', 300, 300);
@@ -57,6 +60,9 @@ INSERT INTO caso VALUES
   ('receivable on a receipt day',         zepra_fin.pkg_titulo_receber_valor_aberto(100, '2026-01-10'), 700),
   ('receivable after a cancellation',     zepra_fin.pkg_titulo_receber_valor_aberto(100, '2026-01-20'), 500),
   ('receivable settled',                  zepra_fin.pkg_titulo_receber_valor_aberto(100, '2026-02-01'), 0),
+  ('receivable the day before an abatement is granted', zepra_fin.pkg_titulo_receber_valor_aberto(103, '2026-03-04'), 90),
+  ('receivable abated, not yet booked',   zepra_fin.pkg_titulo_receber_valor_aberto(103, '2026-03-05'), 70),
+  ('receivable abated and booked',        zepra_fin.pkg_titulo_receber_valor_aberto(103, '2026-03-09'), 70),
   ('receivable never settled',            zepra_fin.pkg_titulo_receber_valor_aberto(101, '2026-12-31'), 50),
   ('unknown receivable',                  zepra_fin.pkg_titulo_receber_valor_aberto(999, '2026-12-31'), NULL),
   ('receivable with a null date',         zepra_fin.pkg_titulo_receber_valor_aberto(100, NULL), NULL),

@@ -8,15 +8,19 @@ INSERT INTO zepra_mat.familia VALUES (1, 'ALIMENTOS');
 INSERT INTO zepra_mat.grupo VALUES (1, 1, 'GRÃOS');
 INSERT INTO zepra_mat.material (codigo_material, descricao, codigo_familia, codigo_grupo, tipo_material, aplicacao_direta, unidade_estoque)
 VALUES (10, 'ARROZ', 1, 1, 'P', 0, 'KG'), (11, 'FEIJÃO', 1, 1, 'P', 0, 'KG');
+INSERT INTO zepra_mat.material (codigo_material, descricao, codigo_familia, codigo_grupo, tipo_material, aplicacao_direta, unidade_estoque, peso_peca)
+VALUES (12, 'ARROZ SACO 5KG', 1, 1, 'P', 0, 'KG', 5), (13, 'MILHO LATA 0,3KG', 1, 1, 'P', 0, 'KG', 0.3);
 INSERT INTO zepra_mat.conversao_unidade VALUES (10, 'CX', 12);
 INSERT INTO zepra_mat.almoxarifado VALUES (4, 'CD', 1), (5, 'OUTRA EMPRESA', 2);
-INSERT INTO zepra_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (4, 10), (4, 11), (5, 10);
+INSERT INTO zepra_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (4, 10), (4, 11), (5, 10), (4, 12), (4, 13);
 INSERT INTO zepra_mat.movimento_estoque (id_movimento_estoque, codigo_almoxarifado, codigo_material, data, tipo, quantidade, origem) VALUES
   (1, 4, 10, '2026-01-10', 'E', 100, 'NE'),
   (2, 4, 10, '2026-01-15', 'S', 30, 'NS'),
   (3, 4, 10, '2026-01-15', 'E', 5, 'NE'),
   (4, 4, 10, '2026-02-01', 'S', 20, 'NS'),
-  (5, 5, 10, '2026-01-10', 'E', 7, 'NE');
+  (5, 5, 10, '2026-01-10', 'E', 7, 'NE'),
+  (6, 4, 12, '2026-01-10', 'E', 150, 'NE'),
+  (7, 4, 13, '2026-01-10', 'E', 1, 'NE');
 INSERT INTO zepra_mat.custo_medio_material VALUES
   (10, 1, '2026-01-01', 5.5), (10, 1, '2026-02-01', 5.8), (10, 2, '2026-01-01', 9.9);
 SET session_replication_role = origin;
@@ -38,6 +42,11 @@ INSERT INTO caso VALUES
      (SELECT quantidade FROM zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(1, 4, 10, '2026-01-15')), 75),
   ('row balance of a material never moved',
      (SELECT quantidade FROM zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(1, 4, 11, '2026-01-15')), 0),
+  ('row balance in pieces of a bag',
+     (SELECT quantidade FROM zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(1, 4, 12, '2026-01-15')), 30),
+  ('the bags'' balance in kilograms',  zepra_mat.estoque_atual_almoxarifado(12, 4, '2026-01-15'), 150),
+  ('row balance in pieces to the thousandth',
+     (SELECT quantidade FROM zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(1, 4, 13, '2026-01-15')), 3.333),
   ('rows for a warehouse of another company',
      (SELECT count(*) FROM zepra_mat.pkg_saldo_estoque_ppl_saldo_estoque_atual(2, 4, 10, '2026-01-15')), 0),
   ('rows for a material without stock record',

@@ -1,4 +1,4 @@
-# Shared by the equivalence test and scripts/bench (sourced).
+# Helpers of the equivalence test (sourced).
 
 # The summary that a report's statement reads a tuned branch's document rows
 # through ("with documentos as (<branch>) <summary>"): the file that turns
