@@ -90,15 +90,15 @@ INSERT INTO zepra_fin.instrucao_titulo
   (id_instrucao_titulo, sequencial_titulo_receber, codigo_instrucao_cobranca, data, complemento)
 SELECT titulo * 10 + 1, titulo, instrucao, data, to_char(valor, 'FM9999999990.00') FROM abatimento;
 
--- Every fifth ordinary abatement is booked when the bank confirms it, two
--- working days after it was granted (and within the history).
+-- Every second ordinary abatement is booked when the bank confirms it, a
+-- week after it was granted (and within the history).
 INSERT INTO zepra_fin.recebimento_fatura
   (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, data_concessao)
 SELECT titulo * 10 + 5, titulo, 3, coalesce(confirmado, data), valor,
        CASE WHEN confirmado IS NOT NULL THEN data END
   FROM abatimento
- CROSS JOIN LATERAL (SELECT pg_temp.dia_util(data + 2) AS d) c
- CROSS JOIN LATERAL (SELECT CASE WHEN instrucao = 10 AND titulo % 5 = 0 AND c.d <= :fim THEN c.d END AS confirmado) x
+ CROSS JOIN LATERAL (SELECT pg_temp.dia_util(data + 7) AS d) c
+ CROSS JOIN LATERAL (SELECT CASE WHEN instrucao = 10 AND titulo % 2 = 0 AND c.d <= :fim THEN c.d END AS confirmado) x
  WHERE instrucao <> 12;
 
 ------------------------------------------------------------------------------
