@@ -56,6 +56,12 @@ CREATE TABLE zepra.mensagem_erro (
 CREATE TABLE zepra.senha_papel (
   papel      text PRIMARY KEY,
   hash       text NOT NULL,
-  alterado_em timestamp NOT NULL DEFAULT localtimestamp
+  alterado_em timestamp NOT NULL DEFAULT localtimestamp,
+  -- The key a session proves the password with (zepra.desafio_papel):
+  -- PBKDF2-HMAC-SHA256 of the password with this salt and iteration count.
+  -- Null for a password set before proofs existed: only the old way then.
+  sal        bytea,
+  iteracoes  integer,
+  chave      bytea
 );
 REVOKE ALL ON zepra.senha_papel FROM PUBLIC;

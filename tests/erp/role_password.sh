@@ -76,6 +76,47 @@ q -c "DELETE FROM zepra.senha_papel"
 out=$(enable_role nova | q -v VERBOSITY=verbose 2>&1 || true)
 grep -q '28P01' <<<"$out" && grep -q 'não há senha configurada' <<<"$out" || fail "no configured password: $out"
 
+# The proof without the password (what a hot standby allows): the session
+# asks for a challenge, signs it with the password's PBKDF2 key (computed
+# here by Python's hashlib, apart from the server's own code) and sends the
+# signature only. Nothing is written on the way.
+q -c "CALL zepra.define_senha_papel('zepra_user', '$secret')"
+cat >"$tmp/prova.py" <<'PY'
+import hashlib, hmac, os, sys
+salt, iterations, challenge = bytes.fromhex(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+key = hashlib.pbkdf2_hmac('sha256', os.environ['SENHA'].encode(), salt, iterations, 32)
+print(hmac.new(key, challenge.encode(), hashlib.sha256).hexdigest())
+PY
+# psql lines that take a challenge and compute its proof with password $1.
+prove() {
+  cat <<SQL
+SELECT sal, iteracoes, desafio FROM zepra.desafio_papel('zepra_user') \gset
+\setenv SENHA '$1'
+\set prova \`python3 $tmp/prova.py :'sal' :iteracoes :'desafio'\`
+SQL
+}
+out=$({ echo 'BEGIN TRANSACTION READ ONLY;'; prove "$secret"; echo "CALL zepra.set_role_zepra_user(:'prova');"
+        echo 'SELECT current_user; COMMIT;'; } | q 2>&1)
+[ "$out" = zepra_user ] || fail "a proof in a read-only transaction did not enable the role: $out"
+for case in wrong spent other-session no-challenge; do
+  case $case in
+    wrong) script=$(prove errada; echo "CALL zepra.set_role_zepra_user(:'prova');") ;;
+    spent) script=$(prove "$secret"; echo "CALL zepra.set_role_zepra_user(:'prova'); RESET ROLE;"
+                    echo "CALL zepra.set_role_zepra_user(:'prova');") ;;
+    other-session) prova=$({ prove "$secret"; echo "\\echo :prova"; } | q)
+                   script="SELECT zepra.desafio_papel('zepra_user'); CALL zepra.set_role_zepra_user('$prova');" ;;
+    no-challenge) script="CALL zepra.set_role_zepra_user('00');" ;;
+  esac
+  # Not stopping at the error: the role is read after it.
+  out=$({ echo "$script"; echo 'SELECT current_user;'; } | psql -X -q -At -d "$db" -v VERBOSITY=verbose 2>&1 || true)
+  grep -q '28P01' <<<"$out" || fail "proof $case: no SQLSTATE 28P01 in: $out"
+  grep -q "^$PGUSER\$" <<<"$out" || fail "proof $case: the role changed: $out"
+done
+# A password set before proofs existed has no key: no challenge, the old way.
+q -c "UPDATE zepra.senha_papel SET sal = NULL, iteracoes = NULL, chave = NULL"
+[ -z "$(q -c "SELECT * FROM zepra.desafio_papel('zepra_user')")" ] || fail "a challenge without a key"
+enable_role "$secret" | q >/dev/null || fail "the old way is refused for a password without a key"
+
 # Bad password files leave erp-db failing with a message, and the password unsaid.
 : >"$tmp/vazia"
 printf 'linha1\nlinha2\n' >"$tmp/duas"

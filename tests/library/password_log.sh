@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The role password never reaches the server's log: with every statement and
-# every duration logged for a database of the test's own, ctb-report's login
-# and the host's hand-over to the library leave no trace of it there, while
-# the log shows that logging was on and the role was enabled.
+# The role password never reaches the server's log: with every statement,
+# every duration and every debug message logged for a database of the test's
+# own, ctb-report's login and the host's hand-over to the library leave no
+# trace of it there, while the log shows that logging was on and the role
+# was enabled by a proof.
 set -euo pipefail
 ctb_report=${1:?path of ctb-report}
 host=${2:?path of zepra-host}
@@ -15,6 +16,7 @@ source "$root/tests/support/skip.sh"
 db=zepra_t_password_log_$$
 scratch=$(mktemp -d)
 cleanup() {
+  psql -X -q -d postgres -c 'ALTER SYSTEM RESET log_connections' -c 'SELECT pg_reload_conf()' >/dev/null 2>&1 || true
   psql -X -q -d postgres -v db="$db" <<<'DROP DATABASE IF EXISTS :"db" WITH (FORCE);' >/dev/null 2>&1 || true
   rm -rf "$scratch"
 }
@@ -26,7 +28,16 @@ ALTER DATABASE :"db" SET log_statement = 'all';
 ALTER DATABASE :"db" SET log_min_duration_statement = 0;
 ALTER DATABASE :"db" SET log_parameter_max_length = -1;
 ALTER DATABASE :"db" SET log_parameter_max_length_on_error = -1;
+ALTER DATABASE :"db" SET log_min_messages = debug5;
+ALTER DATABASE :"db" SET log_error_verbosity = verbose;
 SQL
+# Connection logging is read when a session starts, from the server's own
+# settings only: on for the server while the test runs.
+psql -X -q -v ON_ERROR_STOP=1 -d postgres -c 'ALTER SYSTEM SET log_connections = on' -c 'SELECT pg_reload_conf()' >/dev/null
+for _ in $(seq 50); do
+  [ "$(psql -X -Atq -d postgres -c 'SHOW log_connections')" = on ] && break
+  sleep 0.1
+done
 # A password with characters that COPY's text format escapes.
 secret="Senha\\Papel	$(head -c 9 /dev/urandom | base64 | tr -d '/+=')"
 printf '%s\n' "$secret" >"$scratch/role-password"
@@ -52,7 +63,9 @@ tail -c +"$start" "$log" >"$scratch/server.log"
 [ "$(grep -c 'set_role_zepra_user' "$scratch/server.log")" -ge 2 ] ||
   fail "the log does not show both logins (is statement logging on?): $(tail -n 20 "$scratch/server.log")"
 grep -q 'duration:' "$scratch/server.log" || fail "duration logging is not on"
-grep -q 'senha_papel_entrada' "$scratch/server.log" || fail "the password's COPY is not in the log"
+grep -q 'desafio_papel' "$scratch/server.log" || fail "the role's challenge is not in the log"
+grep -q 'DEBUG' "$scratch/server.log" || fail "debug logging is not on"
+grep -q 'connection authorized' "$scratch/server.log" || fail "connection logging is not on"
 # The password whole, and each of its two halves (an escaped form would
 # still show them).
 for piece in "$secret" "${secret%%	*}" "${secret#*	}"; do

@@ -5,6 +5,13 @@
 #include "PgHandles.h"
 #include "SqlResource.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+
+#include <cstdlib>
+#include <optional>
+
 namespace zepra::db {
 
 namespace {
@@ -60,9 +67,53 @@ void copyPassword(pg_conn* conn, const QString& password)
         detail::throwStatementFailure(conn, last.get(), statement);
 }
 
-} // namespace
+// Runs a statement that returns rows, with text parameters; throws on failure.
+detail::ResultPtr select(pg_conn* conn, const QString& statement, const QByteArrayList& params = {})
+{
+    std::vector<const char*> values;
+    for (const QByteArray& p : params)
+        values.push_back(p.constData());
+    detail::ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()), nullptr,
+                                       values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        detail::throwStatementFailure(conn, res.get(), statement);
+    return res;
+}
 
-void enableErpRole(pg_conn* conn, const QString& password)
+// What the server asks a session to prove the password with.
+struct Challenge {
+    QByteArray salt;
+    int iterations = 0;
+    QByteArray text;
+};
+
+// The session's challenge, when the ERP takes proofs and has a key for the
+// role's password; nothing otherwise.
+std::optional<Challenge> challenge(pg_conn* conn)
+{
+    const detail::ResultPtr available = select(conn, sqlResource(QStringLiteral("db/role_proof_available.sql")));
+    if (PQntuples(available.get()) != 1 || PQgetvalue(available.get(), 0, 0) != QByteArrayView("t"))
+        return std::nullopt;
+    const detail::ResultPtr res = select(conn, sqlResource(QStringLiteral("db/role_challenge.sql")));
+    if (PQntuples(res.get()) != 1)
+        return std::nullopt;
+    return Challenge{QByteArray::fromHex(PQgetvalue(res.get(), 0, 0)), std::atoi(PQgetvalue(res.get(), 0, 1)),
+                     QByteArray(PQgetvalue(res.get(), 0, 2))};
+}
+
+// The proof: HMAC-SHA256 of the challenge keyed with the password's
+// PBKDF2-HMAC-SHA256 key, in hexadecimal.
+QByteArray proof(const QString& password, const Challenge& c)
+{
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                                              c.salt, c.iterations, 32);
+    return QMessageAuthenticationCode::hash(c.text, key, QCryptographicHash::Sha256).toHex();
+}
+
+// The password as COPY data into the session's temporary table, for ERPs
+// without proofs: a write, so only on a primary server.
+void enableByCopy(pg_conn* conn, const QString& password)
 {
     run(conn, QStringLiteral("BEGIN"));
     try {
@@ -76,6 +127,16 @@ void enableErpRole(pg_conn* conn, const QString& password)
             detail::ResultPtr(PQexec(conn, "ROLLBACK"));
         throw;
     }
+}
+
+} // namespace
+
+void enableErpRole(pg_conn* conn, const QString& password)
+{
+    if (const std::optional<Challenge> c = challenge(conn))
+        select(conn, sqlResource(QStringLiteral("db/role_prove.sql")), {proof(password, *c)});
+    else
+        enableByCopy(conn, password);
 }
 
 } // namespace zepra::db
