@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Both reports on a hot standby of the project's cluster: they enable the
+# role and read their statements without writing anything, and give the same
+# JSON as on the primary once the standby has replayed what the primary had.
+# With every statement, duration and debug message logged, the standby's log
+# shows the role proven and holds no trace of the password.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+root=$ZEPRA_SOURCE_DIR
+
+"$root/scripts/pg" standby start 1 >"$scratch/standby.out" 2>&1 ||
+  { cat "$scratch/standby.out" >&2; fail "the standby did not start"; }
+standby_log=$("$root/scripts/pg" standby log 1)
+standby_env=$("$root/scripts/pg" standby env 1)
+on_standby() { (eval "$standby_env"; "$@"); }
+
+private_database "zepra_t_standby_$$"
+private_sql <<'SQL'
+DO $$ BEGIN
+  EXECUTE format('ALTER DATABASE %I SET log_statement = %L', current_database(), 'all');
+  EXECUTE format('ALTER DATABASE %I SET log_min_duration_statement = 0', current_database());
+  EXECUTE format('ALTER DATABASE %I SET log_min_messages = debug5', current_database());
+END $$;
+SQL
+
+# Waits until the standby has replayed everything the primary has written.
+lsn=$(private_sql -At -c 'SELECT pg_current_wal_lsn()')
+for _ in $(seq 600); do
+  [ "$(on_standby psql -X -Atq -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'")" = t ] && break
+  sleep 0.1
+done
+[ "$(on_standby psql -X -Atq -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'")" = t ] ||
+  fail "the standby did not replay up to $lsn"
+
+primary_settings=$ZEPRA_SETTINGS
+standby_settings=$scratch/standby.ini
+on_standby sh -c 'sed "s|^server=|server=host=$PGHOST port=$PGPORT |" "$1"' _ "$primary_settings" >"$standby_settings"
+
+start=$(( $(stat -c %s "$standby_log" 2>/dev/null || echo 0) + 1 ))
+for report in "dre --empresa 1 --de 01/03/2026 --ate 31/03/2026" "balanco --empresa 2 --data-base 31/03/2026"; do
+  name=${report%% *}
+  # shellcheck disable=SC2086
+  ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" $report --json "$scratch/$name.primary.json"
+  # shellcheck disable=SC2086
+  ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" $report --json "$scratch/$name.standby.json"
+  cmp -s "$scratch/$name.primary.json" "$scratch/$name.standby.json" ||
+    fail "$name: the standby's JSON differs from the primary's"
+  grep -q '"linhas"\|"relatorio"' "$scratch/$name.standby.json" || fail "$name: no report in the JSON"
+done
+
+sleep 0.5
+tail -c +"$start" "$standby_log" >"$scratch/standby-server.log"
+grep -q 'desafio_papel' "$scratch/standby-server.log" ||
+  fail "the standby's log does not show the role proven (is statement logging on?)"
+grep -q 'DEBUG' "$scratch/standby-server.log" || fail "debug logging is not on on the standby"
+! grep -q 'read-only transaction' "$scratch/standby-server.log" || fail "something tried to write on the standby"
+password=$(cat "$root/var/zepra/role-password")
+! grep -qF -- "$password" "$scratch/standby-server.log" || fail "the standby's log holds the role password"
+echo "PASS both reports on a hot standby"
