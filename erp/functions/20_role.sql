@@ -74,6 +74,24 @@ BEGIN
 END
 $$;
 
+-- Enables role zepra_user when the check of its password (by whichever way
+-- it was given) succeeded; raises invalid_password (28P01) otherwise.
+CREATE PROCEDURE zepra.habilita_zepra_user(p_confere boolean)
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  IF p_confere IS NULL THEN
+    RAISE EXCEPTION 'não há senha configurada para o papel zepra_user'
+      USING ERRCODE = 'invalid_password',
+            HINT = 'Configure-a com scripts/erp-db --role-password-file ou zepra.define_senha_papel.';
+  ELSIF NOT p_confere THEN
+    RAISE EXCEPTION 'senha inválida para o papel zepra_user'
+      USING ERRCODE = 'invalid_password';
+  END IF;
+  SET ROLE zepra_user;
+END
+$$;
+
 -- Enables role zepra_user for the session when the password the client has
 -- just sent is its configured password; otherwise raises invalid_password
 -- (28P01) and leaves the role as it was. SET ROLE is refused inside a
@@ -114,15 +132,7 @@ BEGIN
             DETAIL = format('Esperava-se uma linha em senha_papel_entrada; havia %s.', v_linhas);
   END IF;
   v_confere := zepra.senha_papel_confere('zepra_user', v_senha);
-  IF v_confere IS NULL THEN
-    RAISE EXCEPTION 'não há senha configurada para o papel zepra_user'
-      USING ERRCODE = 'invalid_password',
-            HINT = 'Configure-a com scripts/erp-db --role-password-file ou zepra.define_senha_papel.';
-  ELSIF NOT v_confere THEN
-    RAISE EXCEPTION 'senha inválida para o papel zepra_user'
-      USING ERRCODE = 'invalid_password';
-  END IF;
-  SET ROLE zepra_user;
+  CALL zepra.habilita_zepra_user(v_confere);
 END
 $$;
 
@@ -208,14 +218,6 @@ AS $$
 DECLARE
   v_confere boolean := zepra.prova_papel_confere('zepra_user', p_prova);
 BEGIN
-  IF v_confere IS NULL THEN
-    RAISE EXCEPTION 'não há senha configurada para o papel zepra_user'
-      USING ERRCODE = 'invalid_password',
-            HINT = 'Configure-a com scripts/erp-db --role-password-file ou zepra.define_senha_papel.';
-  ELSIF NOT v_confere THEN
-    RAISE EXCEPTION 'senha inválida para o papel zepra_user'
-      USING ERRCODE = 'invalid_password';
-  END IF;
-  SET ROLE zepra_user;
+  CALL zepra.habilita_zepra_user(v_confere);
 END
 $$;
