@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The writer experiment: reports run while the ERP writes.
 #
-#   tests/cli/moment-writer.sh [RUNS]      (default 30)
+#   tests/cli/moment-writer.sh [RUNS [PROGRAM]]
 #
-# Run it after scripts/test has built the program and loaded the demo once.
+# RUNS defaults to 30, PROGRAM to this checkout's build/bin/ctb-report (give
+# another build's to compare). Run it after scripts/test has built the
+# program and loaded the demo once.
 # On a database of its own, loaded with the demo data, a writer commits
 # without pause, each in one transaction of its own:
 #   - a sale of R$ 100,00 of company 1 in February together with its
@@ -30,12 +32,13 @@ if ! scripts/pg status >/dev/null 2>&1; then
   server_started=1
 fi
 eval "$(scripts/pg env)"
-source "$root/tests/cli/common.sh" "$root/build/bin/ctb-report"
+source "$root/tests/cli/common.sh" "${2:-$root/build/bin/ctb-report}"
 [ -x "$ctb_report" ] || fail "no $ctb_report: run scripts/test first"
 
 private_database "moment_writer_$$"
 writer_pid=
 cleanup() {
+  set +e
   [ -n "$writer_pid" ] && kill "$writer_pid" 2>/dev/null && wait "$writer_pid" 2>/dev/null
   psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1
   rm -rf "$scratch"
@@ -170,16 +173,20 @@ writer_pid=$!
 
 status=0
 for way in "${ways[@]}"; do
-  mixed=0
+  mixed=0 profit=0 stock=0
   first=
+  read -r expected_profit expected_gaps <<<"${expected[$way]}"
   for ((i = 1; i <= runs; i++)); do
     got=$(run_once "$way" "$scratch/run") || fail "$way: run $i failed"
-    if [ "$got" != "${expected[$way]}" ]; then
-      mixed=$((mixed + 1))
-      [ -n "$first" ] || first=$got
-    fi
+    [ "$got" = "${expected[$way]}" ] && continue
+    mixed=$((mixed + 1))
+    [ -n "$first" ] || first=$got
+    read -r got_profit got_gaps <<<"$got"
+    [ "$got_profit" = "$expected_profit" ] || profit=$((profit + 1))
+    [ "$got_gaps" = "$expected_gaps" ] || stock=$((stock + 1))
   done
-  echo "$way: $mixed of $runs runs mixed two states (consistent: ${expected[$way]}${first:+; first mixed: $first})"
+  echo "$way: $mixed of $runs runs mixed two states ($profit in the net profit, $stock in the stock between" \
+    "months; consistent: ${expected[$way]}${first:+; first mixed: $first})"
   [ "$mixed" -eq 0 ] || status=1
 done
 kill -0 "$writer_pid" 2>/dev/null || { cat "$scratch/writer.err" >&2; fail "the writer stopped"; }
