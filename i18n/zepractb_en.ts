@@ -116,6 +116,13 @@
     </message>
 </context>
 <context>
+    <name>zepra::forms::DocumentChangeNotice</name>
+    <message>
+        <source>Os documentos mudaram desde a emissão do relatório: o valor impresso é %1; os documentos somam agora %2, uma diferença de %3.</source>
+        <translation>The documents have changed since the report was issued: the printed amount is %1; the documents now add up to %2, a difference of %3.</translation>
+    </message>
+</context>
+<context>
     <name>zepra::forms::DocumentList</name>
     <message>
         <source>Documentos</source>

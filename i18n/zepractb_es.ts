@@ -179,6 +179,13 @@
     </message>
 </context>
 <context>
+    <name>zepra::forms::DocumentChangeNotice</name>
+    <message>
+        <source>Os documentos mudaram desde a emissão do relatório: o valor impresso é %1; os documentos somam agora %2, uma diferença de %3.</source>
+        <translation>Los documentos cambiaron desde la emisión del informe: el valor impreso es %1; los documentos suman ahora %2, una diferencia de %3.</translation>
+    </message>
+</context>
+<context>
     <name>zepra::forms::DocumentList</name>
     <message>
         <source>Documentos</source>

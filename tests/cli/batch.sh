@@ -33,7 +33,7 @@ out1=$scratch/jobs1
 expect_status 0 "$ctb_report" dre --empresa 1,2,101 --meses 01/2026-03/2026 --saida "$out1" \
   --json --objeto-custo --jobs 1
 for f in "$out3"/*.json; do
-  cmp "$f" "$out1/$(basename "$f")" || fail "$(basename "$f") differs between --jobs 3 and --jobs 1"
+  same_figures "$f" "$out1/$(basename "$f")" || fail "$(basename "$f") differs between --jobs 3 and --jobs 1"
 done
 
 # 3. Each report is the single report of its whole month, first and last
@@ -41,7 +41,7 @@ done
 for month in "01/01/2026 31/01/2026 2026-01" "01/02/2026 28/02/2026 2026-02" "01/03/2026 31/03/2026 2026-03"; do
   read -r de ate name <<<"$month"
   expect_status 0 "$ctb_report" dre --empresa 2 --de "$de" --ate "$ate" --objeto-custo --json "$scratch/single.json"
-  cmp "$scratch/single.json" "$out3/CTB003_2_$name.json" || fail "CTB003_2_$name.json is not the report of $de to $ate"
+  same_figures "$scratch/single.json" "$out3/CTB003_2_$name.json" || fail "CTB003_2_$name.json is not the report of $de to $ate"
 done
 
 # 4. A workbook of the batch, recalculated by a spreadsheet, shows the
@@ -68,7 +68,7 @@ for d in 15/02/2026:2026-02-15 31/03/2026:2026-03-31 28/02/2026:2026-02-28; do
   expect_status 0 "$ctb_report" balanco --empresa 2 --data-base "${d%%:*}" --json "$scratch/single.json"
   batch_file=$scratch/dates/CTB004_2_${d##*:}.json
   [ -f "$batch_file" ] || batch_file=$scratch/ends/CTB004_2_${d##*:}.json
-  cmp "$scratch/single.json" "$batch_file" || fail "CTB004_2_${d##*:}.json is not the balance sheet of ${d%%:*}"
+  same_figures "$scratch/single.json" "$batch_file" || fail "CTB004_2_${d##*:}.json is not the balance sheet of ${d%%:*}"
 done
 
 # 6. A report that fails is reported; the others are written; exit 1.

@@ -10,8 +10,8 @@ for company in 1 2; do
     expect_status 0 "$ctb_report" dre --comparativo --empresa "$company" --meses 02/2026-06/2026 \
       --json "$scratch/c$jobs.json" --jobs "$jobs"
   done
-  cmp "$scratch/c1.json" "$scratch/c3.json" || fail "company $company: --jobs 3 differs from --jobs 1"
-  cmp "$scratch/c1.json" "$scratch/c12.json" || fail "company $company: --jobs 12 differs from --jobs 1"
+  same_figures "$scratch/c1.json" "$scratch/c3.json" || fail "company $company: --jobs 3 differs from --jobs 1"
+  same_figures "$scratch/c1.json" "$scratch/c12.json" || fail "company $company: --jobs 12 differs from --jobs 1"
 done
 python3 - "$scratch/c3.json" <<'PY'
 import json, sys

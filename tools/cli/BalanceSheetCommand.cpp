@@ -5,6 +5,7 @@
 #include "JsonRows.h"
 #include "PsqlScript.h"
 #include "workers/Interruption.h"
+#include "workers/SharedSnapshot.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -35,9 +36,10 @@ QByteArray resultado(db::Query& rows)
     return sum.toString().toLatin1();
 }
 
-QByteArray balanceSheetJson(db::Query& rows)
+QByteArray balanceSheetJson(db::Query& rows, const QDateTime& moment)
 {
-    return "{\"relatorio\":\"CTB004\",\"linhas\":" + JsonText::rows(rows) +
+    return "{\"relatorio\":\"CTB004\",\"momento\":" + JsonText::moment(moment) +
+           ",\"linhas\":" + JsonText::rows(rows) +
            ",\"resultado\":" + resultado(rows) + "}\n";
 }
 
@@ -62,6 +64,7 @@ int runBalanceSheet(const CommandLine& args)
 
     const CliSession session(company);
     const QString& empresa = session.empresa();
+    const WorkerSnapshotScope sharedMoment(args);
     reports::balance_sheet::BalanceSheetStatement statement;
     statement.open(QString::number(company, 'f', 0), dataBase);
     // Every file or none: the run's outputs are renamed into place together.
@@ -69,16 +72,16 @@ int runBalanceSheet(const CommandLine& args)
     if (args.has(QStringLiteral("print-sql")))
         outputs.write(args.value(QStringLiteral("print-sql")), psqlScript({&statement.Qr_Relatorio()}));
     if (args.has(QStringLiteral("json")))
-        outputs.write(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio()));
+        outputs.write(args.value(QStringLiteral("json")), balanceSheetJson(statement.Qr_Relatorio(), statement.moment()));
     const QString dataBaseText = dataBase.toString(QStringLiteral("dd/MM/yyyy"));
     if (wantsFigureOutputs(args))
         addFigureOutputs(args,
                          reports::balance_sheet::balanceSheetHeading(empresa, dataBaseText, data::UsuarioBanco(),
-                                                                     QDateTime::currentDateTime()),
+                                                                     QDateTime::currentDateTime(), statement.moment()),
                          {reports::balance_sheet::balanceSheetFigures(statement.Qr_Relatorio())}, outputs);
     if (args.has(QStringLiteral("pdf")))
         writeBalanceSheetPdf(statement.Qr_Relatorio(), outputs.add(args.value(QStringLiteral("pdf"))),
-                             {empresa, dataBaseText, data::UsuarioBanco()});
+                             {empresa, dataBaseText, data::UsuarioBanco(), statement.moment()});
     // Ctrl+C after the statements: the files are dropped unfinished.
     Interruption::throwIfRequested();
     outputs.commit();

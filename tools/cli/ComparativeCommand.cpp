@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "MonthColumnText.h"
 #include "workers/Interruption.h"
+#include "workers/SharedSnapshot.h"
 #include "workers/WorkerPool.h"
 
 #include "data/CompanyList.h"
@@ -35,22 +36,26 @@ void writeComparativePdf(const ComparativeStatement& statement, bool analiseVert
     ppReport.setFormatSettings(report::FormatSettings::brazilian());
     ppReport.setBeforePrint([&](report::Report&) {
         relatorio.frame().fill(forms::PageFrameTexts{empresa, rangeText(statement.months),
-                                                     data::UsuarioBanco()});
+                                                     data::UsuarioBanco(), statement.moment});
     });
     report::writePdf(ppReport, pdf, ComparativeReport::title());
 }
 
 // Each month's chain in a worker process of its own, up to `jobs` at once,
 // each on its own connection; the columns come back on the workers' standard
-// output and are put together here as run() puts them together.
+// output and are put together here as run() puts them together. Every worker
+// reads this session's snapshot, so the months show one moment as they do
+// when run() reads them all in one transaction.
 ComparativeStatement runMonthsInWorkers(const ComparativeRequest& request, int jobs)
 {
+    const WorkersSnapshot snapshot;
     QList<QStringList> commandLines;
     for (int m = 0; m < request.months.count; ++m) {
         const QString month = request.months.month(m).toString(QStringLiteral("MM/yyyy"));
-        commandLines.append({QStringLiteral("dre"), QStringLiteral("--coluna-comparativo"),
-                             QStringLiteral("--empresa"), companyText(*request.codigoEmpresa),
-                             QStringLiteral("--meses"), month + QLatin1Char('-') + month});
+        commandLines.append(QStringList{QStringLiteral("dre"), QStringLiteral("--coluna-comparativo"),
+                                        QStringLiteral("--empresa"), companyText(*request.codigoEmpresa),
+                                        QStringLiteral("--meses"), month + QLatin1Char('-') + month}
+                            + snapshot.workerOptions());
     }
     QList<MonthColumn> columns(request.months.count);
     const bool completed = WorkerPool(jobs).run(commandLines, [&](int m, const WorkerResult& result) {
@@ -64,7 +69,7 @@ ComparativeStatement runMonthsInWorkers(const ComparativeRequest& request, int j
     });
     if (!completed)
         throw InterruptedRun();
-    return comparativeOf(*request.codigoEmpresa, request.months, std::move(columns));
+    return comparativeOf(*request.codigoEmpresa, request.months, std::move(columns), snapshot.moment());
 }
 
 } // namespace
@@ -99,7 +104,7 @@ int runComparativeIncomeStatement(const CommandLine& args)
         const figures::FigureHeading heading{ComparativeReport::title(), ComparativeReport::reportCode(),
                                              empresa, QStringLiteral("Período"),
                                              rangeText(statement.months), data::UsuarioBanco(),
-                                             QDateTime::currentDateTime()};
+                                             QDateTime::currentDateTime(), statement.moment};
         outputs.write(args.value(QStringLiteral("xlsx")),
                       figures::figureWorkbook(heading, {comparativeFigures(statement, analiseVertical)}));
     }
@@ -120,6 +125,7 @@ int runComparativeMonth(const CommandLine& args)
         throw UsageError(e.what());
     }
     const CliSession session(company);
+    const WorkerSnapshotScope sharedMoment(args);
     const MonthColumn column = ComparativeRunner().runMonth(company, month.first);
     Interruption::throwIfRequested();
     const QByteArray text = monthColumnText(column);

@@ -5,6 +5,7 @@
 #include "JsonRows.h"
 #include "PsqlScript.h"
 #include "workers/Interruption.h"
+#include "workers/SharedSnapshot.h"
 
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
@@ -28,6 +29,7 @@ QByteArray incomeStatementJson(reports::income_statement::IncomeStatementChain& 
         return q.eof() ? QByteArray("null") : JsonText::row(q);
     };
     return "{\"relatorio\":\"CTB003\""
+           ",\"momento\":" + JsonText::moment(chain.moment()) +
            ",\"familias\":" + JsonText::rows(chain.Qr_Relatorio()) +
            ",\"despesas\":" + JsonText::rows(chain.Qr_DespesaContabil()) +
            ",\"lucro_bruto_atualizado\":" + firstRow(chain.Qr_LucroBrutoAtualizado()) +
@@ -43,7 +45,7 @@ void writeIncomeStatementPdf(reports::income_statement::IncomeStatementChain& ch
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setFormatSettings(report::FormatSettings::brazilian());
     ppReport.setBeforePrint([&](report::Report&) {
-        relatorio.frame().fill(forms::PageFrameTexts{empresa, periodo, data::UsuarioBanco()});
+        relatorio.frame().fill(forms::PageFrameTexts{empresa, periodo, data::UsuarioBanco(), chain.moment()});
     });
     relatorio.applyOptions(quebrarObjetoCusto);
     report::writePdf(ppReport, pdf, ppReport.device().documentName);
@@ -68,6 +70,7 @@ int runIncomeStatement(const CommandLine& args)
 
     const CliSession session(*request.codigoEmpresa);
     const QString& empresa = session.empresa();
+    const WorkerSnapshotScope sharedMoment(args);
     reports::income_statement::IncomeStatementChain chain;
     if (chain.run(request) == reports::income_statement::IncomeStatementChain::Outcome::NoData) {
         std::fprintf(stderr, "%s\n", qPrintable(reports::income_statement::IncomeStatementChain::noDataMessage()));
@@ -85,7 +88,7 @@ int runIncomeStatement(const CommandLine& args)
     if (wantsFigureOutputs(args))
         addFigureOutputs(args,
                          reports::income_statement::incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
-                                                                  QDateTime::currentDateTime()),
+                                                                  QDateTime::currentDateTime(), chain.moment()),
                          reports::income_statement::incomeStatementFigures(chain, request.quebrarObjetoCusto),
                          outputs);
     if (args.has(QStringLiteral("pdf")))

@@ -16,6 +16,11 @@ QByteArray JsonText::string(const QString& text)
     return array.mid(1, array.size() - 2);
 }
 
+QByteArray JsonText::moment(const QDateTime& moment)
+{
+    return moment.isValid() ? string(moment.toString(Qt::ISODateWithMs)) : QByteArray("null");
+}
+
 QByteArray JsonText::row(const db::Query& query)
 {
     QByteArray out = "{";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace zepra::db {
@@ -15,6 +16,9 @@ namespace zepra::cli {
 class JsonText {
 public:
     static QByteArray string(const QString& text);
+    // A moment as ISO 8601 with milliseconds and its offset
+    // ("2026-03-31T17:04:05.120-03:00"); null when it is not known.
+    static QByteArray moment(const QDateTime& moment);
 
     // One row of the query (its current row) as an object keyed by the
     // upper-case column names; numbers verbatim, dates "yyyy-MM-dd", nulls null.

@@ -48,7 +48,7 @@ QByteArray psqlValue(const db::Value& value)
 
 QByteArray psqlScript(std::initializer_list<const db::Query*> queries)
 {
-    QByteArray out = "begin;\n";
+    QByteArray out = db::ReportTransaction::beginStatement().toLower() + ";\n";
     for (const QString& setting : db::ReportTransaction::settings())
         out += "set local " + setting.toUtf8() + ";\n";
     for (const db::Query* query : queries) {

@@ -51,6 +51,10 @@ const char* kUsage =
     "when all were written, 3 when some had no data and none failed, 1 when any failed.\n"
     "--jobs N runs up to N reports (of a comparison: N months) at once, each in a process\n"
     "and on a connection of its own (default 1).\n"
+    "A report reads one moment of the database, and a comparison or a batch one moment for\n"
+    "all its reports: the outputs name it (the PDF's footer, \"momento\" in the JSON, a\n"
+    "property of the workbook). A single report given --snapshot ID --momento ISO-8601\n"
+    "reads the snapshot another session exported at that moment, as a batch's workers do.\n"
     "Ctrl+C cancels the running statements on the server, keeps no unfinished file and\n"
     "exits with status 130.\n";
 
@@ -110,14 +114,17 @@ int main(int argc, char** argv)
 
     const QStringList formats{QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("csv"),
                               QStringLiteral("json")};
+    // How a worker reads its parent's moment (see workers/SharedSnapshot.h).
+    const QStringList snapshot{QStringLiteral("snapshot"), QStringLiteral("momento")};
     const CommandSpec commands[] = {
         {"dre",
          QStringList{QStringLiteral("empresa"), QStringLiteral("de"), QStringLiteral("ate"),
-                     QStringLiteral("print-sql")} + formats,
+                     QStringLiteral("print-sql")} + formats + snapshot,
          {QStringLiteral("objeto-custo")},
          zepra::cli::runIncomeStatement},
         {"balanco",
-         QStringList{QStringLiteral("empresa"), QStringLiteral("data-base"), QStringLiteral("print-sql")} + formats,
+         QStringList{QStringLiteral("empresa"), QStringLiteral("data-base"), QStringLiteral("print-sql")} + formats
+             + snapshot,
          {},
          zepra::cli::runBalanceSheet},
         {"dre --comparativo",
@@ -126,7 +133,7 @@ int main(int argc, char** argv)
          {QStringLiteral("sem-av")},
          zepra::cli::runComparativeIncomeStatement},
         {"dre --coluna-comparativo",
-         {QStringLiteral("empresa"), QStringLiteral("meses")},
+         QStringList{QStringLiteral("empresa"), QStringLiteral("meses")} + snapshot,
          {},
          zepra::cli::runComparativeMonth},
         // In a batch the formats are switches: the folder names the files.

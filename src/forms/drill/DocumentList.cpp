@@ -1,5 +1,7 @@
 #include "DocumentList.h"
 
+#include "platform/report/DisplayFormat.h"
+
 #include <QCoreApplication>
 
 namespace zepra::forms {
@@ -30,6 +32,21 @@ report::Decimal DocumentList::total() const
     for (const DocumentLine& line : lines)
         sum += line.amount;
     return sum;
+}
+
+std::optional<report::Decimal> DocumentList::changeSincePrinted() const
+{
+    if (!printed)
+        return std::nullopt;
+    const report::Decimal change = total() - *printed;
+    if (change.isZero())
+        return std::nullopt;
+    return change;
+}
+
+std::optional<report::Decimal> printedFigure(const report::DrillKey& key)
+{
+    return report::toDecimal(key.printed);
 }
 
 figures::FigureTable documentTable(const DocumentList& list)

@@ -2,11 +2,15 @@
 
 #include "platform/figures/FigureTable.h"
 #include "platform/report/Decimal.h"
+#include "platform/report/DrillKey.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace zepra::forms {
 
@@ -27,10 +31,22 @@ struct DocumentLine {
 struct DocumentList {
     QString caption; // "Baixas de Títulos (Receber)"
     QList<DocumentLine> lines;
+    // The figure as the report printed it, when the list was opened from it.
+    std::optional<report::Decimal> printed{};
+    // The server's time of the snapshot the lines were read at.
+    QDateTime moment{};
 
-    // The sum of the lines' amounts: the printed figure.
+    // The sum of the lines' amounts: the printed figure, as long as the
+    // database is as it was when the report read it.
     report::Decimal total() const;
+    // The total minus the printed figure, when the list knows the printed
+    // figure and the two differ: the documents changed since the report ran.
+    std::optional<report::Decimal> changeSincePrinted() const;
 };
+
+// The figure the text a drill key was taken from printed; empty when the key
+// carries none (a key built by hand) or the text printed no number.
+std::optional<report::Decimal> printedFigure(const report::DrillKey& key);
 
 // The captions of the list's columns in the interface language, in the
 // order the list shows them: kind, number, date, company, party, amount.

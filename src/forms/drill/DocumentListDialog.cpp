@@ -2,6 +2,7 @@
 
 #include "forms/run/ReportRun.h"
 
+#include "DocumentChangeNotice.h"
 #include "DocumentListModel.h"
 
 #include "platform/app/Application.h"
@@ -24,6 +25,8 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     , m_heading(std::move(heading))
 {
     setObjectName(QStringLiteral("F_Documentos"));
+    // The rows were read after the report, at a moment of their own.
+    m_heading.moment = list.moment;
     setWindowTitle(tr("Documentos - %1").arg(list.caption));
     resize(900, 520);
 
@@ -36,6 +39,7 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
 
     const QString total = DocumentListModel::amountText(list.total());
     const int count = int(list.lines.size());
+    m_change = new DocumentChangeNotice(list, this);
     m_model = new DocumentListModel(std::move(list), this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("Grid_Documentos"));
@@ -62,6 +66,7 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     m_total->setFont(bold);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_total);
+    layout->addWidget(m_change);
 
     auto* buttons = new QDialogButtonBox(this);
     m_export = buttons->addButton(tr("&Exportar..."), QDialogButtonBox::ActionRole);

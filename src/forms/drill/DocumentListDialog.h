@@ -38,6 +38,7 @@ public:
     QTableView* table() const { return m_table; }
     QLabel* totalLabel() const { return m_total; }
     QPushButton* exportButton() const { return m_export; }
+    QLabel* changeNotice() const { return m_change; }
 
     // Writes the rows in their order on screen to a workbook at path, whole
     // or not at all. Throws files::OutputError or xlsx::XlsxError.
@@ -51,6 +52,7 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_total = nullptr;
     QPushButton* m_export = nullptr;
+    QLabel* m_change = nullptr;
 };
 
 } // namespace zepra::forms

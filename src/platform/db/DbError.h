@@ -19,6 +19,8 @@ namespace zepra::db {
 //     StatementCancelled the statement was cancelled on the server (57014:
 //                    a cancel request or a statement timeout); the session
 //                    is still usable;
+//     SnapshotUnavailable a report could not read the snapshot another
+//                    session shared (it ended, a standby dropped it);
 //   UsageError       the layer was used wrongly (unknown alias or field, a
 //                    parameter without a value, a query that is not open).
 class DbError : public std::runtime_error {
@@ -57,6 +59,11 @@ class StatementCancelled : public ServerError {
 public:
     using ServerError::ServerError;
     static constexpr auto kSqlState = "57014"; // query_canceled
+};
+
+class SnapshotUnavailable : public ServerError {
+public:
+    using ServerError::ServerError;
 };
 
 class UsageError : public DbError {

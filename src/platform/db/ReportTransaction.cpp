@@ -2,7 +2,13 @@
 
 #include "Database.h"
 #include "DbError.h"
+#include "PgFailure.h"
 #include "PgHandles.h"
+#include "SqlResource.h"
+
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace zepra::db {
 
@@ -10,21 +16,16 @@ namespace {
 
 constexpr auto kSavepoint = "zepra_report_statements";
 
-// Runs one command; throws DbError with the server's message when it fails.
+// The innermost report transaction open on this thread; each one links to
+// the one it was opened inside of.
+thread_local ReportTransaction* t_innermost = nullptr;
+
+// Runs one command; throws the layer's typed error when it fails.
 void command(pg_conn* conn, const QByteArray& sql)
 {
     const detail::ResultPtr res(PQexec(conn, sql.constData()));
-    if (res && PQresultStatus(res.get()) == PGRES_COMMAND_OK)
-        return;
-    QString message;
-    QString sqlState;
-    if (res) {
-        message = QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY));
-        sqlState = QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE));
-    }
-    if (message.isEmpty())
-        message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    throw DbError(message, sqlState, QString::fromUtf8(sql));
+    if (!res || PQresultStatus(res.get()) != PGRES_COMMAND_OK)
+        detail::throwStatementFailure(conn, res.get(), QString::fromUtf8(sql));
 }
 
 // The same for the end of the scope, where nothing may throw: a connection
@@ -34,35 +35,138 @@ void commandQuietly(pg_conn* conn, const QByteArray& sql) noexcept
     const detail::ResultPtr res(PQexec(conn, sql.constData()));
 }
 
+// The one value a one-row statement of the build's .sql files returns; its
+// parameters, if any, are booleans.
+QString singleValue(pg_conn* conn, const QString& resource, std::initializer_list<bool> params = {})
+{
+    const QString statement = sqlResource(resource);
+    std::vector<const char*> values;
+    for (const bool p : params)
+        values.push_back(p ? "t" : "f");
+    const detail::ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()),
+                                             nullptr, values.data(), nullptr, nullptr, 0));
+    if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK || PQntuples(res.get()) != 1)
+        detail::throwStatementFailure(conn, res.get(), statement);
+    return QString::fromUtf8(PQgetvalue(res.get(), 0, 0));
+}
+
 } // namespace
 
-ReportTransaction::ReportTransaction(const QString& databaseAlias)
-    : m_conn(Database::byAlias(databaseAlias).handle())
+bool SharedSnapshot::isWellFormedId(const QString& id)
 {
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Fa-f]{1,16}(-[0-9A-Fa-f]{1,16}){1,3}$"));
+    return form.match(id).hasMatch();
+}
+
+QString momentText(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+}
+
+ReportTransaction::ReportTransaction(const QString& databaseAlias)
+    : ReportTransaction(databaseAlias, nullptr)
+{
+}
+
+ReportTransaction::ReportTransaction(const QString& databaseAlias, const SharedSnapshot& snapshot)
+    : ReportTransaction(databaseAlias, &snapshot)
+{
+}
+
+ReportTransaction::ReportTransaction(const QString& databaseAlias, const SharedSnapshot* snapshot)
+    : m_conn(Database::byAlias(databaseAlias).handle())
+    , m_enclosing(t_innermost)
+{
+    // The identifier is spliced into the statement (SET TRANSACTION SNAPSHOT
+    // takes no parameter), so only the server's own form gets there.
+    if (snapshot && !SharedSnapshot::isWellFormedId(snapshot->id))
+        throw UsageError(QStringLiteral("'%1' is not a snapshot identifier").arg(snapshot->id));
     switch (PQtransactionStatus(m_conn)) {
     case PQTRANS_IDLE:
-        command(m_conn, "BEGIN");
+        command(m_conn, beginStatement());
         m_scope = Scope::OwnTransaction;
         break;
     case PQTRANS_INTRANS:
+        if (snapshot)
+            throw UsageError(QStringLiteral(
+                "a shared snapshot is read in a transaction of the report's own, and the session is "
+                "already in a transaction"));
         command(m_conn, QByteArray("SAVEPOINT ") + kSavepoint);
         m_scope = Scope::Savepoint;
         break;
     default:
+        t_innermost = this;
         return;
     }
     try {
-        for (const QString& setting : settings())
-            command(m_conn, "SET LOCAL " + setting.toUtf8());
+        if (snapshot) {
+            // Before anything else of the transaction: the snapshot can only
+            // be set before the first statement takes one of its own.
+            const QByteArray set = "SET TRANSACTION SNAPSHOT '" + snapshot->id.toLatin1() + "'";
+            const detail::ResultPtr res(PQexec(m_conn, set.constData()));
+            if (!res || PQresultStatus(res.get()) != PGRES_COMMAND_OK) {
+                if (PQstatus(m_conn) == CONNECTION_BAD)
+                    detail::throwStatementFailure(m_conn, res.get(), QString::fromUtf8(set));
+                const QString reason = res ? QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY))
+                                           : QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+                throw SnapshotUnavailable(
+                    QStringLiteral("the database as it was at %1 (snapshot %2, shared by the run that started "
+                                   "this report) can no longer be read: %3; the report was not run at another "
+                                   "moment")
+                        .arg(momentText(snapshot->moment), snapshot->id, reason),
+                    res ? QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QString(),
+                    QString::fromUtf8(set));
+            }
+            m_moment = snapshot->moment;
+        }
+        applySettings();
+        if (!snapshot)
+            m_moment = readMoment();
     } catch (...) {
         end();
         throw;
     }
+    t_innermost = this;
 }
 
 ReportTransaction::~ReportTransaction()
 {
     end();
+    t_innermost = m_enclosing;
+}
+
+void ReportTransaction::applySettings()
+{
+    for (const QString& setting : settings())
+        command(m_conn, "SET LOCAL " + setting.toUtf8());
+}
+
+const ReportTransaction* ReportTransaction::enclosingOwnTransaction() const
+{
+    for (const ReportTransaction* t = m_enclosing; t; t = t->m_enclosing)
+        if (t->m_conn == m_conn && t->m_scope == Scope::OwnTransaction)
+            return t;
+    return nullptr;
+}
+
+QDateTime ReportTransaction::readMoment() const
+{
+    if (m_scope == Scope::Savepoint)
+        if (const ReportTransaction* own = enclosingOwnTransaction())
+            return own->m_moment;
+    const QString text = singleValue(m_conn, QStringLiteral("db/report_moment.sql"),
+                                     {m_scope == Scope::OwnTransaction});
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        throw UsageError(QStringLiteral("the server wrote its clock as '%1'").arg(text));
+    return moment;
+}
+
+SharedSnapshot ReportTransaction::exportSnapshot() const
+{
+    if (m_scope != Scope::OwnTransaction)
+        throw UsageError(QStringLiteral("only a report transaction of its own shares its snapshot"));
+    return {singleValue(m_conn, QStringLiteral("db/snapshot_export.sql")), m_moment};
 }
 
 void ReportTransaction::end() noexcept
@@ -80,6 +184,11 @@ void ReportTransaction::end() noexcept
         break;
     }
     m_scope = Scope::None;
+}
+
+QByteArray ReportTransaction::beginStatement()
+{
+    return "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
 }
 
 const QStringList& ReportTransaction::settings()

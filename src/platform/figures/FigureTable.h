@@ -94,6 +94,9 @@ struct FigureHeading {
     QString period;       // as typed
     QString user;
     QDateTime issued;
+    // The server's time of the snapshot the figures were read at; written
+    // as a property of the workbook. Invalid: not known, nothing written.
+    QDateTime moment{};
 };
 
 // One table of a report's figures, as an accountant reads it in a

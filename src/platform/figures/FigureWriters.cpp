@@ -1,5 +1,6 @@
 #include "FigureWriters.h"
 
+#include "platform/db/ReportTransaction.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <csv.h>
@@ -227,10 +228,17 @@ void appendRecord(QByteArray& out, const QList<QByteArray>& fields)
 
 } // namespace
 
+QString momentPropertyName()
+{
+    return QStringLiteral("Posição em");
+}
+
 QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables)
 {
     xlsx::Workbook book;
     book.setProperties(heading.code + QStringLiteral(" - ") + heading.title, heading.user);
+    if (heading.moment.isValid())
+        book.setCustomProperty(momentPropertyName(), db::momentText(heading.moment));
     for (const FigureTable& table : tables)
         writeSheet(book, heading, table);
     return book.finish();

@@ -12,10 +12,15 @@ namespace zepra::figures {
 // The tables as one workbook, a sheet per table: the heading rows on top
 // (frozen with the column captions), numbers as numbers in the report's
 // formats, sums as formulas that carry the value they give, columns wide
-// enough for what they hold, and the document's title and author set.
+// enough for what they hold, the document's title and author set, and the
+// moment the figures show as a property of its own.
 // Returns the file's bytes, for the caller to write with the run's other
 // outputs. Throws xlsx::XlsxError.
 QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables);
+
+// The name of the workbook's property that holds the heading's moment
+// ("31/03/2026 17:04:05").
+QString momentPropertyName();
 
 // The CSV files for the tables: path itself for a single table, otherwise
 // path with each table's suffix before the extension ("dre.csv" ->

@@ -39,7 +39,7 @@ public:
         const std::size_t before = items.size();
         addText(text, text.displayFormat().format(value, *m_scope.format));
         if (items.size() > before && text.drillTarget())
-            items.back().drill = drillKey(*text.drillTarget(), pipeline);
+            items.back().drill = drillKey(*text.drillTarget(), pipeline, value);
     }
 
     void visit(const DBCalc& calc) override
@@ -98,9 +98,9 @@ public:
     void visit(const SubReport&) override {}
 
 private:
-    static DrillKey drillKey(const DrillTarget& target, Pipeline* pipeline)
+    static DrillKey drillKey(const DrillTarget& target, Pipeline* pipeline, const QVariant& printed)
     {
-        DrillKey key{target.figure, {}};
+        DrillKey key{target.figure, {}, printed};
         for (const QString& field : target.lineFields)
             key.line.insert(field, pipeline ? pipeline->value(field) : QVariant());
         return key;

@@ -12,6 +12,9 @@ namespace zepra::report {
 struct DrillKey {
     QString figure;
     QVariantMap line;
+    // The value the text printed, as its row held it (invalid for a key not
+    // taken from a printed text): what the rows behind it added up to then.
+    QVariant printed{};
 
     friend bool operator==(const DrillKey&, const DrillKey&) = default;
 };

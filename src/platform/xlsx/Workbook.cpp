@@ -41,6 +41,7 @@ struct Workbook::Private {
     QByteArray title;
     QByteArray author;
     lxw_doc_properties properties{};
+    std::list<QByteArray> customTexts;
 
     void discard()
     {
@@ -95,6 +96,16 @@ void Workbook::setProperties(const QString& title, const QString& author)
     d->properties.title = d->title.data();
     d->properties.author = d->author.data();
     if (workbook_set_properties(d->book, &d->properties) != LXW_NO_ERROR)
+        throw XlsxError(QStringLiteral("Não foi possível gravar as propriedades da planilha."));
+}
+
+void Workbook::setCustomProperty(const QString& name, const QString& value)
+{
+    if (!d->book)
+        throw XlsxError(QStringLiteral("A planilha já foi gravada."));
+    const char* nameText = d->customTexts.emplace_back(name.toUtf8()).constData();
+    const char* valueText = d->customTexts.emplace_back(value.toUtf8()).constData();
+    if (workbook_set_custom_property_string(d->book, nameText, valueText) != LXW_NO_ERROR)
         throw XlsxError(QStringLiteral("Não foi possível gravar as propriedades da planilha."));
 }
 

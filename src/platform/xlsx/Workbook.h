@@ -98,6 +98,9 @@ public:
     // The document's title and author, as file managers and the
     // spreadsheet's properties show them.
     void setProperties(const QString& title, const QString& author);
+    // A text property of the document's own, listed beside the standard
+    // ones (at most 255 characters each, as spreadsheets read them).
+    void setCustomProperty(const QString& name, const QString& value);
 
     // Writes the file at path, whatever its extension. The workbook cannot
     // be changed or saved again afterwards.

@@ -1,5 +1,6 @@
 #include "PageFrame.h"
 
+#include "platform/db/ReportTransaction.h"
 #include "platform/report/LayoutKit.h"
 #include "platform/report/Report.h"
 
@@ -29,6 +30,8 @@ constexpr double kCodeBoxHeight = 5.027;
 constexpr double kCodeHeight = 4.233;
 constexpr double kFooterHeight = 4.498;
 constexpr double kFooterTextTop = 0.529;
+constexpr double kMomentLeft = 31.75;
+constexpr double kUserLeft = 77.788;
 
 } // namespace
 
@@ -113,8 +116,14 @@ void PageFrame::buildFooter(const PageFrameLayout& layout, double width)
             layout.footerRuleLengthMm > 0 ? layout.footerRuleLengthMm : width);
     addLabel(footer, QStringLiteral("ppLabel21"), QStringLiteral("MORLAINE Software"),
              {2.646, top, 27.517}, font);
+    // Between the maker and the user, the one stretch every frame leaves
+    // free: the database's moment the figures show, which differs from the
+    // issue moment when the report was read earlier or elsewhere.
+    m_momento = &addLabel(footer, QStringLiteral("ppMomento"), QString(), {kMomentLeft, top, 45}, font);
+    m_momento->setAutoSize(true);
+    m_momento->setVisible(false);
     m_nomeUsuario =
-        &addLabel(footer, QStringLiteral("ppNomeUsuario"), QString(), {77.788, top, 40}, font);
+        &addLabel(footer, QStringLiteral("ppNomeUsuario"), QString(), {kUserLeft, top, 40}, font);
     m_nomeUsuario->setAutoSize(true);
     addLabel(footer, QStringLiteral("ppLabel22"), QStringLiteral("Emissão:"),
              {layout.footer.issueLabelMm, top, 11.642}, font);
@@ -141,6 +150,10 @@ void PageFrame::fill(const PageFrameTexts& texts)
     m_empresa->setCaption(texts.empresa);
     m_dataBase->setCaption(texts.dataBase);
     m_nomeUsuario->setCaption(texts.nomeUsuario);
+    m_momento->setCaption(texts.momento.isValid()
+                              ? QStringLiteral("Posição em: ") + db::momentText(texts.momento)
+                              : QString());
+    m_momento->setVisible(texts.momento.isValid());
 }
 
 } // namespace zepra::forms

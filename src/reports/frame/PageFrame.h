@@ -2,6 +2,7 @@
 
 #include "platform/report/PageSetup.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -48,11 +49,14 @@ struct PageFrameTexts {
     QString empresa;     // the company as its list shows it
     QString dataBase;    // the report's date text, as the date boxes display it
     QString nomeUsuario; // the database user
+    // The server's time of the snapshot the report read, printed in the
+    // footer; invalid: not known, nothing printed.
+    QDateTime momento{};
 };
 
 // The page header and footer both reports print every page inside: logo,
-// title, report code, company and date lines above; maker, user, issue
-// moment and page number below. It builds the report's page header
+// title, report code, company and date lines above; maker, the moment of
+// the data, user, issue moment and page number below. It builds the report's page header
 // (ppHeaderBand1) and footer (ppFooterBand1) with the components named as
 // the reports know them (ppImage1, ppLabel3, ppEmpresa, ppDataBase,
 // ppNomeUsuario, ppSystemVariable1, ...).
@@ -86,6 +90,7 @@ private:
     report::Label* m_empresa = nullptr;
     report::Label* m_dataBase = nullptr;
     report::Label* m_nomeUsuario = nullptr;
+    report::Label* m_momento = nullptr;
     report::CheckBox* m_option = nullptr;
 };
 

@@ -35,7 +35,7 @@ public:
                  QStringLiteral("NAME"));
         report.setBeforePrint([this](Report&) {
             frame.fill(PageFrameTexts{QStringLiteral("( 01) EMPRESA MODELO"), QStringLiteral("01/01/2025 a 31/01/2025"),
-                                      QStringLiteral("usuario%1").arg(++generations)});
+                                      QStringLiteral("usuario%1").arg(++generations), momento});
         });
     }
 
@@ -45,6 +45,7 @@ public:
     Report report;
     PageFrame frame;
     int generations = 0;
+    QDateTime momento; // none unless a test sets it
 };
 
 QRectF boundsOf(const Page& page, const QString& name)
@@ -215,3 +216,35 @@ TEST(PageFrame, AHiddenLogoIsNotFetchedUntilShown)
 }
 
 } // namespace
+
+// The database's moment the figures show, in the footer between the maker
+// and the user, in both frames; nothing there while it is not known.
+TEST(PageFrame, TheFooterNamesTheMomentTheFiguresShow)
+{
+    struct Case {
+        const char* name;
+        zepra::forms::PageFrameLayout layout;
+    };
+    const Case cases[] = {
+        {"landscape statement", landscapeStatementFrame()},
+        {"portrait balance", portraitBalanceFrame()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameFixture f(c.layout, {});
+        EXPECT_FALSE(f.generate().pages.at(0).find(QStringLiteral("ppMomento")));
+
+        // 17:04:05.120 at three hours behind UTC, as the server wrote it.
+        f.momento = QDateTime::fromString(QStringLiteral("2026-03-31T17:04:05.120-03:00"), Qt::ISODateWithMs);
+        const PageModel model = f.generate();
+        for (const Page& page : model.pages) {
+            SCOPED_TRACE(page.number);
+            EXPECT_EQ(textOf(page, QStringLiteral("ppMomento")), QStringLiteral("Posição em: 31/03/2026 17:04:05"));
+            const QRectF moment = boundsOf(page, QStringLiteral("ppMomento"));
+            EXPECT_EQ(page.find(QStringLiteral("ppMomento"))->asText()->font, FontSpec::arial(8));
+            EXPECT_NEAR(moment.top(), boundsOf(page, QStringLiteral("ppNomeUsuario")).top(), 1e-6);
+            EXPECT_LT(boundsOf(page, QStringLiteral("ppLabel21")).right(), moment.left());
+            EXPECT_LT(moment.right(), boundsOf(page, QStringLiteral("ppNomeUsuario")).left());
+        }
+    }
+}

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zepra::cli {
@@ -22,6 +23,20 @@ struct RunningWorker {
     QProcess* process = nullptr; // owned by the pool's event loop object
     QElapsedTimer clock;
 };
+
+// For tests of what workers read: the program (with its arguments) that
+// ZEPRA_TEST_AFTER_FIRST_WORKER names runs once, after the first worker ends
+// and before the next one starts, so that a test commits a change to the
+// database between two workers without waiting on the clock. No shell reads
+// the text.
+void runAfterFirstWorkerHook()
+{
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("ZEPRA_TEST_AFTER_FIRST_WORKER"));
+    if (command.isEmpty())
+        return;
+    const QString program = command.takeFirst();
+    QProcess::execute(program, command);
+}
 
 } // namespace
 
@@ -54,6 +69,7 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
     QEventLoop loop;
     std::vector<std::unique_ptr<RunningWorker>> running;
     qsizetype next = 0;
+    bool anyEnded = false;
     bool stopping = false;
     std::exception_ptr failure;
     QTimer killTimer;
@@ -103,6 +119,8 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
                 stop();
             }
         }
+        if (!std::exchange(anyEnded, true))
+            runAfterFirstWorkerHook();
         startMore();
         if (running.empty() && (stopping || next >= tasks.size()))
             loop.quit();

@@ -54,8 +54,9 @@ forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QD
         throw std::invalid_argument("no line of the balance sheet opens as " + key.figure.toStdString());
     const QString empresa = BalanceSheetStatement::checkedCompany(codigoEmpresa, dataBase);
 
-    forms::DocumentList list{captionOf(key), {}};
+    forms::DocumentList list{captionOf(key), {}, forms::printedFigure(key)};
     const db::ReportTransaction transaction(databaseAlias);
+    list.moment = transaction.moment();
     // Every branch is asked: a line belongs to one, the others give no rows.
     for (const QString& branch : BalanceSheetStatement::branches()) {
         db::Query query(databaseAlias);

@@ -20,10 +20,11 @@ Decimal decimalOf(const db::Field& field)
 } // namespace
 
 figures::FigureHeading balanceSheetHeading(const QString& empresa, const QString& dataBase,
-                                          const QString& usuario, const QDateTime& emissao)
+                                          const QString& usuario, const QDateTime& emissao,
+                                          const QDateTime& momento)
 {
     return {QStringLiteral("Balanço Patrimonial (Financeiro)"), QStringLiteral("CTB004"), empresa,
-            QStringLiteral("Data Base"), dataBase, usuario, emissao};
+            QStringLiteral("Data Base"), dataBase, usuario, emissao, momento};
 }
 
 figures::FigureTable balanceSheetFigures(db::Query& statement)

@@ -17,9 +17,10 @@ namespace zepra::reports::balance_sheet {
 figures::FigureTable balanceSheetFigures(db::Query& statement);
 
 // The heading of the balance sheet's table: its title and code, the company
-// and the base date as the page frame prints them, the user and the time
-// the figures were taken.
+// and the base date as the page frame prints them, the user, the time the
+// figures were taken and the database's moment they show.
 figures::FigureHeading balanceSheetHeading(const QString& empresa, const QString& dataBase,
-                                          const QString& usuario, const QDateTime& emissao);
+                                          const QString& usuario, const QDateTime& emissao,
+                                          const QDateTime& momento);
 
 } // namespace zepra::reports::balance_sheet

@@ -69,6 +69,7 @@ void BalanceSheetStatement::open(const QString& codigoEmpresa, const QDate& data
     if (step)
         step(stepName());
     const db::ReportTransaction transaction(m_query.databaseAlias());
+    m_moment = transaction.moment();
     m_query.open();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,10 @@ public:
     zepra::db::Query& Qr_Relatorio() { return m_query; }
     const zepra::db::Query& Qr_Relatorio() const { return m_query; }
 
+    // The server's time of the snapshot the last open() read (see
+    // db::ReportTransaction::moment()); invalid before it.
+    const QDateTime& moment() const { return m_moment; }
+
     // The statement's name for the user.
     static QString stepName();
 
@@ -87,6 +92,7 @@ public:
 
 private:
     zepra::db::Query m_query;
+    QDateTime m_moment;
 };
 
 } // namespace zepra::reports::balance_sheet

@@ -97,7 +97,8 @@ void TF_RBalancoPatrimonialFinanceiro::B_ExportarClick(QObject* Sender)
     const QString dataBase = Edt_DataBase->text();
     exportar_relatorio(ppReport(), [this, empresa, dataBase] {
         return figures::figureWorkbook(
-            balanceSheetHeading(empresa, dataBase, data::UsuarioBanco(), QDateTime::currentDateTime()),
+            balanceSheetHeading(empresa, dataBase, data::UsuarioBanco(), QDateTime::currentDateTime(),
+                                m_statement.moment()),
             {balanceSheetFigures(Qr_Relatorio())});
     });
 }
@@ -153,14 +154,15 @@ void TF_RBalancoPatrimonialFinanceiro::preview()
             return;
         forms::DocumentListDialog::open(
             parent, titulo, [&] { return balanceSheetDocuments(empresa, dataBase, key); },
-            balanceSheetHeading(razao, dataBaseText, data::UsuarioBanco(), QDateTime::currentDateTime()));
+            balanceSheetHeading(razao, dataBaseText, data::UsuarioBanco(), QDateTime::currentDateTime(), {}));
     });
     window->Execute(ppReport());
 }
 
 void TF_RBalancoPatrimonialFinanceiro::ppReportBeforePrint(report::Report&)
 {
-    m_layout.frame().fill(forms::PageFrameTexts{empresaListada(), Edt_DataBase->text(), data::UsuarioBanco()});
+    m_layout.frame().fill(forms::PageFrameTexts{empresaListada(), Edt_DataBase->text(), data::UsuarioBanco(),
+                                                m_statement.moment()});
 }
 
 } // namespace zepra::reports::balance_sheet

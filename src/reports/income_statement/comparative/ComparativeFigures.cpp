@@ -94,6 +94,8 @@ figures::FigureTable comparativeFigures(const ComparativeStatement& statement, b
 QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVertical)
 {
     QByteArray out = "{\"empresa\":" + QByteArray::number(statement.codigoEmpresa, 'g', 15);
+    out += ",\"momento\":"
+           + (statement.moment.isValid() ? jsonString(statement.moment.toString(Qt::ISODateWithMs)) : QByteArray("null"));
     out += ",\"dataInicial\":" + jsonString(statement.months.firstDay().toString(Qt::ISODate));
     out += ",\"dataFinal\":" + jsonString(statement.months.lastDay().toString(Qt::ISODate));
     out += ",\"meses\":[";

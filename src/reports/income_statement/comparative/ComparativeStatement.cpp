@@ -2,6 +2,8 @@
 
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
+#include "platform/db/ReportTransaction.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -184,6 +186,8 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
                      .dataInicial = range.firstDay(),
                      .dataFinal = range.lastDay()});
 
+    // The months' chains run in savepoints of this one transaction.
+    const db::ReportTransaction transaction(m_alias);
     QList<MonthColumn> columns;
     IncomeStatementChain chain(m_alias);
     for (int m = 0; m < range.count; ++m) {
@@ -200,7 +204,7 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
         if (progress && !progress(m + 1, range.count))
             throw ComparativeCancelled();
     }
-    return comparativeOf(*request.codigoEmpresa, range, std::move(columns));
+    return comparativeOf(*request.codigoEmpresa, range, std::move(columns), transaction.moment());
 }
 
 MonthColumn ComparativeRunner::runMonth(std::optional<double> codigoEmpresa, QDate month) const
@@ -228,9 +232,11 @@ MonthColumn ComparativeRunner::runMonth(IncomeStatementChain& chain, std::option
     return column;
 }
 
-ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns)
+ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns,
+                                   const QDateTime& moment)
 {
     ComparativeStatement statement;
+    statement.moment = moment;
     statement.codigoEmpresa = codigoEmpresa;
     statement.months = months;
     statement.columns = std::move(columns);

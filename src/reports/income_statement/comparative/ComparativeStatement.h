@@ -6,6 +6,7 @@
 #include "platform/report/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -77,6 +78,8 @@ struct ComparativeStatement {
     MonthRange months;
     QList<MonthColumn> columns;
     Figures total{};
+    // The server's time of the one snapshot every month was read at.
+    QDateTime moment;
 
     // True when no month had data: nothing to print.
     bool isEmpty() const;
@@ -100,10 +103,13 @@ Figures totalOf(const QList<MonthColumn>& columns);
 // The comparison of months whose columns were worked out elsewhere (each
 // on a connection of its own, say): the columns in month order and their
 // total.
-ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns);
+ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns,
+                                   const QDateTime& moment);
 
 // Runs the income statement's chain once per month, on the given alias, and
-// keeps each month's statement block. The callback, when given, hears after
+// keeps each month's statement block. All months read one snapshot: a
+// document the ERP moves from one month to the next meanwhile is in one of
+// them, never in both or neither. The callback, when given, hears after
 // each month (months done, months in all) and may return false to stop:
 // run() then throws ComparativeCancelled.
 class ComparativeRunner {

@@ -238,8 +238,9 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
                         : *table == Table::FamilyTable  ? c.familyTable.value(key.figure)
                                                         : c.expenseLine.value(key.figure);
 
-    forms::DocumentList list{captionOf(*table, key), {}};
+    forms::DocumentList list{captionOf(*table, key), {}, forms::printedFigure(key)};
     const db::ReportTransaction transaction(databaseAlias);
+    list.moment = transaction.moment();
     // Branch by branch in the statements' order, each read once with all the
     // terms it takes part in.
     for (const Statement statement :

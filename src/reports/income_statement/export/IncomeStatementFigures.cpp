@@ -204,10 +204,11 @@ FigureTable expenseTable(db::Query& query, bool quebrarObjetoCusto)
 } // namespace
 
 figures::FigureHeading incomeStatementHeading(const QString& empresa, const QString& periodo,
-                                             const QString& usuario, const QDateTime& emissao)
+                                             const QString& usuario, const QDateTime& emissao,
+                                             const QDateTime& momento)
 {
     return {QStringLiteral("Demonstrativo do Resultado do Exercício"), QStringLiteral("CTB003"), empresa,
-            QStringLiteral("Período"), periodo, usuario, emissao};
+            QStringLiteral("Período"), periodo, usuario, emissao, momento};
 }
 
 QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,

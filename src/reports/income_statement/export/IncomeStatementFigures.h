@@ -22,9 +22,10 @@ QList<figures::FigureTable> incomeStatementFigures(IncomeStatementChain& chain,
                                                    bool quebrarObjetoCusto);
 
 // The heading of the income statement's tables: its title and code, the
-// company and the period as the page frame prints them, the user and the
-// time the figures were taken.
+// company and the period as the page frame prints them, the user, the time
+// the figures were taken and the database's moment they show.
 figures::FigureHeading incomeStatementHeading(const QString& empresa, const QString& periodo,
-                                             const QString& usuario, const QDateTime& emissao);
+                                             const QString& usuario, const QDateTime& emissao,
+                                             const QDateTime& momento);
 
 } // namespace zepra::reports::income_statement

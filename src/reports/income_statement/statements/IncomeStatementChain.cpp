@@ -119,9 +119,11 @@ IncomeStatementChain::Outcome IncomeStatementChain::run(const IncomeStatementReq
             step(steps.at(index));
     };
 
-    // One transaction for the four statements, under the settings they are
-    // tuned for; the session's own settings are back when it ends.
+    // One reading of the database for the four statements: the figures one
+    // hands to the next are never of two states of it. Under the settings
+    // they are tuned for; the session's own settings are back when it ends.
     const db::ReportTransaction transaction(m_relatorio.databaseAlias());
+    m_moment = transaction.moment();
 
     entering(0);
     m_relatorio.close();

@@ -6,6 +6,7 @@
 #include "platform/db/StatementWait.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -87,6 +88,10 @@ public:
     // The names of the four statements in the order they run, for the user.
     static QStringList stepNames();
 
+    // The server's time of the snapshot the last run read (see
+    // db::ReportTransaction::moment()); invalid before a run.
+    const QDateTime& moment() const { return m_moment; }
+
     // The message for Outcome::NoData.
     static QString noDataMessage();
 
@@ -117,6 +122,7 @@ private:
     db::Query m_despesaContabil;
     db::Query m_lucroBrutoAtualizado;
     db::Query m_lucroLiquido;
+    QDateTime m_moment;
 };
 
 } // namespace zepra::reports::income_statement

@@ -184,7 +184,8 @@ void TF_RDemonstrativoResultadoExercicio::B_ExportarClick(QObject* Sender)
     const QString periodo = periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText());
     exportar_relatorio(ppReport(), [this, quebrarObjetoCusto, empresa, periodo] {
         return figures::figureWorkbook(
-            incomeStatementHeading(empresa, periodo, data::UsuarioBanco(), QDateTime::currentDateTime()),
+            incomeStatementHeading(empresa, periodo, data::UsuarioBanco(), QDateTime::currentDateTime(),
+                                   m_chain.moment()),
             incomeStatementFigures(m_chain, quebrarObjetoCusto));
     });
 }
@@ -213,7 +214,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QObject* Sender)
             QWidget* parent, const report::DrillKey& key) {
             openDocuments(parent, titulo, ran, key,
                           incomeStatementHeading(empresa, periodo, data::UsuarioBanco(),
-                                                 QDateTime::currentDateTime()));
+                                                 QDateTime::currentDateTime(), {}));
         });
     preview->Execute(relatorio);
 }
@@ -245,7 +246,8 @@ void TF_RDemonstrativoResultadoExercicio::B_ComparativoClick(QObject*)
     ComparativeReport comparativo(statement, /*analiseVertical=*/true, [] { return data::LogotipoEmpresa(); });
     const QString empresa = empresaListada();
     comparativo.ppReport().setBeforePrint([&](report::Report&) {
-        comparativo.frame().fill(forms::PageFrameTexts{empresa, rangeText(statement.months), data::UsuarioBanco()});
+        comparativo.frame().fill(
+            forms::PageFrameTexts{empresa, rangeText(statement.months), data::UsuarioBanco(), statement.moment});
     });
     comparativo.ppReport().setDeviceType(report::DeviceType::Screen);
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(new forms::TF_Preview(this));
@@ -276,7 +278,7 @@ void TF_RDemonstrativoResultadoExercicio::ppReportBeforePrint()
     // what the user sees.
     m_relatorio.frame().fill(forms::PageFrameTexts{
         empresaListada(), periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText()),
-        data::UsuarioBanco()});
+        data::UsuarioBanco(), m_chain.moment()});
 }
 
 } // namespace zepra::reports::income_statement

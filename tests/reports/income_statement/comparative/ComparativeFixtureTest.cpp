@@ -149,5 +149,46 @@ TEST_F(ComparativeFixture, CompanyWithoutAnythingIsEmpty)
     EXPECT_TRUE(statement.isEmpty());
 }
 
+// Regression: each month of the comparison read the database anew, so a
+// stock movement the ERP moved from February to March between the months
+// was in February's closing stock and missing from March's opening stock.
+TEST_F(ComparativeFixture, AMovementMovedToTheNextMonthMidRunIsInOneMonthOnly)
+{
+    m_fx->almoxarifado(4, 2);
+    const int material = m_fx->material({.familia = 1, .grupo = 1});
+    m_fx->custoMedio(material, 2, QDate(2025, 12, 1), "2.50");
+    m_fx->entradaEstoque(4, material, QDate(2025, 12, 15), "10");
+    m_fx->entradaEstoque(4, material, QDate(2026, 2, 15), "4", 7001);
+    m_fx->tituloReceber({.empresa = 2, .emissao = QDate(2026, 2, 5), .valor = "50", .empenho = 1101});
+    m_fx->tituloReceber({.empresa = 2, .emissao = QDate(2026, 3, 5), .valor = "50", .empenho = 1101});
+
+    int statementsSent = 0;
+    const auto writerBetweenMonths = [&](const QString&) {
+        // Before March's first statement, after February's four.
+        if (statementsSent++ == 4)
+            m_testDb->exec(QStringLiteral(
+                "update zepra_mat.movimento_estoque set data = date '2026-03-15' where id_movimento_estoque = 7001"));
+    };
+    const ComparativeStatement statement =
+        ComparativeRunner().run({.codigoEmpresa = 2, .months = MonthRange::parse(QStringLiteral("02/2026-03/2026"))},
+                                {}, writerBetweenMonths);
+    ASSERT_EQ(statementsSent, 8);
+    ASSERT_EQ(statement.columns.size(), 2);
+    // By hand, before the move: 10 x 2.50 until 15 February, 14 x 2.50 after.
+    const Figures& february = statement.columns[0].figures;
+    const Figures& march = statement.columns[1].figures;
+    EXPECT_EQ(figure(february, BlockLine::EstoqueInicial), QStringLiteral("25.00"));
+    EXPECT_EQ(figure(february, BlockLine::EstoqueFinal), QStringLiteral("35.00"));
+    EXPECT_EQ(figure(march, BlockLine::EstoqueInicial), QStringLiteral("35.00"));
+    EXPECT_EQ(figure(march, BlockLine::EstoqueFinal), QStringLiteral("35.00"));
+
+    // A comparison run now reads the movement in March.
+    const ComparativeStatement now = ComparativeRunner().run(
+        {.codigoEmpresa = 2, .months = MonthRange::parse(QStringLiteral("02/2026-03/2026"))});
+    EXPECT_EQ(figure(now.columns[0].figures, BlockLine::EstoqueFinal), QStringLiteral("25.00"));
+    EXPECT_EQ(figure(now.columns[1].figures, BlockLine::EstoqueInicial), QStringLiteral("25.00"));
+    EXPECT_EQ(figure(now.columns[1].figures, BlockLine::EstoqueFinal), QStringLiteral("35.00"));
+}
+
 } // namespace
 } // namespace zepra::reports::income_statement::comparative::test

@@ -117,6 +117,9 @@ Walked walkEveryFigure(const IncomeStatementRequest& request)
             const auto [equal, sum] = zepra::test::addsUpTo(list, figure);
             EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString()
                                << ", the statement's figure is " << figure.toStdString();
+            // The key carries the printed figure, which the documents read
+            // now still add up to: the list has no change to report.
+            EXPECT_FALSE(list.changeSincePrinted()) << "the key carries " << key.printed.toString().toStdString();
             walked.figures.insert(key.figure);
             ++walked.opened;
             if (figure.isEmpty() || report::Decimal::parse(figure)->isZero()) {

@@ -206,5 +206,53 @@ TEST_F(IncomeStatementChainTest, FailureKeepsEarlierStatementsOpenAndLaterOnesAs
     EXPECT_TRUE(m_chain.Qr_LucroBrutoAtualizado().isActive());
 }
 
+// Regression: each statement of the chain read the database anew, so what
+// the ERP committed between two of them reached the later figures only: a
+// sale and an expense committed after the movements were read made a net
+// profit that no state of the database ever had.
+TEST_F(IncomeStatementChainTest, WritesCommittedBetweenTheStatementsReachNoneOrAllOfTheFigures)
+{
+    estoque();
+    m_fx->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000", .empenho = 1101});
+    int statementsSent = 0;
+    const auto writerBetweenStatements = [&](const QString&) {
+        // Before the expense statement, after the movements were read.
+        if (statementsSent++ != 1)
+            return;
+        despesa("200");
+        m_fx->tituloReceber({.empresa = 2, .emissao = jan(6), .valor = "100", .empenho = 1101});
+    };
+    ASSERT_EQ(m_chain.run(janeiro(2), IncomeStatementChain::WithoutMovements::Stop, writerBetweenStatements),
+              Outcome::Ready);
+    ASSERT_EQ(statementsSent, 4);
+    // By hand, the database before the writer: sales 1000, stock 25 at the
+    // start and 30 at the end (CMV -5), no expense: 1005, 100.5 % of sales.
+    EXPECT_EQ(value(m_chain.Qr_LucroBrutoAtualizado(), "RECEITAS_VENDAS"), QStringLiteral("1000"));
+    EXPECT_EQ(value(m_chain.Qr_LucroLiquido(), "LUCRO_LIQUIDO"), QStringLiteral("1005"));
+    EXPECT_EQ(rounded(value(m_chain.Qr_LucroLiquido(), "PERC_SOBRE_FATURAMENTO"), 4), QStringLiteral("100.5000"));
+
+    // The next run reads all of it: sales 1100, expenses 200: 1100 + 5 - 200.
+    ASSERT_EQ(m_chain.run(janeiro(2)), Outcome::Ready);
+    EXPECT_EQ(value(m_chain.Qr_LucroBrutoAtualizado(), "RECEITAS_VENDAS"), QStringLiteral("1100"));
+    EXPECT_EQ(value(m_chain.Qr_LucroLiquido(), "LUCRO_LIQUIDO"), QStringLiteral("905"));
+}
+
+TEST_F(IncomeStatementChainTest, TheRunKeepsTheMomentItRead)
+{
+    estoque();
+    m_fx->tituloReceber({.empresa = 2, .emissao = jan(5), .valor = "1000", .empenho = 1101});
+    EXPECT_FALSE(m_chain.moment().isValid());
+    const QString before = m_testDb->scalar(QStringLiteral("select clock_timestamp()::text"));
+    ASSERT_EQ(m_chain.run(janeiro(2)), Outcome::Ready);
+    const QString after = m_testDb->scalar(QStringLiteral("select clock_timestamp()::text"));
+    ASSERT_TRUE(m_chain.moment().isValid());
+    // Compared by the server, in its own arithmetic of time stamps.
+    const QString iso = m_chain.moment().toString(Qt::ISODateWithMs);
+    EXPECT_EQ(m_testDb->scalar(QStringLiteral("select date_trunc('milliseconds', '%1'::timestamptz) <= '%2'::timestamptz "
+                                              "and '%2'::timestamptz <= '%3'::timestamptz")
+                                   .arg(before, iso, after)),
+              QStringLiteral("t"));
+}
+
 } // namespace
 } // namespace zepra::reports::income_statement::test

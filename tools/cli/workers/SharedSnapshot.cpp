@@ -1,0 +1,49 @@
+#include "SharedSnapshot.h"
+
+#include "Command.h"
+
+namespace zepra::cli {
+
+namespace {
+
+const QString kSnapshot = QStringLiteral("snapshot");
+const QString kMoment = QStringLiteral("momento");
+
+} // namespace
+
+WorkersSnapshot::WorkersSnapshot()
+    : m_shared(m_transaction.exportSnapshot())
+{
+}
+
+QStringList WorkersSnapshot::workerOptions() const
+{
+    return {QLatin1String("--") + kSnapshot, m_shared.id, QLatin1String("--") + kMoment,
+            m_shared.moment.toString(Qt::ISODateWithMs)};
+}
+
+std::optional<db::SharedSnapshot> sharedSnapshotOption(const CommandLine& args)
+{
+    if (!args.has(kSnapshot) && !args.has(kMoment))
+        return std::nullopt;
+    const QString id = args.required(kSnapshot);
+    const QString momentText = args.required(kMoment);
+    if (!db::SharedSnapshot::isWellFormedId(id))
+        throw UsageError(QStringLiteral("--snapshot takes an identifier as the server exports it, "
+                                        "not '%1'").arg(id).toStdString());
+    const QDateTime moment = QDateTime::fromString(momentText, Qt::ISODateWithMs);
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+        throw UsageError(QStringLiteral("--momento takes the snapshot's time as ISO 8601 with its offset "
+                                        "(2026-03-31T17:04:05.120-03:00), not '%1'")
+                             .arg(momentText)
+                             .toStdString());
+    return db::SharedSnapshot{id, moment};
+}
+
+WorkerSnapshotScope::WorkerSnapshotScope(const CommandLine& args)
+{
+    if (const std::optional<db::SharedSnapshot> snapshot = sharedSnapshotOption(args))
+        m_transaction.emplace(QStringLiteral("Data_Base"), *snapshot);
+}
+
+} // namespace zepra::cli
