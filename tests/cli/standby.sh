@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both reports on a hot standby of the project's cluster: they enable the
 # role and read their statements without writing anything, and give the same
-# JSON as on the primary once the standby has replayed what the primary had.
+# JSON as on the primary (but for the moment each read) once the standby has
+# replayed what the primary had.
 # With every statement, duration and debug message logged, the standby's log
 # shows the role proven and holds no trace of the password.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -42,7 +43,7 @@ for report in "dre --empresa 1 --de 01/03/2026 --ate 31/03/2026" "balanco --empr
   ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" $report --json "$scratch/$name.primary.json"
   # shellcheck disable=SC2086
   ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" $report --json "$scratch/$name.standby.json"
-  cmp -s "$scratch/$name.primary.json" "$scratch/$name.standby.json" ||
+  same_figures "$scratch/$name.primary.json" "$scratch/$name.standby.json" >/dev/null ||
     fail "$name: the standby's JSON differs from the primary's"
   grep -q '"linhas"\|"relatorio"' "$scratch/$name.standby.json" || fail "$name: no report in the JSON"
 done
