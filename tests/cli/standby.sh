@@ -56,4 +56,5 @@ grep -q 'DEBUG' "$scratch/standby-server.log" || fail "debug logging is not on o
 ! grep -q 'read-only transaction' "$scratch/standby-server.log" || fail "something tried to write on the standby"
 password=$(cat "$root/var/zepra/role-password")
 ! grep -qF -- "$password" "$scratch/standby-server.log" || fail "the standby's log holds the role password"
+"$root/scripts/pg" standby stop 1
 echo "PASS both reports on a hot standby"
