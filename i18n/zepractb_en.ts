@@ -2,84 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>zepra::forms::TF_Print_Form5</name>
+    <name>BalanceSheetStatement</name>
     <message>
-        <source>Relatorio</source>
-        <translation>Report</translation>
+        <source>Saldos dos grupos do balanço</source>
+        <translation>Balances of the balance sheet groups</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;View</translation>
+        <source>Selecione a empresa.</source>
+        <translation>Select the company.</translation>
     </message>
     <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>View the report on video</translation>
+        <source>Código de empresa inválido: &quot;%1&quot;.</source>
+        <translation>Invalid company code: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>E&amp;xportar</source>
-        <translation>Expor&amp;t</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <source>Enviar E-mail</source>
-        <translation>Send E-mail</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
+        <source>Informe uma data base válida (dd/mm/aaaa).</source>
+        <translation>Enter a valid base date (dd/mm/yyyy).</translation>
     </message>
 </context>
 <context>
-    <name>zepra::forms::RunProgressDialog</name>
+    <name>ComparativeIncomeStatement</name>
     <message>
-        <source>Processando</source>
-        <translation>Running</translation>
+        <source>%1 (%2 de %3): %4</source>
+        <translation>%1 (%2 of %3): %4</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>Demonstrativo do Resultado - Comparativo Mensal</source>
+        <translation>Income Statement - Monthly Comparison</translation>
     </message>
     <message>
-        <source>Etapa:</source>
-        <translation>Step:</translation>
+        <source>Demonstrativo</source>
+        <translation>Statement</translation>
     </message>
     <message>
-        <source>Tempo decorrido:</source>
-        <translation>Elapsed time:</translation>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
-        <source>Cancelando...</source>
-        <translation>Cancelling...</translation>
-    </message>
-</context>
-<context>
-    <name>zepra::reports::income_statement::TF_RDemonstrativoResultadoExercicio</name>
-    <message>
-        <source>&amp;Comparativo</source>
-        <translation>&amp;Comparative</translation>
+        <source>Valor</source>
+        <translation>Amount</translation>
     </message>
     <message>
-        <source>Os meses do período lado a lado (de 2 a 12 meses inteiros)</source>
-        <translation>The months of the period side by side (2 to 12 whole months)</translation>
+        <source>AV%</source>
+        <translation>VA%</translation>
+    </message>
+    <message>
+        <source>Total: estoque inicial do primeiro mês, estoque final do último mês, demais valores somados e resultados recalculados sobre eles.</source>
+        <translation>Total: opening stock of the first month, closing stock of the last month, other amounts added up and results recalculated on them.</translation>
+    </message>
+    <message>
+        <source>AV%: valor da linha sobre a RECEITA LIQUIDA da coluna.</source>
+        <translation>VA%: the line&apos;s amount over the column&apos;s NET REVENUE.</translation>
+    </message>
+    <message>
+        <source>Sem movimentação de estoque, compras ou vendas: %1.</source>
+        <translation>No stock movements, purchases or sales: %1.</translation>
+    </message>
+    <message>
+        <source>Informe os meses inicial e final no formato MM/AAAA-MM/AAAA.</source>
+        <translation>Enter the first and last months as MM/YYYY-MM/YYYY.</translation>
+    </message>
+    <message>
+        <source>O mês final é anterior ao mês inicial.</source>
+        <translation>The last month is before the first month.</translation>
+    </message>
+    <message>
+        <source>O comparativo abrange de %1 a %2 meses; o período informado tem %3.</source>
+        <translation>The comparison covers %1 to %2 months; the period entered has %3.</translation>
+    </message>
+    <message>
+        <source>Comparativo</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Sinal</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Análise Vertical (% da Receita Líquida)</source>
+        <translation>Vertical Analysis (% of Net Revenue)</translation>
     </message>
 </context>
 <context>
@@ -100,19 +105,118 @@
         <source>Lucro líquido</source>
         <translation>Net profit</translation>
     </message>
-</context>
-<context>
-    <name>BalanceSheetStatement</name>
     <message>
-        <source>Saldos dos grupos do balanço</source>
-        <translation>Balances of the balance sheet groups</translation>
+        <source>Selecione a empresa.</source>
+        <translation>Select the company.</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial válida para o período.</source>
+        <translation>Enter a valid start date for the period.</translation>
+    </message>
+    <message>
+        <source>Informe uma data final válida para o período.</source>
+        <translation>Enter a valid end date for the period.</translation>
+    </message>
+    <message>
+        <source>A data final do período é anterior à data inicial.</source>
+        <translation>The end date of the period is before the start date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.</source>
+        <translation>Attention! There is no data to print the report for the parameters entered!</translation>
     </message>
 </context>
 <context>
-    <name>ComparativeIncomeStatement</name>
+    <name>MessageDialog</name>
     <message>
-        <source>%1 (%2 de %3): %4</source>
-        <translation>%1 (%2 of %3): %4</translation>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::errors::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.
+Feche esta janela e abra-a de novo; se a mensagem se repetir, entre no sistema outra vez.</source>
+        <translation>The connection to the database was lost.
+Close this window and open it again; if the message repeats, log in to the system again.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados.
+Verifique o servidor e o banco de dados informados na configuração do sistema.</source>
+        <translation>Could not connect to the database.
+Check the server and the database named in the system&apos;s settings.</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::errors::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Total:%1</source>
+        <translation>Total:%1</translation>
     </message>
 </context>
 <context>
@@ -192,10 +296,479 @@
     </message>
 </context>
 <context>
+    <name>zepra::forms::ReportExporter</name>
+    <message>
+        <source>O Arquivo informado já existe. 
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The file given already exists. 
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Report exported successfully</translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Process Completed ::.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída! 
+Deseja visualizar a planilha?</source>
+        <translation>Export completed! 
+Do you want to view the spreadsheet?</translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>Error Generating File! Please check that Office or OpenOffice is installed.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a planilha.
+%1</source>
+        <translation>Error generating the spreadsheet.
+%1</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>Could not start Microsoft Excel or OpenOffice.
+Check that one of them is installed!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::RunProgressDialog</name>
+    <message>
+        <source>Processando</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Etapa:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido:</source>
+        <translation>Elapsed time:</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Consult_Form5</name>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Show details of the selected item</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Print the query&apos;s data</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Show the query&apos;s chart</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Preview</name>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>View the report on video</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>Expor&amp;t</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation>Send E-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Sa&amp;lvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No path was given to save the file. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::library::Lifecycle</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::ColumnSearchDialog</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::LookupDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the start of the field</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal2</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>zepra::report::ReportViewer</name>
     <message>
         <source>Clique duas vezes (ou selecione e tecle Enter) para ver os documentos deste valor</source>
         <translation>Double-click (or select and press Enter) to see the documents behind this amount</translation>
+    </message>
+    <message>
+        <source>Gerando o relatório...</source>
+        <translation>Generating the report...</translation>
+    </message>
+    <message>
+        <source>O relatório não pôde ser gerado.</source>
+        <translation>The report could not be generated.</translation>
+    </message>
+    <message>
+        <source>Imprimindo...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -203,6 +776,25 @@
     <message>
         <source>ARREDONDAMENTO</source>
         <translation>ROUNDING</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro</name>
+    <message>
+        <source>Balanço Patrimonial (Financeiro)</source>
+        <translation>Balance Sheet (Financial)</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
     </message>
 </context>
 <context>
@@ -214,6 +806,41 @@
     <message>
         <source>%1 - conta %2 %3</source>
         <translation>%1 - account %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::income_statement::TF_RDemonstrativoResultadoExercicio</name>
+    <message>
+        <source>&amp;Comparativo</source>
+        <translation>&amp;Comparative</translation>
+    </message>
+    <message>
+        <source>Os meses do período lado a lado (de 2 a 12 meses inteiros)</source>
+        <translation>The months of the period side by side (2 to 12 whole months)</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício</source>
+        <translation>Income Statement for the Period</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Quebrar por Objeto de Custo</source>
+        <translation>Break down by Cost Object</translation>
+    </message>
+    <message>
+        <source>Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês ao último dia de outro, para comparar os meses lado a lado</source>
+        <translation>Enter a period of 2 to 12 whole months, from the first day of one month to the last day of another, to compare the months side by side</translation>
     </message>
 </context>
 </TS>

@@ -2,147 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>MessageDialog</name>
+    <name>BalanceSheetStatement</name>
     <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
+        <source>Saldos dos grupos do balanço</source>
+        <translation>Saldos de los grupos del balance</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
+        <source>Selecione a empresa.</source>
+        <translation>Seleccione la empresa.</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Información</translation>
+        <source>Código de empresa inválido: &quot;%1&quot;.</source>
+        <translation>Código de empresa no válido: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Abort</source>
-        <translation>&amp;Abortar</translation>
-    </message>
-    <message>
-        <source>&amp;Retry</source>
-        <translation>&amp;Reintente</translation>
-    </message>
-    <message>
-        <source>&amp;Ignore</source>
-        <translation>&amp;Pasar por alto</translation>
-    </message>
-    <message>
-        <source>&amp;All</source>
-        <translation>&amp;Todo</translation>
-    </message>
-    <message>
-        <source>N&amp;o to All</source>
-        <translation>N&amp;o a todo</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>Sí &amp;a todo</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ayudar</translation>
+        <source>Informe uma data base válida (dd/mm/aaaa).</source>
+        <translation>Informe una fecha base válida (dd/mm/aaaa).</translation>
     </message>
 </context>
 <context>
-    <name>zepra::forms::TF_Print_Form5</name>
+    <name>ComparativeIncomeStatement</name>
     <message>
-        <source>Relatorio</source>
-        <translation>Reporte</translation>
+        <source>%1 (%2 de %3): %4</source>
+        <translation>%1 (%2 de %3): %4</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Ver</translation>
+        <source>Demonstrativo do Resultado - Comparativo Mensal</source>
+        <translation>Estado de Resultados - Comparativo Mensual</translation>
     </message>
     <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Vea el informe en video</translation>
+        <source>Demonstrativo</source>
+        <translation>Estado</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
     <message>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xportar</translation>
+        <source>AV%</source>
+        <translation>AV%</translation>
     </message>
     <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
+        <source>Total: estoque inicial do primeiro mês, estoque final do último mês, demais valores somados e resultados recalculados sobre eles.</source>
+        <translation>Total: inventario inicial del primer mes, inventario final del último mes, demás valores sumados y resultados recalculados sobre ellos.</translation>
     </message>
     <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Envia</translation>
+        <source>AV%: valor da linha sobre a RECEITA LIQUIDA da coluna.</source>
+        <translation>AV%: valor de la línea sobre el INGRESO NETO de la columna.</translation>
     </message>
     <message>
-        <source>Enviar E-mail</source>
-        <translation>Enviar correo</translation>
+        <source>Sem movimentação de estoque, compras ou vendas: %1.</source>
+        <translation>Sin movimientos de inventario, compras o ventas: %1.</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
+        <source>Informe os meses inicial e final no formato MM/AAAA-MM/AAAA.</source>
+        <translation>Informe los meses inicial y final en el formato MM/AAAA-MM/AAAA.</translation>
     </message>
     <message>
-        <source>Fechar a janela</source>
-        <translation>Cierre la ventana</translation>
-    </message>
-</context>
-<context>
-    <name>zepra::forms::RunProgressDialog</name>
-    <message>
-        <source>Processando</source>
-        <translation>Procesando</translation>
+        <source>O mês final é anterior ao mês inicial.</source>
+        <translation>El mes final es anterior al mes inicial.</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>O comparativo abrange de %1 a %2 meses; o período informado tem %3.</source>
+        <translation>El comparativo abarca de %1 a %2 meses; el período informado tiene %3.</translation>
     </message>
     <message>
-        <source>Etapa:</source>
-        <translation>Etapa:</translation>
+        <source>Comparativo</source>
+        <translation>Comparativo</translation>
     </message>
     <message>
-        <source>Tempo decorrido:</source>
-        <translation>Tiempo transcurrido:</translation>
+        <source>Linha</source>
+        <translation>Línea</translation>
     </message>
     <message>
-        <source>Cancelando...</source>
-        <translation>Cancelando...</translation>
-    </message>
-</context>
-<context>
-    <name>zepra::reports::income_statement::TF_RDemonstrativoResultadoExercicio</name>
-    <message>
-        <source>&amp;Comparativo</source>
-        <translation>&amp;Comparativo</translation>
+        <source>Sinal</source>
+        <translation>Signo</translation>
     </message>
     <message>
-        <source>Os meses do período lado a lado (de 2 a 12 meses inteiros)</source>
-        <translation>Los meses del período lado a lado (de 2 a 12 meses enteros)</translation>
+        <source>Análise Vertical (% da Receita Líquida)</source>
+        <translation>Análisis Vertical (% del Ingreso Neto)</translation>
     </message>
 </context>
 <context>
@@ -163,19 +105,118 @@
         <source>Lucro líquido</source>
         <translation>Utilidad neta</translation>
     </message>
-</context>
-<context>
-    <name>BalanceSheetStatement</name>
     <message>
-        <source>Saldos dos grupos do balanço</source>
-        <translation>Saldos de los grupos del balance</translation>
+        <source>Selecione a empresa.</source>
+        <translation>Seleccione la empresa.</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial válida para o período.</source>
+        <translation>Informe una fecha inicial válida para el período.</translation>
+    </message>
+    <message>
+        <source>Informe uma data final válida para o período.</source>
+        <translation>Informe una fecha final válida para el período.</translation>
+    </message>
+    <message>
+        <source>A data final do período é anterior à data inicial.</source>
+        <translation>La fecha final del período es anterior a la fecha inicial.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.</source>
+        <translation>¡Atención! ¡No hay datos para imprimir el informe con los parámetros informados!</translation>
     </message>
 </context>
 <context>
-    <name>ComparativeIncomeStatement</name>
+    <name>MessageDialog</name>
     <message>
-        <source>%1 (%2 de %3): %4</source>
-        <translation>%1 (%2 de %3): %4</translation>
+        <source>Aviso</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::errors::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.
+Feche esta janela e abra-a de novo; se a mensagem se repetir, entre no sistema outra vez.</source>
+        <translation>Se perdió la conexión con la base de datos.
+Cierre esta ventana y ábrala de nuevo; si el mensaje se repite, vuelva a entrar en el sistema.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados.
+Verifique o servidor e o banco de dados informados na configuração do sistema.</source>
+        <translation>No fue posible conectarse a la base de datos.
+Verifique el servidor y la base de datos indicados en la configuración del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::errors::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Total:%1</source>
+        <translation>Total:%1</translation>
     </message>
 </context>
 <context>
@@ -255,10 +296,479 @@
     </message>
 </context>
 <context>
+    <name>zepra::forms::ReportExporter</name>
+    <message>
+        <source>O Arquivo informado já existe. 
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo informado ya existe. 
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Proceso Concluido ::.</translation>
+    </message>
+    <message>
+        <source>Exportação concluída! 
+Deseja visualizar a planilha?</source>
+        <translation>¡Exportación concluida! 
+¿Desea ver la planilla?</translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al Generar el Archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a planilha.
+%1</source>
+        <translation>Error al generar la planilla.
+%1</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.
+¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::RunProgressDialog</name>
+    <message>
+        <source>Processando</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Etapa:</source>
+        <translation>Etapa:</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido:</source>
+        <translation>Tiempo transcurrido:</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Consult_Form5</name>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Mostrar detalles del elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Imprimir los datos de la consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Preview</name>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de Página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Reporte</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Vea el informe en video</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envia</translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cierre la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;lvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::forms::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::library::Lifecycle</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::ColumnSearchDialog</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Comenzando con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Terminando con</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::LookupDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Comienza con</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para la búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal2</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::lookup::TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>zepra::report::ReportViewer</name>
     <message>
         <source>Clique duas vezes (ou selecione e tecle Enter) para ver os documentos deste valor</source>
         <translation>Haga doble clic (o seleccione y pulse Enter) para ver los documentos de este valor</translation>
+    </message>
+    <message>
+        <source>Gerando o relatório...</source>
+        <translation>Generando el informe...</translation>
+    </message>
+    <message>
+        <source>O relatório não pôde ser gerado.</source>
+        <translation>No se pudo generar el informe.</translation>
+    </message>
+    <message>
+        <source>Imprimindo...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -266,6 +776,25 @@
     <message>
         <source>ARREDONDAMENTO</source>
         <translation>REDONDEO</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro</name>
+    <message>
+        <source>Balanço Patrimonial (Financeiro)</source>
+        <translation>Balance General (Financiero)</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
     </message>
 </context>
 <context>
@@ -277,6 +806,41 @@
     <message>
         <source>%1 - conta %2 %3</source>
         <translation>%1 - cuenta %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::income_statement::TF_RDemonstrativoResultadoExercicio</name>
+    <message>
+        <source>&amp;Comparativo</source>
+        <translation>&amp;Comparativo</translation>
+    </message>
+    <message>
+        <source>Os meses do período lado a lado (de 2 a 12 meses inteiros)</source>
+        <translation>Los meses del período lado a lado (de 2 a 12 meses enteros)</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício</source>
+        <translation>Estado de Resultados del Ejercicio</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Quebrar por Objeto de Custo</source>
+        <translation>Desglosar por Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês ao último dia de outro, para comparar os meses lado a lado</source>
+        <translation>Informe un período de 2 a 12 meses enteros, del primer día de un mes al último día de otro, para comparar los meses lado a lado</translation>
     </message>
 </context>
 </TS>

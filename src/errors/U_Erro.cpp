@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -75,11 +76,10 @@ TF_Erro::TF_Erro(QWidget* parent)
     , Memo1(new QPlainTextEdit(this))
     , SpeedButton1(new QToolButton(this))
     , PopupMenu1(new QMenu(this))
-    , Copiarinformaestcnicas1(new QAction(QStringLiteral("Copiar informações técnicas"), this))
-    , Fechar1(new QAction(QStringLiteral("Fechar"), this))
+    , Copiarinformaestcnicas1(new QAction(this))
+    , Fechar1(new QAction(this))
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -108,7 +108,6 @@ TF_Erro::TF_Erro(QWidget* parent)
 
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setGeometry(270, 169, 100, 25);
-    SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
@@ -132,6 +131,33 @@ TF_Erro::TF_Erro(QWidget* parent)
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             app::guarded([this] { Copiarinformaestcnicas1Click(); }));
     connect(Fechar1, &QAction::triggered, this, app::guarded([this] { SpeedButton1Click(); }));
+    retranslateUi();
+}
+
+void TF_Erro::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+QString TF_Erro::connectionMessage(const db::ConnectionError& error)
+{
+    // In the user's language: the server's own words go to the technical
+    // information, which support copies.
+    if (dynamic_cast<const db::ConnectionLost*>(&error))
+        return tr("A conexão com o banco de dados foi perdida.\n"
+                  "Feche esta janela e abra-a de novo; se a mensagem se repetir, entre no sistema outra vez.");
+    return tr("Não foi possível conectar ao banco de dados.\n"
+              "Verifique o servidor e o banco de dados informados na configuração do sistema.");
 }
 
 TF_Erro::~TF_Erro() = default;
@@ -142,7 +168,7 @@ void TF_Erro::Translate(const std::exception& error)
     // Without a connection there is nothing to look up or record: the user
     // is told so, and support keeps the technical text.
     if (const auto* noConnection = dynamic_cast<const db::ConnectionError*>(&error))
-        showMessage(message, db::connectionUserMessage(*noConnection));
+        showMessage(message, connectionMessage(*noConnection));
     else if (message.contains(kInconsistencyMarker, Qt::CaseSensitive))
         processInconsistencies();
     else
@@ -159,7 +185,7 @@ void TF_Erro::showUserMessage(const QString& technical)
         text = userMessageFor(technical);
     } catch (const db::ConnectionError& lookupFailed) {
         // The connection broke before the explanation could be read.
-        text = db::connectionUserMessage(lookupFailed);
+        text = connectionMessage(lookupFailed);
     }
     showMessage(technical, text);
 }
@@ -207,6 +233,7 @@ QString TF_Erro::technicalInformation() const
 {
     const QString crlf = QStringLiteral("\r\n");
     const QStringList lines{
+        // Headings support's tools look for: the same in every language.
         QStringLiteral("****** Mensagem Exibida ******"),
         withCrLf(Memo1->toPlainText()),
         QString(),

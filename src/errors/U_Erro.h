@@ -11,6 +11,10 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace zepra::db {
+class ConnectionError;
+}
+
 namespace zepra::errors {
 
 // The text an exception reports. A database error leads with its SQLSTATE
@@ -59,10 +63,16 @@ public:
     // The text Copiarinformaestcnicas1Click puts on the clipboard.
     QString technicalInformation() const;
 
+    // What the user reads about a connection that failed or was lost, in
+    // the interface language.
+    static QString connectionMessage(const db::ConnectionError& error);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
     void showUserMessage(const QString& technical);
     void showMessage(const QString& technical, QString text);
     void processInconsistencies();

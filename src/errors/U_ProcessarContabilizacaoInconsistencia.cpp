@@ -11,12 +11,15 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/QueryTableModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zepra::errors {
 
@@ -30,10 +33,14 @@ struct GridColumn {
     int width; // pixels; 0: what is left of the grid
 };
 
+// The captions are the window's texts, translated as it shows them.
 constexpr GridColumn kColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA", 76}, {"Data", "DATA", 74},
-    {"Chave", "CHAVE", 69},            {"Espécie", "ESPECIE", 126},
-    {"Documento", "DOCUMENTO", 146},   {"Descrição", "DESCRICAO", 0},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Empresa"), "CODIGO_EMPRESA", 76},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 74},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE", 69},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE", 126},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Documento"), "DOCUMENTO", 146},
+    {QT_TRANSLATE_NOOP("zepra::errors::TF_ProcessarContabilizacaoInconsistencia", "Descrição"), "DESCRICAO", 0},
 };
 
 const GridColumn* columnFor(const QString& field)
@@ -57,7 +64,7 @@ public:
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
             if (const GridColumn* column = columnFor(fieldOf(section)))
-                return QString::fromUtf8(column->caption);
+                return TF_ProcessarContabilizacaoInconsistencia::tr(column->caption);
         }
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
@@ -99,8 +106,7 @@ private:
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent)
     , ToolButton1(Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"), 8))
-    , B_Imprime(Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                         QStringLiteral("Imprimir o relatório")))
+    , B_Imprime(Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), {}, {}))
     , DS_Inconsistencia(new widgets::QueryTableModel(this))
     , cxGrid1(new widgets::GridView(this))
     , cxGrid1Total(new QLabel(this))
@@ -109,7 +115,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     , m_columns(new CaptionedColumns(this))
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(885, 560);
     bindClick(B_Imprime, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
@@ -158,6 +163,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia.setSql(db::sqlResourceLines(QStringLiteral("errors/inconsistencias.sql")));
     Q_Inconsistencia.open();
     showRows();
+    retranslateUi();
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
@@ -220,7 +226,30 @@ void TF_ProcessarContabilizacaoInconsistencia::showRows()
 {
     DS_Inconsistencia->load(Q_Inconsistencia);
     m_columns->arrange(*cxGrid1->horizontalHeader());
-    cxGrid1Total->setText(QStringLiteral("Total:") + QLocale().toString(inconsistencyCount()));
+    showTotal();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::showTotal()
+{
+    cxGrid1Total->setText(tr("Total:%1").arg(QLocale().toString(inconsistencyCount())));
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
+{
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setHint(tr("Imprimir o relatório"));
+    showTotal();
+    // The grid asks its headings again.
+    if (m_columns)
+        Q_EMIT m_columns->headerDataChanged(Qt::Horizontal, 0, std::max(0, m_columns->columnCount() - 1));
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent* event)
+{
+    TF_Single_Form5::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 } // namespace zepra::errors

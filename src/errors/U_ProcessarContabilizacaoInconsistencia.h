@@ -56,9 +56,14 @@ public:
     void reloadInconsistencies();
     int inconsistencyCount() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fillCaptions();
     void showRows();
+    void showTotal();
+    void retranslateUi();
 
     CaptionedColumns* m_columns;
 };

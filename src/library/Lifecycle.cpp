@@ -10,8 +10,12 @@
 #include "lookup/U_PesquisaGlobal5Report.h"
 #include "data/SessionQueries.h"
 #include "platform/app/Application.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/MessageDialog.h"
 
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLocale>
 
@@ -99,7 +103,8 @@ void ExibeFormulario(QDialog* form, bool modal)
     std::unique_ptr<QDialog> owned(form);
     if (!serverClockAgrees(server, local)) {
         widgets::messageDlg(
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+            QCoreApplication::translate("zepra::library::Lifecycle",
+                                        "Data/hora do servidor é muito diferente do computador local."),
             widgets::MessageType::Warning);
         return;
     }
@@ -148,6 +153,13 @@ void dbSync(pg_conn* hostConnection)
             }
         }
     } releaseOnFailure{database};
+    // A handle whose login the server refused never had a session: that is
+    // told apart from one the server has ended since, which keeps the
+    // settings the server reported when the session began.
+    if (hostConnection && PQstatus(hostConnection) != CONNECTION_OK &&
+        !PQparameterStatus(hostConnection, "server_version"))
+        throw db::ConnectionError(QStringLiteral("The host's login failed: %1")
+                                      .arg(QString::fromUtf8(PQerrorMessage(hostConnection)).trimmed()));
     // 5, 6. The hand-over rows are read inside the host's session.
     database.adopt(hostConnection);
     const QString handOver = data::ParametrosSessao();

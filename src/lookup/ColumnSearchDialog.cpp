@@ -49,13 +49,13 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& gridName, const QStringLis
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox1->setMinimumContentsLength(12);
 
-    // The operators are part of the SQL the search writes: never translated.
+    // Each item keeps the operator the search writes as its data; its
+    // caption follows the interface language.
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(false);
-    ComboBox2->addItems(operators);
-    // Never narrower than its longest operator, however tight the panel.
-    ComboBox2->setMinimumWidth(widgets::widthShowingEveryItem(*ComboBox2));
+    for (const QString& operador : operators)
+        ComboBox2->addItem(operador, operador);
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
@@ -72,12 +72,27 @@ ColumnSearchDialog::ColumnSearchDialog(const QString& gridName, const QStringLis
     RadioMaiuscula->setChecked(true);
 }
 
+QString ColumnSearchDialog::operatorCaption(const QString& operador)
+{
+    if (operador == kContendo)
+        return tr("Contendo");
+    if (operador == kIniciado)
+        return tr("Iniciado");
+    if (operador == kFinalizado)
+        return tr("Finalizado");
+    return operador;
+}
+
 void ColumnSearchDialog::retranslateUi()
 {
     LookupDialog::retranslateUi();
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, operatorCaption(ComboBox2->itemData(i).toString()));
+    // Never narrower than its longest operator, however tight the panel.
+    ComboBox2->setMinimumWidth(widgets::widthShowingEveryItem(*ComboBox2));
 }
 
 QGridLayout* ColumnSearchDialog::layOutSearchPanel()
@@ -172,7 +187,7 @@ void ColumnSearchDialog::applyPanelCondition()
 {
     QStringList lines = Query.sql();
     replaceCondition(lines, searchConditionLine(ComboBox1->currentText(), caseMode(),
-                                                ComboBox2->currentText(), Word_Search->text()));
+                                                ComboBox2->currentData().toString(), Word_Search->text()));
     Query.setSql(lines);
 }
 

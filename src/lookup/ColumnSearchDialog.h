@@ -29,6 +29,9 @@ public:
     // The operator lists, in the order each dialog shows them.
     static QStringList operatorsStartingWithIniciado();
     static QStringList operatorsStartingWithContendo();
+    // An operator as the list shows it: the pattern operators in the
+    // interface language, the comparisons as they are.
+    static QString operatorCaption(const QString& operador);
 
 protected:
     ColumnSearchDialog(const QString& gridName, const QStringList& operators, QWidget* parent);

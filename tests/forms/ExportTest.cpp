@@ -10,9 +10,15 @@
 #include "forms/print/U_RelatorioExportar.h"
 
 #include "platform/db/Query.h"
+#include "platform/lang/LanguageDispatcher.h"
 #include "platform/report/Report.h"
 #include "platform/xlsx/Workbook.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QMap>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -427,7 +433,7 @@ TEST_F(ExportDialog, OpensOnExcelWithItsHiddenExportWindow)
     ASSERT_NE(dialog->exportador(), nullptr);
     EXPECT_EQ(forms::F_Print_Form5, dialog->exportador());
     EXPECT_FALSE(dialog->exportador()->isVisible());
-    EXPECT_EQ(dialog->B_Localiza->text(), QStringLiteral("&Salvar"));
+    EXPECT_EQ(dialog->B_Localiza->text(), QStringLiteral("Sa&lvar"));
     EXPECT_FALSE(dialog->b_detalhe->isVisibleTo(dialog.get()));
     EXPECT_FALSE(dialog->b_imprime->isVisibleTo(dialog.get()));
 
@@ -465,17 +471,52 @@ TEST_F(ExportDialog, ExcelWritesAWorkbookAtThePathAsTyped)
               (SheetRows{{textCell("A"), textCell("B")}, {valueCell("1"), textCell("um")}}));
 }
 
-TEST_F(ExportDialog, PdfGetsItsExtensionAppendedAndAsksBeforeOverwriting)
+// pdfinfo's "Page size:" line of a PDF file; empty without pdfinfo.
+QString pdfPageSize(const QString& file)
 {
-    const QString typed = path(QStringLiteral("relatorio.pdf"));
-    const QString written = typed + QStringLiteral(".pdf");
-    {
-        test::MessageBoxScript script;
-        save(QStringLiteral("PDF"), typed);
-        EXPECT_EQ(script.texts(), QStringList{kExportado});
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        return {};
+    QProcess info;
+    info.start(pdfinfo, {file});
+    if (!info.waitForFinished(30000))
+        return {};
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Page size:")))
+            return line.simplified();
     }
-    EXPECT_FALSE(QFile::exists(typed));
-    ASSERT_TRUE(contents(written).startsWith("%PDF"));
+    return {};
+}
+
+TEST_F(ExportDialog, PdfKeepsOneExtensionGoesOnA4AndAsksBeforeOverwriting)
+{
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"sem-extensao", "sem-extensao.pdf"},
+        {"dre-2026-03.pdf", "dre-2026-03.pdf"},
+        {"DRE-2026-03.PDF", "DRE-2026-03.PDF"},
+        {"notas.2026", "notas.2026.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = path(QString::fromUtf8(c.typed));
+        const QString written = path(QString::fromUtf8(c.written));
+        {
+            test::MessageBoxScript script;
+            save(QStringLiteral("PDF"), typed);
+            EXPECT_EQ(script.texts(), QStringList{kExportado});
+        }
+        ASSERT_TRUE(contents(written).startsWith("%PDF"));
+        EXPECT_EQ(filesBelow(folder.path()).filter(QStringLiteral(".pdf.pdf"), Qt::CaseInsensitive), QStringList());
+        if (const QString size = pdfPageSize(written); !size.isEmpty())
+            EXPECT_EQ(size, QStringLiteral("Page size: 595 x 842 pts (A4)"));
+        else
+            std::cout << "[  NOTE    ] pdfinfo is not on the PATH: the paper is not checked\n";
+    }
+    const QString written = path(QStringLiteral("dre-2026-03.pdf"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
         std::cout << "[  NOTE    ] pdftotext is not on the PATH: the PDF's text is not checked\n";
@@ -487,15 +528,170 @@ TEST_F(ExportDialog, PdfGetsItsExtensionAppendedAndAsksBeforeOverwriting)
     }
 
     // The second save asks; No leaves the first file as it was.
-    const QByteArray first = contents(written);
     writeFile(written, "marca");
     {
         test::MessageBoxScript script({QMessageBox::No});
-        save(QStringLiteral("PDF"), typed);
+        save(QStringLiteral("PDF"), written);
         EXPECT_EQ(script.texts(), QStringList{kSobrescrever});
     }
     EXPECT_EQ(contents(written), QByteArray("marca"));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ExportDialog, ChoosingAnotherFormatChangesThePathsExtension)
+{
+    struct Case {
+        const char* typed;
+        int format; // 0 Excel, 1 PDF
+        const char* after;
+    };
+    const Case cases[] = {
+        {"/tmp/x.xlsx", 1, "/tmp/x.pdf"},
+        {"/tmp/x.pdf", 0, "/tmp/x.xlsx"},
+        {"/tmp/X.XLSX", 1, "/tmp/X.pdf"},
+        {"/tmp/x", 1, "/tmp/x"},
+        {"/tmp/x.csv", 1, "/tmp/x.csv"},
+        {"/tmp/x.xlsx.bak", 1, "/tmp/x.xlsx.bak"},
+        {"", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog->cxComboFormaExportar->setCurrentIndex(c.format == 0 ? 1 : 0);
+        dialog->caminho->setText(QString::fromUtf8(c.typed));
+        dialog->cxComboFormaExportar->setCurrentIndex(c.format);
+        EXPECT_EQ(dialog->caminho->text(), QString::fromUtf8(c.after));
+    }
+    // Saved as PDF after the switch: one file, "x.pdf".
+    dialog->cxComboFormaExportar->setCurrentIndex(0);
+    dialog->caminho->setText(path(QStringLiteral("x.xlsx")));
+    dialog->cxComboFormaExportar->setCurrentIndex(1);
+    test::MessageBoxScript script;
+    dialog->B_Localiza->click();
+    EXPECT_EQ(filesBelow(folder.path()), QStringList{path(QStringLiteral("x.pdf"))});
+}
+
+TEST_F(ExportDialog, TheFileChooserOpensInTheDocumentsFolderWithTheOpenersName)
+{
+    // Run from a folder of the test's own, which the chooser must not offer.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expectedFolder =
+        QDir(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath();
+    dialog.reset();
+    window->setWindowTitle(QStringLiteral("Balanço Patrimonial (Financeiro)"));
+    QDir(folder.path()).mkpath(QStringLiteral("sub"));
+
+    struct Offered {
+        QString folder;
+        QString name;
+    };
+    std::vector<Offered> offered;
+    // The dialog as a report window opens it; each showing of the chooser
+    // is read and cancelled.
+    test::whenModal<forms::TF_RelatorioExportar>([&](forms::TF_RelatorioExportar* opened) {
+        const test::ModalWatcher chooser(
+            [&](QWidget* modal) {
+                auto* ask = static_cast<QFileDialog*>(modal);
+                auto* name = ask->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                offered.push_back({ask->directory().absolutePath(), name ? name->text() : QString()});
+                ask->reject();
+            },
+            test::ModalDriver::ofType<QFileDialog>());
+        opened->cxComboFormaExportar->setCurrentIndex(1);
+        opened->b_arquivo->click();
+        opened->cxComboFormaExportar->setCurrentIndex(0);
+        opened->b_arquivo->click();
+        // Once a path is typed, the chooser opens on it.
+        opened->caminho->setText(path(QStringLiteral("sub/balanco.xlsx")));
+        opened->b_arquivo->click();
+        opened->B_Sair->click();
+    });
+    window->exportar_relatorio(&query, &pdf.report, 0);
+    QDir::setCurrent(before);
+
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0].folder, expectedFolder);
+    EXPECT_NE(offered[0].folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(offered[0].name, QStringLiteral("Balanço Patrimonial (Financeiro).pdf"));
+    EXPECT_EQ(offered[1].folder, expectedFolder);
+    EXPECT_EQ(offered[1].name, QStringLiteral("Balanço Patrimonial (Financeiro).xlsx"));
+    EXPECT_EQ(offered[2].folder, QDir(path(QStringLiteral("sub"))).absolutePath());
+    EXPECT_EQ(offered[2].name, QStringLiteral("balanco.xlsx"));
+}
+
+TEST_F(ExportDialog, TheSuccessMessageOpensOverTheDialogWithItsTitleWhole)
+{
+    struct Box {
+        QString title;
+        QRect frame;
+        int width = 0;
+        QWidget* parent = nullptr;
+    };
+    std::vector<Box> boxes;
+    const test::ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        boxes.push_back({box->windowTitle(), box->frameGeometry(), box->width(), box->parentWidget()});
+        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->accept();
+    });
+    // A PDF's "done" and a workbook's question, with its title of its own.
+    save(QStringLiteral("PDF"), path(QStringLiteral("relatorio")));
+    dialog->figurasRelatorio = [] { return QByteArray("PK workbook"); };
+    save(QStringLiteral("Excel"), path(QStringLiteral("figuras.xlsx")));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, kConcluido);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.title.toStdString());
+        EXPECT_EQ(box.parent, dialog.get()) << "not over the export dialog";
+        EXPECT_TRUE(dialog->frameGeometry().contains(box.frame.center()))
+            << "centre outside the dialog";
+        // Room for the title in a bold face and the title bar's buttons.
+        EXPECT_GE(box.width, QFontMetrics(bold).horizontalAdvance(box.title) + 90);
+    }
+}
+
+TEST_F(ExportDialog, EachToolbarButtonHasAnAltKeyOfItsOwnInEveryLanguage)
+{
+    for (int language : {lang::LanguageDispatcher::Portuguese, lang::LanguageDispatcher::Spanish,
+                         lang::LanguageDispatcher::English}) {
+        SCOPED_TRACE(language);
+        lang::LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QMap<QKeySequence, QString> keys;
+        for (forms::SpeedButton* button : {dialog->B_Localiza, dialog->B_Sair}) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            ASSERT_FALSE(key.isEmpty()) << button->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << button->text().toStdString() << " shares "
+                                             << key.toString().toStdString() << " with "
+                                             << keys.value(key).toStdString();
+            keys.insert(key, button->text());
+        }
+        // Save's key saves (and, with no path, says so); the dialog stays.
+        // (Shown afresh: the offscreen platform does not give the activation
+        // back after a message box, and keys reach only the active window.)
+        dialog->hide();
+        ASSERT_TRUE(test::showActive(*dialog));
+        dialog->caminho->clear();
+        {
+            test::MessageBoxScript script;
+            QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Localiza->text()));
+            // A shortcut clicks after the button's short animation.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return script.texts().size() == 1; }, 5000));
+        }
+        EXPECT_TRUE(dialog->isVisible());
+        dispatcher.setActiveLanguage(lang::LanguageDispatcher::Portuguese);
+    }
+    // Exit's key closes it.
+    dialog->hide();
+    ASSERT_TRUE(test::showActive(*dialog));
+    QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Sair->text()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 5000));
 }
 
 TEST_F(ExportDialog, ATypedFormatThatNamesNoItemMeansPdf)

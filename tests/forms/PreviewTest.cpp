@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -37,8 +39,10 @@ protected:
             [this](const std::exception& e) { errors.append(QString::fromUtf8(e.what())); });
         addPageFrame(report);
         report.setPipeline(&data);
+        // Every name is a figure a viewer may open.
         addField(report.addBand(BandKind::Detail, QStringLiteral("detail"), kLine), QStringLiteral("name"),
-                 QStringLiteral("NAME"));
+                 QStringLiteral("NAME"))
+            .setDrillTarget({QStringLiteral("NAME"), {}});
         report.setBeforePrint([this](Report&) { ++generations; });
         preview.setReport(&report);
         preview.show();
@@ -284,6 +288,70 @@ TEST_F(PreviewFixture, MenuShortcutsMoveTheFocusAndEscapeCloses)
     EXPECT_TRUE(box().hasFocus());
     QTest::keyClick(&box(), Qt::Key_Escape);
     EXPECT_FALSE(preview.isVisible());
+}
+
+// A key goes where the focus is, as a user's key does.
+void pressKey(QWidget& window, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &window, key);
+}
+
+TEST_F(PreviewFixture, EscapeOnTheOpenZoomListClosesTheListAndNotThePreview)
+{
+    QComboBox* zoom = preview.zoomBox();
+    QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(zoom->hasFocus());
+    zoom->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([zoom] { return zoom->view()->isVisible(); }, 5000));
+
+    // The open list has the keyboard: Escape closes it and nothing else.
+    // The key reaches the list's window as the window system delivers it.
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->windowHandle(), nullptr);
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->view()->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(preview.isVisible()) << "Escape on the open list closed the preview";
+
+    // With the list closed, Escape closes the preview as ever.
+    pressKey(preview, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PreviewFixture, EnterOpensTheFigureSelectedWithTheMouse)
+{
+    QList<DrillKey> opened;
+    preview.setFigureOpener([&](QWidget*, const DrillKey& key) { opened << key; });
+    ASSERT_TRUE(preview.hintLabel()->isVisible());
+    const DrawItem* figure = viewer().pages().pages.front().find(QStringLiteral("name"));
+    ASSERT_TRUE(figure && figure->drill);
+    const QPoint at = viewer().viewportPosition(figure->bounds().center()).toPoint();
+
+    // A click selects the figure; the keyboard stays wherever it was, and
+    // Enter, as the status bar says, opens it.
+    for (QWidget* focus : {static_cast<QWidget*>(&box()), static_cast<QWidget*>(preview.zoomBox())}) {
+        SCOPED_TRACE(focus->metaObject()->className());
+        opened.clear();
+        focus->setFocus();
+        QTest::mouseClick(viewer().viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(viewer().selectedFigure(), figure);
+        pressKey(preview, Qt::Key_Return);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.front(), *figure->drill);
+        EXPECT_TRUE(preview.isVisible());
+    }
+
+    // Without a selected figure Enter opens nothing.
+    QTest::mouseClick(viewer().viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(viewer().selectedFigure(), nullptr);
+    opened.clear();
+    box().setFocus();
+    pressKey(preview, Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PreviewFixture, PrintingFromThePreviewRegeneratesForThePrinterAndReturnsToTheScreen)

@@ -226,24 +226,27 @@ TEST(ReportWindowTranslations, ToolbarCaptionsAndHintsFollowTheInterfaceLanguage
     }
 }
 
-TEST(ReportWindowTranslations, StandardMessageDialogsInSpanishAndEnglish)
+TEST(ReportWindowTranslations, StandardMessageDialogsInEveryLanguage)
 {
     struct Case {
         int language;
         QStringList titles; // warning, error, information, confirmation
         QStringList buttons; // yes, no, ok, cancel
     };
-    const QStringList english{QStringLiteral("Warning"), QStringLiteral("Error"), QStringLiteral("Information"),
-                              QStringLiteral("Confirm")};
+    // Titles from the library's catalogue, buttons from Qt's.
     const Case cases[] = {
-        {lang::LanguageDispatcher::Portuguese, english,
-         {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("Cancel")}},
-        {lang::LanguageDispatcher::English, english,
+        {lang::LanguageDispatcher::Portuguese,
+         {QStringLiteral("Aviso"), QStringLiteral("Erro"), QStringLiteral("Informação"),
+          QStringLiteral("Confirmação")},
+         {QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("OK"), QStringLiteral("Cancelar")}},
+        {lang::LanguageDispatcher::English,
+         {QStringLiteral("Warning"), QStringLiteral("Error"), QStringLiteral("Information"),
+          QStringLiteral("Confirm")},
          {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("Cancel")}},
         {lang::LanguageDispatcher::Spanish,
          {QStringLiteral("Advertencia"), QStringLiteral("Error"), QStringLiteral("Información"),
           QStringLiteral("Confirmar")},
-         {QStringLiteral("&Sí"), QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("Cancelar")}},
+         {QStringLiteral("&Sí"), QStringLiteral("&No"), QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

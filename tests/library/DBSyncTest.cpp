@@ -3,6 +3,13 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "errors/U_Erro.h"
+#include "platform/app/Application.h"
+#include "ModalDriver.h"
+
+#include <QPlainTextEdit>
+
+#include <tuple>
 
 #include <libpq-fe.h>
 
@@ -110,6 +117,69 @@ TEST_F(DBSyncTest, AFailedDBSyncLeavesTheLibraryReadyForTheNextOne)
     q.setSql(QStringLiteral("select pg_backend_pid()::text as pid"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("pid")).asString(), QString::number(PQbackendPID(m_host)));
+}
+
+// The host hands over a session the server refused at login (a database
+// that does not exist) or has ended since: the error dialog tells the user
+// which, in the language of the user's last session, and keeps the server's
+// own words for support.
+TEST_F(DBSyncTest, ARefusedOrEndedSessionIsToldInTheUsersLanguage)
+{
+    const QString refused = QStringLiteral("host='%1' port='%2' user='%3' dbname=zepra_sem_tal_banco")
+                                .arg(QString::fromUtf8(PQhost(m_host)), QString::fromUtf8(PQport(m_host)),
+                                     QString::fromUtf8(PQuser(m_host)));
+    struct Case {
+        int language;
+        const char* refused;
+        const char* ended;
+    };
+    const Case cases[] = {
+        {3, "Could not connect to the database.\nCheck the server and the database named in the system's settings.",
+         "The connection to the database was lost.\nClose this window and open it again; if the message repeats, "
+         "log in to the system again."},
+        {2,
+         "No fue posible conectarse a la base de datos.\nVerifique el servidor y la base de datos indicados en la "
+         "configuración del sistema.",
+         "Se perdió la conexión con la base de datos.\nCierre esta ventana y ábrala de nuevo; si el mensaje se "
+         "repite, vuelva a entrar en el sistema."},
+        {1,
+         "Não foi possível conectar ao banco de dados.\nVerifique o servidor e o banco de dados informados na "
+         "configuração do sistema.",
+         "A conexão com o banco de dados foi perdida.\nFeche esta janela e abra-a de novo; se a mensagem se "
+         "repetir, entre no sistema outra vez."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        handOver(QStringLiteral("*BDE*LANGUAGE"), QString::number(c.language), 1);
+        library::dbSync(m_host);
+
+        pg_conn* never = PQconnectdb(refused.toUtf8().constData());
+        ASSERT_NE(PQstatus(never), CONNECTION_OK);
+        pg_conn* ended = m_testDb->connect();
+        m_testDb->exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(ended)));
+        PQclear(PQexec(ended, "select 1")); // the client learns of it
+        ASSERT_NE(PQstatus(ended), CONNECTION_OK);
+
+        for (const auto& [handle, shown, serverWords] :
+             {std::tuple{never, c.refused, "zepra_sem_tal_banco"}, std::tuple{ended, c.ended, ""}}) {
+            QStringList memos;
+            const test::ModalWatcher watcher([&](QWidget* modal) {
+                if (modal == errors::F_Erro)
+                    memos << errors::F_Erro->Memo1->toPlainText();
+                modal->close();
+            });
+            // As the exported entry does: the failure goes to the handler.
+            app::guard([&] { library::dbSync(handle); });
+            ASSERT_EQ(memos.size(), 1);
+            EXPECT_EQ(memos.front(), QString::fromUtf8(shown));
+            EXPECT_FALSE(errors::F_Erro->sMensagemTecnica.isEmpty());
+            EXPECT_TRUE(errors::F_Erro->sMensagemTecnica.contains(QLatin1String(serverWords)))
+                << errors::F_Erro->sMensagemTecnica.toStdString();
+            EXPECT_TRUE(errors::F_Erro->technicalInformation().contains(errors::F_Erro->sMensagemTecnica));
+        }
+        PQfinish(never);
+        PQfinish(ended);
+    }
 }
 
 TEST_F(DBSyncTest, DBSyncAfterLibExitIsAnErrorNotACrash)

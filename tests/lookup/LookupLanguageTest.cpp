@@ -34,7 +34,7 @@ template <class T> QString textOf(const QObject& dialog, const char* name)
     return child ? child->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
-TEST(LookupLanguage, CaptionsFollowTheInterfaceLanguageButOperatorsNever)
+TEST(LookupLanguage, CaptionsFollowTheInterfaceLanguageButTheSqlTheyWriteDoesNot)
 {
     TF_PesquisaGlobal global;
     TF_PesquisaGlobal2 global2;
@@ -53,8 +53,12 @@ TEST(LookupLanguage, CaptionsFollowTheInterfaceLanguageButOperatorsNever)
     EXPECT_EQ(textOf<QAction>(global5, "Pesquisar1"), QStringLiteral("[&Localizar]"));
     EXPECT_EQ(textOf<QAbstractButton>(global2, "B_Pesquisa"), QStringLiteral("[&Pesquisar]"));
     EXPECT_EQ(textOf<QLabel>(global, "Label1"), QStringLiteral("[Modo de Pesquisa:]"));
-    EXPECT_EQ(report.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->itemText(0),
-              QStringLiteral("Iniciado")); // part of the SQL the search writes
+    // The operator reads in the language; the item keeps the operator the
+    // search writes into its SQL.
+    const QComboBox* operators = report.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    EXPECT_EQ(operators->itemText(0), QStringLiteral("[Iniciado]"));
+    EXPECT_EQ(operators->itemData(0).toString(), QStringLiteral("Iniciado"));
+    EXPECT_EQ(operators->itemText(3), QStringLiteral("=")); // a comparison reads the same everywhere
 
     QCoreApplication::removeTranslator(&language);
     QCoreApplication::processEvents();

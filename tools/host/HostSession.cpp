@@ -47,8 +47,11 @@ HostSession::HostSession(const Settings& settings)
     k.push_back(nullptr);
     v.push_back(nullptr);
     m_conn.reset(PQconnectdbParams(k.data(), v.data(), 1));
-    if (PQstatus(m_conn.get()) != CONNECTION_OK)
-        throw std::runtime_error(std::string("Cannot log in: ") + PQerrorMessage(m_conn.get()));
+    if (!m_conn)
+        throw std::runtime_error("Cannot log in: out of memory");
+    m_loggedIn = PQstatus(m_conn.get()) == CONNECTION_OK;
+    if (!m_loggedIn)
+        return;
 
     zepra::db::enableErpRole(m_conn.get(), settings.rolePassword);
     exec("nls.sql", {});
@@ -56,6 +59,16 @@ HostSession::HostSession(const Settings& settings)
 }
 
 HostSession::~HostSession() = default;
+
+bool HostSession::loggedIn() const
+{
+    return m_loggedIn;
+}
+
+bool HostSession::open() const
+{
+    return PQstatus(m_conn.get()) == CONNECTION_OK;
+}
 
 void HostSession::writeHandOver()
 {
@@ -75,7 +88,8 @@ void HostSession::exec(const char* resource, std::initializer_list<QString> para
     PGresult* res = PQexecParams(m_conn.get(), sql.constData(), int(values.size()), nullptr,
                                  values.data(), nullptr, nullptr, 0);
     const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
-    const std::string message = ok ? std::string() : PQresultErrorMessage(res);
+    // Without a result (a connection gone) the reason is the connection's.
+    const std::string message = ok ? std::string() : res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn.get());
     PQclear(res);
     if (!ok)
         throw std::runtime_error(message);

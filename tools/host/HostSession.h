@@ -18,10 +18,15 @@ public:
         QString language = QStringLiteral("1");
     };
 
-    // Throws std::runtime_error with the server's message.
+    // Logs in. A login the server refuses leaves the session not logged in,
+    // its handle holding the server's message, for the library to report;
+    // a failure after the login throws std::runtime_error.
     explicit HostSession(const Settings& settings);
     ~HostSession();
 
+    bool loggedIn() const;
+    // Whether the connection still works (false once the server ended it).
+    bool open() const;
     pg_conn* connection() const { return m_conn.get(); }
     void writeHandOver();
 
@@ -32,5 +37,6 @@ private:
         void operator()(pg_conn* c) const;
     };
     std::unique_ptr<pg_conn, Finish> m_conn;
+    bool m_loggedIn = false;
     Settings m_settings;
 };

@@ -40,9 +40,14 @@ bool HostWindow::syncSession()
 {
     bool ok = false;
     call([&] {
-        m_session.writeHandOver();
+        // A session that never logged in or that the server has ended has no
+        // rows to hand over: the library is handed it all the same, and its
+        // error dialog tells the user, in the user's language, what became
+        // of the connection.
+        if (m_session.open())
+            m_session.writeHandOver();
         m_library.DBSync(0, m_session.connection(), 0);
-        ok = true;
+        ok = m_session.open();
     });
     return ok;
 }
@@ -54,13 +59,11 @@ void HostWindow::call(const std::function<void()>& entry)
         entry();
         return;
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = QString::fromUtf8(e.what()).trimmed();
     } catch (...) {
-        failure = QStringLiteral("Erro desconhecido na biblioteca.");
     }
-    // Before the window is up (start-up, --smoke) the terminal is the place.
-    if (isVisible())
-        QMessageBox::critical(this, windowTitle(), failure);
-    else
-        std::fprintf(stderr, "zepra-host: %s\n", qPrintable(failure));
+    if (failure.isEmpty())
+        failure = QStringLiteral("Erro desconhecido na biblioteca.");
+    std::fprintf(stderr, "zepra-host: %s\n", qPrintable(failure));
+    QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Zepra ERP"), failure);
 }

@@ -58,10 +58,11 @@ int main(int argc, char** argv)
     parser.process(app);
 
     try {
-        HostSession session(readSettings());
+        const HostSession::Settings settings = readSettings();
         int status = 0;
         {
             LibraryHandle library(parser.value(libraryOption));
+            HostSession session(settings);
             {
                 HostWindow window(session, library);
                 if (!window.syncSession()) {

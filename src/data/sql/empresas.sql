@@ -1,11 +1,13 @@
 -- The companies the session's user may see, in code order. Each is listed as
 -- its code in the two-digit number format, in parentheses, before its name:
--- the format keeps a blank in the sign place ("( 01) NAME"), and a code that
--- does not fit in two digits shows as three number signs ("(###) NAME"),
--- where the server's own overflow text would be " ##".
+-- the format keeps a blank in the sign place ("( 01) NAME"). A code that
+-- does not fit in two digits is listed whole ("(101) NAME"), where the
+-- format would print number signs that name no company.
 select e.codigo_empresa as "CODIGO_EMPRESA",
        concat('(',
-              case when strpos(c.codigo, '#') > 0 then '###' else c.codigo end,
+              case when strpos(c.codigo, '#') > 0
+                   then to_char(e.codigo_empresa, 'FM999999999999990')
+                   else c.codigo end,
               ') ',
               e.razao_social) as "RAZAO_SOCIAL",
        e.razao_social as "DESCRICAO"

@@ -36,8 +36,11 @@ public:
 protected:
     // Makes a click on a title of the grid run CliqueTitulo.
     void bindTitleClick(widgets::DataGrid* grid);
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
+
     PrintDialogOnDemand m_printDialog;
 };
 

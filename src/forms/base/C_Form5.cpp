@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 
 namespace zepra::forms {
@@ -37,10 +38,9 @@ bool singleWindowCreated()
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     : TF_Global_Form5(parent)
-    , B_Sair(Panel_ToolBar->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                      QStringLiteral("Fechar a tela")))
+    , B_Sair(Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}))
     , PopupMenu3(new QMenu(this))
-    , Sair1(new QAction(QStringLiteral("&Sair"), this))
+    , Sair1(new QAction(this))
 {
     setObjectName(QStringLiteral("F_Single_Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -62,6 +62,21 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });
+    retranslateUi();
+}
+
+void TF_Single_Form5::retranslateUi()
+{
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Sair1->setText(tr("&Sair"));
+}
+
+void TF_Single_Form5::changeEvent(QEvent* event)
+{
+    TF_Global_Form5::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 TF_Single_Form5::~TF_Single_Form5()

@@ -39,6 +39,13 @@ public:
     // Clicks B_Sair, so that a derived window's B_SairClick decides what
     // Esc does.
     virtual void Sair1Click(QObject* Sender);
+
+protected:
+    // Retranslates this layer's texts after the layers below have done theirs.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };
 
 } // namespace zepra::forms

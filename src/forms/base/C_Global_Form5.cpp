@@ -11,7 +11,8 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     , Panel_Separator_1(Panel_ToolBar->addDivider(QStringLiteral("Panel_Separator_1"), 1))
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    // A placeholder until the concrete window sets its own caption.
+    setWindowTitle(tr("<Inserir um Título>"));
     Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
     Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

@@ -6,19 +6,14 @@
 
 namespace zepra::forms {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("zepra::forms::DocumentList", text);
-}
-
-} // namespace
-
 QStringList documentColumnTitles()
 {
-    return {tr("Documento"), tr("Número"), tr("Data"), tr("Empresa"), tr("Cliente / Fornecedor / Conta"),
-            tr("Valor")};
+    return { QCoreApplication::translate("zepra::forms::DocumentList", "Documento"),
+        QCoreApplication::translate("zepra::forms::DocumentList", "Número"),
+        QCoreApplication::translate("zepra::forms::DocumentList", "Data"),
+        QCoreApplication::translate("zepra::forms::DocumentList", "Empresa"),
+        QCoreApplication::translate("zepra::forms::DocumentList", "Cliente / Fornecedor / Conta"),
+        QCoreApplication::translate("zepra::forms::DocumentList", "Valor") };
 }
 
 QString documentDateText(const DocumentLine& line)
@@ -54,7 +49,7 @@ figures::FigureTable documentTable(const DocumentList& list)
     using figures::FigureCell;
     using figures::FigureColumn;
     figures::FigureTable table;
-    table.name = tr("Documentos");
+    table.name = QCoreApplication::translate("zepra::forms::DocumentList", "Documentos");
     table.fileSuffix = QStringLiteral("documentos");
     table.title = list.caption;
     for (const QString& title : documentColumnTitles())
@@ -65,13 +60,14 @@ figures::FigureTable documentTable(const DocumentList& list)
         QList<FigureCell>& cells = table.rows[row];
         cells[0] = FigureCell::text(line.kind);
         cells[1] = FigureCell::text(line.number);
-        cells[2] = FigureCell::text(documentDateText(line));
-        cells[3] = FigureCell::text(line.company);
+        cells[2] = FigureCell::date(line.date);
+        cells[3] = FigureCell::number(line.company, figures::NumberStyle::Code);
         cells[4] = FigureCell::text(line.party);
         cells[kAmountColumn] = FigureCell::number(line.amount, figures::NumberStyle::Amount);
     }
     const int totalRow = table.addRow();
-    table.rows[totalRow][4] = FigureCell::text(tr("TOTAL"), true);
+    table.rows[totalRow][4] = FigureCell::text(
+        QCoreApplication::translate("zepra::forms::DocumentList", "TOTAL"), true);
     const QList<FigureCell::Term> terms =
         list.lines.isEmpty() ? QList<FigureCell::Term>{}
                              : QList<FigureCell::Term>{{kAmountColumn, 0, totalRow - 1, false}};

@@ -11,6 +11,8 @@
 #include "platform/widgets/WaitCursor.h"
 #include "platform/xlsx/Workbook.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,15 +28,18 @@ namespace {
 using widgets::MessageType;
 using widgets::messageDlg;
 
-bool confirmaSobrescrever()
+bool confirmaSobrescrever(QWidget* parent)
 {
-    return messageDlg(QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"),
-                      MessageType::Warning, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return messageDlg(QCoreApplication::translate(
+                          "zepra::forms::ReportExporter",
+                          "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"),
+                      MessageType::Warning, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 
-void informaExportado()
+void informaExportado(QWidget* parent)
 {
-    messageDlg(QStringLiteral("Relatório exportado com sucesso"), MessageType::Information);
+    messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter", "Relatório exportado com sucesso"),
+               MessageType::Information, QMessageBox::Ok, parent);
 }
 
 // The plain message box of the platform, with a title of its own rather
@@ -44,13 +49,16 @@ QMessageBox::StandardButton plainMessage(QWidget* parent, QMessageBox::Icon icon
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setObjectName(QStringLiteral("PlainMessageBox"));
+    widgets::makeRoomForTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 bool perguntaVisualizarPlanilha(QWidget* parent)
 {
-    return plainMessage(parent, QMessageBox::Question, QStringLiteral(".:: Processo Concluído ::."),
-                        QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
+    return plainMessage(parent, QMessageBox::Question,
+                        QCoreApplication::translate("zepra::forms::ReportExporter", ".:: Processo Concluído ::."),
+                        QCoreApplication::translate("zepra::forms::ReportExporter",
+                                                    "Exportação concluída! \nDeseja visualizar a planilha?"),
                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -72,9 +80,28 @@ ReportExporter::ReportExporter(QWidget& owner)
 {
 }
 
+void ReportExporter::setMessageParent(QWidget* window)
+{
+    m_messageParent = window;
+}
+
+QWidget* ReportExporter::messageParent() const
+{
+    // The export dialog runs the exports on a window that is never shown; a
+    // message over that one would open wherever the window system puts
+    // orphans, so it goes over the window the user is working in.
+    if (m_messageParent)
+        return m_messageParent;
+    if (m_owner.isVisible())
+        return &m_owner;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 void ReportExporter::queryTypedByText(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
 {
-    if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
+    if (QFileInfo::exists(caminho) && !confirmaSobrescrever(messageParent()))
         return;
     const int columns = exportedColumnCount(Q_Registro, NumeroTotalColunas);
     xlsx::Workbook workbook;
@@ -83,7 +110,7 @@ void ReportExporter::queryTypedByText(db::Query& Q_Registro, const QString& cami
         writeSheetTypedByText(Q_Registro, columns, workbook.addWorksheet());
     }
     workbook.saveAs(caminho);
-    informaExportado();
+    informaExportado(messageParent());
 }
 
 void ReportExporter::queryTypedByField(db::Query& Q_Registro, const QString& caminho)
@@ -92,18 +119,19 @@ void ReportExporter::queryTypedByField(db::Query& Q_Registro, const QString& cam
         xlsx::Workbook workbook;
         writeSheetTypedByField(Q_Registro, workbook.addWorksheet(QStringLiteral("Relatório")));
         workbook.saveAs(caminho);
-        if (perguntaVisualizarPlanilha(&m_owner))
+        if (perguntaVisualizarPlanilha(messageParent()))
             openWorkbook(caminho);
     } catch (...) {
-        messageDlg(QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: "
-                                  "Office ou OpenOffice."),
-                   MessageType::Information);
+        messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter",
+                                               "Erro ao Gerar Arquivo! Por favor verifique se esta instalado "
+                                               "o programa: Office ou OpenOffice."),
+                   MessageType::Information, QMessageBox::Ok, messageParent());
     }
 }
 
 void ReportExporter::figures(const FigureWorkbook& figuras, const QString& caminho)
 {
-    if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
+    if (QFileInfo::exists(caminho) && !confirmaSobrescrever(messageParent()))
         return;
     try {
         QByteArray bytes;
@@ -113,11 +141,12 @@ void ReportExporter::figures(const FigureWorkbook& figuras, const QString& camin
         }
         writeWholeFile(caminho, bytes);
     } catch (const std::exception& e) {
-        messageDlg(QStringLiteral("Erro ao gerar a planilha.\n%1").arg(QString::fromUtf8(e.what())),
-                   MessageType::Error);
+        messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter", "Erro ao gerar a planilha.\n%1")
+                       .arg(QString::fromUtf8(e.what())),
+                   MessageType::Error, QMessageBox::Ok, messageParent());
         return;
     }
-    if (perguntaVisualizarPlanilha(&m_owner))
+    if (perguntaVisualizarPlanilha(messageParent()))
         openWorkbook(caminho);
 }
 
@@ -125,22 +154,24 @@ void ReportExporter::openWorkbook(const QString& fileName)
 {
     if (openSpreadsheet(fileName))
         return;
-    plainMessage(&m_owner, QMessageBox::Warning, QStringLiteral(".:: Advertência ::."),
-                 QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
-                                "Verifique se algum destes softwares estão instalado!"),
+    plainMessage(messageParent(), QMessageBox::Warning,
+                 QCoreApplication::translate("zepra::forms::ReportExporter", ".:: Advertência ::."),
+                 QCoreApplication::translate("zepra::forms::ReportExporter",
+                                             "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                                             "Verifique se algum destes softwares estão instalado!"),
                  QMessageBox::Ok);
 }
 
 void ReportExporter::reportPdf(report::Report& ppRelatorio, const QString& caminho)
 {
-    if (QFileInfo::exists(caminho) && !confirmaSobrescrever())
+    if (QFileInfo::exists(caminho) && !confirmaSobrescrever(messageParent()))
         return;
     report::DeviceSettings& device = ppRelatorio.device();
     device.type = report::DeviceType::PdfFile;
     device.outputFileName = caminho;
     device.showPrintDialog = false;
     report::printReport(ppRelatorio);
-    informaExportado();
+    informaExportado(messageParent());
 }
 
 } // namespace zepra::forms

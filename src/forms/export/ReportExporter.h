@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -45,8 +46,16 @@ public:
     // Opens a written workbook; a message when no spreadsheet program starts.
     void openWorkbook(const QString& path);
 
+    // The window the messages open over when the owner is never shown (the
+    // export dialog, for the hidden window its exports run on).
+    void setMessageParent(QWidget* window);
+
 private:
+    // The window the export's messages open over.
+    QWidget* messageParent() const;
+
     QWidget& m_owner;
+    QPointer<QWidget> m_messageParent;
 };
 
 } // namespace zepra::forms

@@ -9,6 +9,7 @@
 #include "platform/widgets/ComboBoxWidth.h"
 #include "platform/widgets/Navy.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -156,6 +158,11 @@ TF_Preview::TF_Preview(QWidget* parent)
     // The page box must not keep the menu's shortcuts for itself (Ctrl+Z
     // would undo in it instead of moving to the zoom list).
     NumEdit1->installEventFilter(this);
+    // Escape on the open zoom list is the list's: it closes the list, and
+    // the same key must not go on to close the window (as the menu's
+    // shortcut or the dialog's own Escape) once the list is gone.
+    m_zoomList = AdrockComboBox1->view()->window();
+    m_zoomList->installEventFilter(this);
 }
 
 TF_Preview::~TF_Preview() = default;
@@ -293,6 +300,10 @@ void TF_Preview::buildMenu()
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_zoomList && event->type() == QEvent::Hide) {
+        m_zoomListClosing = true;
+        QTimer::singleShot(0, this, [this] { m_zoomListClosing = false; });
+    }
     if (watched == NumEdit1 && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : {Imprime1, Irparapgina1, Zoom1, Sair1}) {
@@ -303,6 +314,26 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TF_Preview::keyPressEvent(QKeyEvent* event)
+{
+    // The status bar promises Enter on a selected figure wherever the focus
+    // is; the page box handles its own Enter (a typed page goes first).
+    if (event->key() == Qt::Key_Escape && zoomListHasTheKey()) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        bool opened = false;
+        app::guard([&] { opened = ppViewer1->openSelectedFigure(); });
+        if (opened) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TF_Preview::Execute(report::Report& report)
@@ -507,7 +538,19 @@ void TF_Preview::Zoom1Click()
 
 void TF_Preview::Sair1Click()
 {
+    if (zoomListHasTheKey())
+        return;
     B_Sair->click();
+}
+
+bool TF_Preview::zoomListHasTheKey()
+{
+    if (m_zoomListClosing)
+        return true;
+    if (!m_zoomList->isVisible())
+        return false;
+    AdrockComboBox1->hidePopup();
+    return true;
 }
 
 } // namespace zepra::forms

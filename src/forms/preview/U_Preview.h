@@ -62,8 +62,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that no control took opens the selected figure; Escape that
+    // closed the zoom list goes no further.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Escape while the zoom list is open, or as it closes, is the list's.
+    bool zoomListHasTheKey();
+
     void buildToolBar();
     void buildMenu();
     QToolButton* speedButton(const QString& hint, int glyph);
@@ -116,6 +122,8 @@ private:
     // The report has been produced into the viewer since the window was
     // last shown.
     bool Executed = false;
+    QWidget* m_zoomList = nullptr; // the zoom list's popup
+    bool m_zoomListClosing = false; // closed by the key being handled now
 };
 
 // The preview window while one runs.

@@ -221,6 +221,7 @@ void TF_Print_Form5::exportar_relatorio(report::Report& ppRelatorio, FigureWorkb
     F_RelatorioExportar = dialog.data();
     dialog->ppRelatorio = &ppRelatorio;
     dialog->figurasRelatorio = std::move(figuras);
+    dialog->nomeSugerido = windowTitle();
     dialog->exec();
 }
 
@@ -233,6 +234,7 @@ void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* p
     dialog->Q_Registro = Q_Registro;
     dialog->ppRelatorio = ppRelatorio;
     dialog->NumeroTotalColunas = NumeroTotalColunas;
+    dialog->nomeSugerido = windowTitle();
     dialog->exec();
 }
 

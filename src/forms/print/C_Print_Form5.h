@@ -112,6 +112,8 @@ public:
     // an existing file, writes the whole file or nothing, then offers to
     // open it. Failures end in a message naming the reason.
     void exportar_figuras(const FigureWorkbook& figuras, const QString& caminho);
+    // The window the export messages open over while this one stays hidden.
+    void setMessageParent(QWidget* window) { m_exporter.setMessageParent(window); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Consult_Form5.h"
 #include "C_Print_Form5.h"
+#include "platform/widgets/CaptionLabel.h"
 
 #include <QPointer>
 
@@ -34,8 +35,8 @@ public:
     QFileDialog* SaveDialog1;
     QLineEdit* caminho;
     SpeedButton* b_arquivo;
-    QLabel* Label11;
-    QLabel* Label1;
+    widgets::CaptionLabel* Label11;
+    widgets::CaptionLabel* Label1;
 
     // Set by the opener; the dialog owns neither.
     db::Query* Q_Registro = nullptr;
@@ -44,6 +45,9 @@ public:
     // Set by a report window: "Excel" writes these figures rather than the
     // rows of Q_Registro.
     TF_Print_Form5::FigureWorkbook figurasRelatorio;
+    // The name the file chooser suggests (without extension) while no path
+    // is typed: the opener's caption.
+    QString nomeSugerido;
 
     void FormCreate() override;
     void FormShow() override;
@@ -53,8 +57,12 @@ public:
     // The hidden window the exports run on (after FormCreate).
     TF_Print_Form5* exportador() const { return m_exportador; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int formatoEscolhido() const;
+    void retranslateUi();
 
     QPointer<TF_Print_Form5> m_exportador;
 };

@@ -36,6 +36,14 @@ FigureCell FigureCell::number(const report::Decimal& value, NumberStyle style, b
     return cell;
 }
 
+FigureCell FigureCell::date(const QDate& date)
+{
+    FigureCell cell;
+    cell.m_kind = date.isValid() ? Kind::Date : Kind::Empty;
+    cell.m_date = date;
+    return cell;
+}
+
 FigureCell FigureCell::sum(QList<Term> terms, const report::Decimal& value, NumberStyle style,
                            bool bold)
 {

@@ -22,12 +22,12 @@ enum class NumberStyle {
 };
 
 // A cell of a figure table: empty, a text, a number as the server wrote it,
-// or a sum of other cells of the table with the value it gives. Sums name
+// a date, or a sum of other cells of the table with the value it gives. Sums name
 // rows of the table's body (from 0), never sheet rows, so the writers place
 // the table where they like.
 class FigureCell {
 public:
-    enum class Kind { Empty, Text, Number, Sum };
+    enum class Kind { Empty, Text, Number, Date, Sum };
 
     // One signed range of body rows of one column.
     struct Term {
@@ -42,11 +42,14 @@ public:
     // A null value (empty text) gives an empty cell that keeps the style.
     static FigureCell number(const QString& decimalText, NumberStyle style, bool bold = false);
     static FigureCell number(const report::Decimal& value, NumberStyle style, bool bold = false);
+    // An invalid date gives an empty cell.
+    static FigureCell date(const QDate& date);
     static FigureCell sum(QList<Term> terms, const report::Decimal& value, NumberStyle style,
                           bool bold = true);
 
     Kind kind() const { return m_kind; }
     const QString& textValue() const { return m_text; }
+    const QDate& dateValue() const { return m_date; }
     // The number, or the value of the sum; zero for other kinds.
     const report::Decimal& value() const { return m_value; }
     NumberStyle numberStyle() const { return m_style; }
@@ -65,6 +68,7 @@ public:
 private:
     Kind m_kind = Kind::Empty;
     QString m_text;
+    QDate m_date;
     report::Decimal m_value;
     NumberStyle m_style = NumberStyle::Amount;
     bool m_bold = false;

@@ -92,6 +92,8 @@ int shownLength(const FigureCell& cell)
         return 0;
     case FigureCell::Kind::Text:
         return int(cell.textValue().size());
+    case FigureCell::Kind::Date:
+        return 10;
     case FigureCell::Kind::Number:
     case FigureCell::Kind::Sum: {
         const report::Decimal rounded = cell.value().rounded(decimalsOf(cell.numberStyle()));
@@ -171,6 +173,9 @@ void writeSheet(xlsx::Workbook& book, const FigureHeading& heading, const Figure
             case FigureCell::Kind::Number:
                 sheet.writeNumber(row, c, cell.value().toDouble(), styleOf(cell));
                 break;
+            case FigureCell::Kind::Date:
+                sheet.writeDateTime(row, c, cell.dateValue().startOfDay(), Worksheet::DateStyle::Date);
+                break;
             case FigureCell::Kind::Sum:
                 sheet.writeFormula(row, c, sumFormula(cell, firstBodyRow), cell.value().toDouble(),
                                    styleOf(cell));
@@ -209,6 +214,8 @@ QByteArray csvCell(const FigureCell& cell)
         return {};
     case FigureCell::Kind::Text:
         return csvText(cell.textValue());
+    case FigureCell::Kind::Date:
+        return cell.dateValue().toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
     case FigureCell::Kind::Number:
     case FigureCell::Kind::Sum:
         return csvNumber(cell.value());

@@ -13,6 +13,10 @@ namespace zepra::lang {
 // installs its translations in the application, and Qt then tells every
 // window to retranslate itself at once. Any other number is kept as the
 // active value but changes no text, since no window knows that language.
+//
+// Two catalogues make up a language: the library's own texts and Qt's
+// (the buttons of message boxes, the file and print dialogs), so that a
+// standard dialog speaks the language of the window that opened it.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +34,12 @@ Q_SIGNALS:
     void languageChanged(int language);
 
 private:
+    void installCatalogues(int language);
+    void removeCatalogues();
+
     int m_active = Portuguese;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_translator; // the library's texts
+    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own dialogs and buttons
 };
 
 } // namespace zepra::lang

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <optional>
@@ -176,6 +177,40 @@ QPageLayout pageLayoutFor(const Page& page)
     const QSizeF portrait = landscape ? page.sizeMm.transposed() : page.sizeMm;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+namespace {
+
+bool isLandscape(const Page& page)
+{
+    return page.sizeMm.width() > page.sizeMm.height();
+}
+
+// The paper's size in millimetres, turned as the page is.
+QSizeF paperSizeMm(const Page& page, const QPageSize& paper)
+{
+    const QSizeF portrait = paper.size(QPageSize::Millimeter);
+    return isLandscape(page) ? portrait.transposed() : portrait;
+}
+
+} // namespace
+
+QPageLayout pageLayoutOn(const Page& page, const QPageSize& paper)
+{
+    return QPageLayout(paper, isLandscape(page) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QTransform fitOnPaper(const Page& page, const QPageSize& paper, const QPaintDevice& device)
+{
+    const QSizeF sheet = paperSizeMm(page, paper);
+    if (page.sizeMm.isEmpty())
+        return {};
+    const double scale = std::min({1.0, sheet.width() / page.sizeMm.width(), sheet.height() / page.sizeMm.height()});
+    const DeviceScale pixels(device);
+    const QPointF offset = pixels.point({(sheet.width() - page.sizeMm.width() * scale) / 2,
+                                         (sheet.height() - page.sizeMm.height() * scale) / 2});
+    return QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
 }
 
 } // namespace zepra::report

@@ -5,6 +5,8 @@
 #include <QPageLayout>
 
 class QPainter;
+class QPaintDevice;
+class QTransform;
 
 namespace zepra::report {
 
@@ -17,5 +19,11 @@ void paintPage(const Page& page, QPainter& painter);
 // The page as a printer or PDF writer should set it up: the page's size and
 // orientation, no device margins.
 QPageLayout pageLayoutFor(const Page& page);
+
+// The page put on another paper: that paper in the page's orientation, and
+// the transformation that scales the page down to fit it whole, centred
+// (a page never grows). A letter page on A4 keeps its layout, 2.7 % smaller.
+QPageLayout pageLayoutOn(const Page& page, const QPageSize& paper);
+QTransform fitOnPaper(const Page& page, const QPageSize& paper, const QPaintDevice& device);
 
 } // namespace zepra::report

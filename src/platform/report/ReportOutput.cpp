@@ -14,10 +14,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace zepra::report {
 
 namespace {
+
+// The paper of the PDF files the library writes, whatever paper a report is
+// laid out for: the paper its users file and print on.
+const QPageSize kPdfPaper(QPageSize::A4);
 
 // Paints pages one after the other onto a paged device: each page gets its
 // size and orientation before it is painted, and the painter begins with
@@ -30,11 +35,14 @@ public:
         QString end;
     };
     // keepFirstLayout: the first page prints on the paper the device is set
-    // to already (the one chosen in the print dialog).
-    DevicePainter(QPagedPaintDevice& device, Failures failures, bool keepFirstLayout = false)
+    // to already (the one chosen in the print dialog). paper: every page goes
+    // on that paper in its own orientation, scaled to fit whole.
+    DevicePainter(QPagedPaintDevice& device, Failures failures, bool keepFirstLayout = false,
+                  std::optional<QPageSize> paper = std::nullopt)
         : m_device(device)
         , m_failures(std::move(failures))
         , m_keepFirstLayout(keepFirstLayout)
+        , m_paper(std::move(paper))
     {
     }
     ~DevicePainter()
@@ -51,14 +59,18 @@ public:
     {
         const bool first = m_painted == 0;
         if (!first || !m_keepFirstLayout)
-            m_device.setPageLayout(pageLayoutFor(page));
+            m_device.setPageLayout(m_paper ? pageLayoutOn(page, *m_paper) : pageLayoutFor(page));
         if (first) {
             if (!m_painter.begin(&m_device))
                 throw ReportError(m_failures.begin);
         } else {
             m_device.newPage();
         }
+        m_painter.save();
+        if (m_paper)
+            m_painter.setTransform(fitOnPaper(page, *m_paper, m_device));
         paintPage(page, m_painter);
+        m_painter.restore();
         ++m_painted;
     }
 
@@ -75,6 +87,7 @@ private:
     QPagedPaintDevice& m_device;
     Failures m_failures;
     bool m_keepFirstLayout;
+    std::optional<QPageSize> m_paper;
     QPainter m_painter;
     int m_painted = 0;
 };
@@ -168,7 +181,7 @@ void paintPdf(JobPages& pages, QIODevice& device, const QString& title, int firs
     writer.setCreator(QStringLiteral("Zepra"));
     writer.setResolution(1200);
     const QString failure = QStringLiteral("Não foi possível gerar o PDF %1.").arg(title);
-    DevicePainter painter(writer, {failure, failure});
+    DevicePainter painter(writer, {failure, failure}, false, kPdfPaper);
     for (int copy = 0; copy < copies; ++copy) {
         PageRange range(painter, first, last);
         pages.send(range);

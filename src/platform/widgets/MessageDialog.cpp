@@ -1,52 +1,40 @@
 #include "MessageDialog.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace zepra::widgets {
-
-namespace {
-
-struct ButtonText {
-    QMessageBox::StandardButton button;
-    const char* text;
-};
-
-// Captions of the standard buttons; Portuguese keeps the platform's English
-// texts, as the ERP always has, and the translation files carry the others.
-constexpr ButtonText kButtons[] = {
-    {QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageDialog", "&Yes")},
-    {QMessageBox::No, QT_TRANSLATE_NOOP("MessageDialog", "&No")},
-    {QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageDialog", "OK")},
-    {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MessageDialog", "Cancel")},
-    {QMessageBox::Abort, QT_TRANSLATE_NOOP("MessageDialog", "&Abort")},
-    {QMessageBox::Retry, QT_TRANSLATE_NOOP("MessageDialog", "&Retry")},
-    {QMessageBox::Ignore, QT_TRANSLATE_NOOP("MessageDialog", "&Ignore")},
-    {QMessageBox::YesToAll, QT_TRANSLATE_NOOP("MessageDialog", "Yes to &All")},
-    {QMessageBox::NoToAll, QT_TRANSLATE_NOOP("MessageDialog", "N&o to All")},
-    {QMessageBox::Help, QT_TRANSLATE_NOOP("MessageDialog", "&Help")},
-};
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MessageDialog", text);
-}
-
-} // namespace
 
 QString messageTitle(MessageType type)
 {
     switch (type) {
     case MessageType::Warning:
-        return tr(QT_TRANSLATE_NOOP("MessageDialog", "Warning"));
+        return QCoreApplication::translate("MessageDialog", "Aviso");
     case MessageType::Error:
-        return tr(QT_TRANSLATE_NOOP("MessageDialog", "Error"));
+        return QCoreApplication::translate("MessageDialog", "Erro");
     case MessageType::Information:
-        return tr(QT_TRANSLATE_NOOP("MessageDialog", "Information"));
+        return QCoreApplication::translate("MessageDialog", "Informação");
     case MessageType::Confirmation:
-        return tr(QT_TRANSLATE_NOOP("MessageDialog", "Confirm"));
+        return QCoreApplication::translate("MessageDialog", "Confirmação");
     }
     return {};
+}
+
+void makeRoomForTitle(QMessageBox& box)
+{
+    // Title bars draw the caption in a bold face of about the application's
+    // size, beside three buttons and an icon.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    constexpr int kTitleBarButtons = 4 * 24;
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtons + 24;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.sizeHint().width() >= needed)
+        return;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 QMessageBox::StandardButton messageDlg(const QString& text, MessageType type,
@@ -67,12 +55,11 @@ QMessageBox::StandardButton messageDlg(const QString& text, MessageType type,
         icon = QMessageBox::Question;
         break;
     }
+    // The standard buttons' captions come from Qt's catalogue of the
+    // interface language, which the language switch installs.
     QMessageBox box(icon, messageTitle(type), text, buttons, parent);
     box.setObjectName(QStringLiteral("MessageDialog"));
-    for (const ButtonText& b : kButtons) {
-        if (QAbstractButton* button = box.button(b.button))
-            button->setText(tr(b.text));
-    }
+    makeRoomForTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

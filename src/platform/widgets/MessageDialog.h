@@ -18,4 +18,8 @@ QMessageBox::StandardButton messageDlg(const QString& text, MessageType type,
 // The title of a message of that type in the current language.
 QString messageTitle(MessageType type);
 
+// Widens the box, when its text is short, until its caption shows whole
+// in a window manager's title bar beside the bar's buttons.
+void makeRoomForTitle(QMessageBox& box);
+
 } // namespace zepra::widgets

@@ -122,7 +122,7 @@ protected:
     QString folder;
 };
 
-TEST_F(ReportPdf, PdfFileDeviceWritesSelectableTextInALandscapeLetterPage)
+TEST_F(ReportPdf, PdfFileDeviceWritesSelectableTextOnALandscapeA4Page)
 {
     FramedStatement statement;
     statement.report.setDeviceType(*deviceTypeFromName(u"PDFFile"));
@@ -134,7 +134,8 @@ TEST_F(ReportPdf, PdfFileDeviceWritesSelectableTextInALandscapeLetterPage)
     const auto info = run(QStringLiteral("pdfinfo"), {path(QStringLiteral("statement.pdf"))});
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info->toStdString();
-    EXPECT_TRUE(info->contains(QStringLiteral("792 x 612 pts"))) << info->toStdString();
+    // The letter layout on the paper the files are filed on.
+    EXPECT_TRUE(info->contains(QStringLiteral("842 x 595 pts (A4)"))) << info->toStdString();
 
     const auto text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(QStringLiteral("statement.pdf")),
                                                         QStringLiteral("-")});
@@ -176,15 +177,20 @@ TEST_F(ReportPdf, RenderedPageShowsTheRuledFrame)
 
     const QImage page(path(QStringLiteral("page1.png")));
     ASSERT_FALSE(page.isNull());
-    // 11 x 8.5 inches at 100 dpi.
-    EXPECT_EQ(page.width(), 1100);
-    EXPECT_EQ(page.height(), 850);
-    const auto px = [](double mm) { return int(pixelsFromMm(mm, 100)); };
+    // A4 landscape, 842 x 595 points, at 100 dpi.
+    EXPECT_EQ(page.width(), 1170);
+    EXPECT_EQ(page.height(), 827);
+    // The letter page (279.4 x 215.9 mm) scaled to the paper's height and
+    // centred across it.
+    const double scale = 210.0 / 215.9;
+    const double left = (297.0 - 279.4 * scale) / 2;
+    const auto pxX = [&](double mm) { return int(pixelsFromMm(left + mm * scale, 100)); };
+    const auto pxY = [&](double mm) { return int(pixelsFromMm(mm * scale, 100)); };
     const auto dark = [&](double xMm, double yMm) {
         // The darkest pixel near the point, for rules a pixel thin.
         int darkest = 255;
         for (int dy = -1; dy <= 1; ++dy)
-            darkest = std::min(darkest, qGray(page.pixel(px(xMm), px(yMm) + dy)));
+            darkest = std::min(darkest, qGray(page.pixel(pxX(xMm), pxY(yMm) + dy)));
         return darkest < 100;
     };
     const double m = 6.35;
@@ -194,12 +200,14 @@ TEST_F(ReportPdf, RenderedPageShowsTheRuledFrame)
         EXPECT_TRUE(dark(x, 215.9 - m - 4.498 + 0.13)) << "footer rule at x=" << x;
     }
     // Nothing drawn outside the margins.
-    EXPECT_EQ(qGray(page.pixel(px(2), px(100))), 255);
-    EXPECT_EQ(qGray(page.pixel(px(277), px(100))), 255);
+    EXPECT_EQ(qGray(page.pixel(pxX(2), pxY(100))), 255);
+    EXPECT_EQ(qGray(page.pixel(pxX(277), pxY(100))), 255);
+    // Nor on the paper's bands beside the scaled page.
+    EXPECT_EQ(qGray(page.pixel(int(pixelsFromMm(left / 2, 100)), pxY(100))), 255);
     // The logo's blue fills its box; the code box is light grey.
-    const QColor logo = page.pixelColor(px(m + 2.65 + 25), px(m + 10));
+    const QColor logo = page.pixelColor(pxX(m + 2.65 + 25), pxY(m + 10));
     EXPECT_GT(logo.blue(), logo.red() + 60);
-    const QColor codeBox = page.pixelColor(px(m + 266.7 - 0.529 - 1), px(m + 30.43 + 0.5));
+    const QColor codeBox = page.pixelColor(pxX(m + 266.7 - 0.529 - 1), pxY(m + 30.43 + 0.5));
     EXPECT_NEAR(codeBox.red(), 201, 12);
     EXPECT_NEAR(codeBox.green(), 201, 12);
 }

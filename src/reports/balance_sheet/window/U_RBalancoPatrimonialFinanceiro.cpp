@@ -15,6 +15,7 @@
 #include "platform/widgets/QueryTableModel.h"
 #include "reports/balance_sheet/export/BalanceSheetFigures.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScopedPointer>
 
@@ -36,16 +37,15 @@ QString codigoEmpresaText(const QVariant& key)
 
 TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
     : TF_Print_Form5(parent)
-    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"), QRect(72, 79, 41, 13), this))
+    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), {}, QRect(72, 79, 41, 13), this))
     , cbxEmpresa(new widgets::LookupComboBox(this))
-    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), QStringLiteral("Data Base"), QRect(63, 105, 50, 13), this))
+    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), {}, QRect(63, 105, 50, 13), this))
     , Edt_DataBase(new widgets::DateEdit(this))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_ppBDEPipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio())
     , m_layout(m_ppBDEPipeline, [] { return data::LogotipoEmpresa(); })
 {
     setObjectName(QStringLiteral("F_RBalancoPatrimonialFinanceiro"));
-    setWindowTitle(QStringLiteral("Balanço Patrimonial (Financeiro)"));
     setFixedSize(542, 189);
 
     cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
@@ -64,9 +64,24 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     ppReport().setBeforePrint([this](report::Report& sender) { ppReportBeforePrint(sender); });
     bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
     B_Exportar->setVisible(true);
+    retranslateUi();
 }
 
 TF_RBalancoPatrimonialFinanceiro::~TF_RBalancoPatrimonialFinanceiro() = default;
+
+void TF_RBalancoPatrimonialFinanceiro::retranslateUi()
+{
+    setWindowTitle(tr("Balanço Patrimonial (Financeiro)"));
+    Label1->setCaption(tr("Empresa"));
+    Label7->setCaption(tr("Data Base"));
+}
+
+void TF_RBalancoPatrimonialFinanceiro::changeEvent(QEvent* event)
+{
+    TF_Print_Form5::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
 
 void TF_RBalancoPatrimonialFinanceiro::FormShow()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/print/C_Print_Form5.h"
+#include "platform/widgets/CaptionLabel.h"
 #include "platform/db/Query.h"
 #include "platform/report/QueryPipeline.h"
 #include "platform/widgets/DateEdit.h"
@@ -31,9 +32,9 @@ public:
     explicit TF_RBalancoPatrimonialFinanceiro(QWidget* parent = nullptr);
     ~TF_RBalancoPatrimonialFinanceiro() override;
 
-    QLabel* Label1;
+    widgets::CaptionLabel* Label1;
     widgets::LookupComboBox* cbxEmpresa;
-    QLabel* Label7;
+    widgets::CaptionLabel* Label7;
     widgets::DateEdit* Edt_DataBase;
 
     // The companies cbxEmpresa lists, and the list's copy of their rows.
@@ -51,7 +52,11 @@ public:
     // preview, on printing from the preview and on printing.
     void ppReportBeforePrint(report::Report& Sender);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     // Runs the statement afresh on what the window shows.
     void runStatement();
     void openStatement();

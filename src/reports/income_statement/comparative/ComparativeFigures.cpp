@@ -13,11 +13,6 @@ using figures::FigureColumn;
 using figures::NumberStyle;
 using report::Decimal;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ComparativeIncomeStatement", text);
-}
-
 FigureCell numberCell(const std::optional<Decimal>& value, bool bold)
 {
     return value ? FigureCell::number(*value, NumberStyle::Amount, bold)
@@ -50,26 +45,32 @@ QByteArray jsonFigure(const Figures& figures, BlockLine line, bool analiseVertic
 figures::FigureTable comparativeFigures(const ComparativeStatement& statement, bool analiseVertical)
 {
     figures::FigureTable table;
-    table.name = tr("Comparativo");
+    table.name = QCoreApplication::translate("ComparativeIncomeStatement", "Comparativo");
     table.fileSuffix = QStringLiteral("comparativo");
-    table.title = tr("Demonstrativo do Resultado - Comparativo Mensal");
-    table.columns = {FigureColumn::titled(tr("Linha")), FigureColumn::titled(tr("Sinal"))};
+    table.title = QCoreApplication::translate(
+        "ComparativeIncomeStatement", "Demonstrativo do Resultado - Comparativo Mensal");
+    table.columns = { FigureColumn::titled(
+                          QCoreApplication::translate("ComparativeIncomeStatement", "Linha")),
+        FigureColumn::titled(QCoreApplication::translate("ComparativeIncomeStatement", "Sinal")) };
     const int perColumn = analiseVertical ? 2 : 1;
     const auto addColumn = [&](const QString& heading) {
-        table.columns.append(FigureColumn::titled(tr("Valor"), heading));
+        table.columns.append(FigureColumn::titled(
+            QCoreApplication::translate("ComparativeIncomeStatement", "Valor"), heading));
         if (analiseVertical)
-            table.columns.append(FigureColumn::titled(tr("AV%"), heading));
+            table.columns.append(FigureColumn::titled(
+                QCoreApplication::translate("ComparativeIncomeStatement", "AV%"), heading));
     };
     for (const MonthColumn& column : statement.columns)
         addColumn(monthHeading(column.month));
-    addColumn(tr("Total"));
+    addColumn(QCoreApplication::translate("ComparativeIncomeStatement", "Total"));
     const int months = int(statement.columns.size());
     const int totalColumn = 2 + months * perColumn;
 
     for (const BlockLineSpec& line : kStatementBlock) {
         const int row = table.addRow();
         QList<FigureCell>& cells = table.rows[row];
-        cells[0] = FigureCell::text(tr(line.name), line.bold);
+        cells[0] = FigureCell::text(
+            QCoreApplication::translate("ComparativeIncomeStatement", line.name), line.bold);
         cells[1] = FigureCell::text(QLatin1String(line.sign));
         const auto place = [&](int column, const Figures& figures) {
             cells[column] = numberCell(figures[size_t(line.line)], line.bold);
@@ -112,9 +113,9 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
         if (!first)
             out += ',';
         first = false;
-        out += "{\"campo\":" + jsonString(QLatin1String(line.field))
-               + ",\"linha\":" + jsonString(tr(line.name))
-               + ",\"sinal\":" + jsonString(QLatin1String(line.sign)) + ",\"meses\":[";
+        out += "{\"campo\":" + jsonString(QLatin1String(line.field)) + ",\"linha\":"
+            + jsonString(QCoreApplication::translate("ComparativeIncomeStatement", line.name))
+            + ",\"sinal\":" + jsonString(QLatin1String(line.sign)) + ",\"meses\":[";
         for (int m = 0; m < statement.columns.size(); ++m) {
             if (m > 0)
                 out += ',';

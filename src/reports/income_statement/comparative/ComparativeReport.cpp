@@ -20,11 +20,6 @@ using report::HAlign;
 using report::Label;
 using Rule = report::Line;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ComparativeIncomeStatement", text);
-}
-
 // Millimetres. The captions and sign marks take the left of the page; the
 // rest is shared by the months and the total (which holds the largest
 // figures, so it is wider), each cut into the value and its share of the
@@ -65,7 +60,8 @@ forms::PageFrameLayout comparativeFrame()
     forms::PageFrameLayout layout = incomeStatementFrame();
     layout.title = ComparativeReport::title();
     layout.reportCode = ComparativeReport::reportCode();
-    layout.optionCaption = tr("Análise Vertical (% da Receita Líquida)");
+    layout.optionCaption = QCoreApplication::translate(
+        "ComparativeIncomeStatement", "Análise Vertical (% da Receita Líquida)");
     return layout;
 }
 
@@ -117,7 +113,8 @@ double monthWidth(int months)
 
 QString ComparativeReport::title()
 {
-    return tr("Demonstrativo do Resultado - Comparativo Mensal");
+    return QCoreApplication::translate(
+        "ComparativeIncomeStatement", "Demonstrativo do Resultado - Comparativo Mensal");
 }
 
 QString ComparativeReport::reportCode()
@@ -170,7 +167,8 @@ void ComparativeReport::fillRows(const ComparativeStatement& statement)
     };
     std::vector<QVariantList> rows;
     for (const BlockLineSpec& line : kStatementBlock) {
-        QVariantList row{tr(line.name), QLatin1String(line.sign), line.bold};
+        QVariantList row{ QCoreApplication::translate("ComparativeIncomeStatement", line.name),
+            QLatin1String(line.sign), line.bold };
         for (const MonthColumn& column : statement.columns)
             row << decimal(column.figures[size_t(line.line)])
                 << decimal(verticalAnalysis(column.figures, line.line));
@@ -199,15 +197,18 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     Band& heading = all.header();
     heading.setHeight(analiseVertical ? 10.6 : 7.0);
     rule(heading, QStringLiteral("ppLineCabecalho1"), 0.5);
-    label(heading, QStringLiteral("ppLabelLinha"), tr("Demonstrativo"), kCaptionLeft, 1.6,
-          kCaptionWidth, headingFont, HAlign::Left);
+    label(heading, QStringLiteral("ppLabelLinha"),
+        QCoreApplication::translate("ComparativeIncomeStatement", "Demonstrativo"), kCaptionLeft,
+        1.6, kCaptionWidth, headingFont, HAlign::Left);
     const double subheadingTop = 5.6;
     for (int c = 0; c < columns; ++c) {
         const ColumnBox box = columnBox(c, months, analiseVertical);
         const bool total = c == months;
         const QString suffix = total ? QStringLiteral("Total") : QString::number(c + 1);
         // Over the value and its share together, or over the value alone.
-        const QString caption = total ? tr("Total") : monthHeading(statement.columns[c].month);
+        const QString caption = total
+            ? QCoreApplication::translate("ComparativeIncomeStatement", "Total")
+            : monthHeading(statement.columns[c].month);
         if (analiseVertical)
             label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
                   box.width - kGap, headingFont, HAlign::Centre);
@@ -215,10 +216,12 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
             label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
                   box.valueWidth, headingFont, HAlign::Right);
         if (analiseVertical) {
-            label(heading, QStringLiteral("ppLabelValor") + suffix, tr("Valor"), box.left,
-                  subheadingTop, box.valueWidth, subheadingFont, HAlign::Right);
-            label(heading, QStringLiteral("ppLabelAV") + suffix, tr("AV%"), box.shareLeft,
-                  subheadingTop, box.shareWidth, subheadingFont, HAlign::Right);
+            label(heading, QStringLiteral("ppLabelValor") + suffix,
+                QCoreApplication::translate("ComparativeIncomeStatement", "Valor"), box.left,
+                subheadingTop, box.valueWidth, subheadingFont, HAlign::Right);
+            label(heading, QStringLiteral("ppLabelAV") + suffix,
+                QCoreApplication::translate("ComparativeIncomeStatement", "AV%"), box.shareLeft,
+                subheadingTop, box.shareWidth, subheadingFont, HAlign::Right);
         }
     }
     rule(heading, QStringLiteral("ppLineCabecalho2"), heading.height() - 1.0);
@@ -263,10 +266,13 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     // nothing to show.
     Band& summary = m_report.addBand(BandKind::Summary, QStringLiteral("ppSummaryComparativo"), 9.0);
     rule(summary, QStringLiteral("ppLineRodape"), 0.3);
-    QString note = tr("Total: estoque inicial do primeiro mês, estoque final do último mês, "
-                      "demais valores somados e resultados recalculados sobre eles.");
+    QString note = QCoreApplication::translate("ComparativeIncomeStatement",
+        "Total: estoque inicial do primeiro mês, estoque final do último mês, "
+        "demais valores somados e resultados recalculados sobre eles.");
     if (analiseVertical)
-        note += QLatin1Char(' ') + tr("AV%: valor da linha sobre a RECEITA LIQUIDA da coluna.");
+        note += QLatin1Char(' ')
+            + QCoreApplication::translate("ComparativeIncomeStatement",
+                "AV%: valor da linha sobre a RECEITA LIQUIDA da coluna.");
     label(summary, QStringLiteral("ppLabelNota"), note, kCaptionLeft, 1.2, kWidth - kCaptionLeft,
           FontSpec::arial(7, false, true), HAlign::Left);
     QStringList empty;
@@ -275,9 +281,11 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
             empty << monthHeading(column.month);
     if (!empty.isEmpty())
         label(summary, QStringLiteral("ppLabelSemDados"),
-              tr("Sem movimentação de estoque, compras ou vendas: %1.").arg(empty.join(QStringLiteral(", "))),
-              kCaptionLeft, 5.0, kWidth - kCaptionLeft, FontSpec::arial(7, false, true),
-              HAlign::Left);
+            QCoreApplication::translate(
+                "ComparativeIncomeStatement", "Sem movimentação de estoque, compras ou vendas: %1.")
+                .arg(empty.join(QStringLiteral(", "))),
+            kCaptionLeft, 5.0, kWidth - kCaptionLeft, FontSpec::arial(7, false, true),
+            HAlign::Left);
 }
 
 void ComparativeReport::applyLineWeight()

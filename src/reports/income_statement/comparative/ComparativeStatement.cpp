@@ -11,14 +11,7 @@ namespace zepra::reports::income_statement::comparative {
 
 using report::Decimal;
 
-
-
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ComparativeIncomeStatement", text);
-}
 
 // The first row's value as the server wrote it; empty for null or no row.
 std::optional<Decimal> firstRowValue(db::Query& query, const char* field)
@@ -57,18 +50,20 @@ ComparativeCancelled::ComparativeCancelled()
 MonthRange MonthRange::between(QDate firstMonth, QDate lastMonth, int fewest, int most)
 {
     if (!firstMonth.isValid() || !lastMonth.isValid())
-        throw InvalidComparativeRequest(tr("Informe os meses inicial e final no formato MM/AAAA-MM/AAAA."));
+        throw InvalidComparativeRequest(QCoreApplication::translate("ComparativeIncomeStatement",
+            "Informe os meses inicial e final no formato MM/AAAA-MM/AAAA."));
     const QDate first(firstMonth.year(), firstMonth.month(), 1);
     const QDate last(lastMonth.year(), lastMonth.month(), 1);
     const int count = (last.year() - first.year()) * 12 + last.month() - first.month() + 1;
     if (count < 1)
-        throw InvalidComparativeRequest(tr("O mês final é anterior ao mês inicial."));
+        throw InvalidComparativeRequest(QCoreApplication::translate(
+            "ComparativeIncomeStatement", "O mês final é anterior ao mês inicial."));
     if (count < fewest || count > most)
-        throw InvalidComparativeRequest(
-            tr("O comparativo abrange de %1 a %2 meses; o período informado tem %3.")
-                .arg(fewest)
-                .arg(most)
-                .arg(count));
+        throw InvalidComparativeRequest(QCoreApplication::translate("ComparativeIncomeStatement",
+            "O comparativo abrange de %1 a %2 meses; o período informado tem %3.")
+                                            .arg(fewest)
+                                            .arg(most)
+                                            .arg(count));
     return MonthRange{first, count};
 }
 
@@ -194,7 +189,7 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
         db::StepObserver monthStep;
         if (step)
             monthStep = [&, m](const QString& statementName) {
-                step(tr("%1 (%2 de %3): %4")
+                step(QCoreApplication::translate("ComparativeIncomeStatement", "%1 (%2 de %3): %4")
                          .arg(monthHeading(range.month(m)))
                          .arg(m + 1)
                          .arg(range.count)
@@ -248,7 +243,9 @@ QString monthHeading(QDate month)
 {
     static const char* const names[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                         "jul", "ago", "set", "out", "nov", "dez"};
-    return QStringLiteral("%1/%2").arg(tr(names[month.month() - 1])).arg(month.year());
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::translate("ComparativeIncomeStatement", names[month.month() - 1]))
+        .arg(month.year());
 }
 
 QString rangeText(const MonthRange& months)

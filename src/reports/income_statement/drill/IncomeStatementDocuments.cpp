@@ -138,11 +138,6 @@ std::optional<Table> tableOf(const report::DrillKey& key)
     return std::nullopt;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("zepra::reports::income_statement::IncomeStatementDocuments", text);
-}
-
 QString captionOf(Table table, const report::DrillKey& key)
 {
     const QVariantMap& line = key.line;
@@ -151,17 +146,22 @@ QString captionOf(Table table, const report::DrillKey& key)
         return statementLineCaption(key.figure);
     case Table::FamilyTable: {
         const QString group = line.value(QStringLiteral("CODIGO_GRUPO")).isValid()
-                                  ? tr("Família %1, grupo %2 %3")
-                                        .arg(forms::lineText(line.value(QStringLiteral("CODIGO_FAMILIA"))),
-                                             forms::lineText(line.value(QStringLiteral("CODIGO_GRUPO"))),
-                                             line.value(QStringLiteral("NOME_GRUPO")).toString())
-                                  : line.value(QStringLiteral("NOME_GRUPO")).toString();
-        return tr("%1 - %2").arg(key.figure, group);
+            ? QCoreApplication::translate(
+                "zepra::reports::income_statement::IncomeStatementDocuments",
+                "Família %1, grupo %2 %3")
+                  .arg(forms::lineText(line.value(QStringLiteral("CODIGO_FAMILIA"))),
+                      forms::lineText(line.value(QStringLiteral("CODIGO_GRUPO"))),
+                      line.value(QStringLiteral("NOME_GRUPO")).toString())
+            : line.value(QStringLiteral("NOME_GRUPO")).toString();
+        return QCoreApplication::translate(
+            "zepra::reports::income_statement::IncomeStatementDocuments", "%1 - %2")
+            .arg(tableFigureCaption(key.figure), group);
     }
     case Table::ExpenseLine:
-        return tr("%1 - conta %2 %3")
-            .arg(key.figure, forms::lineText(line.value(QStringLiteral("CODIGO_EMPENHO"))),
-                 line.value(QStringLiteral("CONTA_CONTABIL")).toString());
+        return QCoreApplication::translate(
+            "zepra::reports::income_statement::IncomeStatementDocuments", "%1 - conta %2 %3")
+            .arg(tableFigureCaption(key.figure), forms::lineText(line.value(QStringLiteral("CODIGO_EMPENHO"))),
+                line.value(QStringLiteral("CONTA_CONTABIL")).toString());
     }
     return {};
 }

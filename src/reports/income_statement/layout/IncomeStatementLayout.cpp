@@ -147,9 +147,11 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
 
 // Fam, Grupo and the group's name take the first 58 mm; then four blocks
 // (opening stock, purchases, sales, closing stock) of quantity, weight and
-// value, sharing the rest of the table's width. The closing quantity prints
-// unformatted, with every decimal the stock holds, so quantities get the
-// room of ten digits.
+// value, sharing the rest of the table's width. Quantities get the room of
+// ten digits. Every quantity, the closing one included, prints as whole
+// units with thousands separators: printed with every decimal the stock
+// holds, the closing quantity stood apart from its neighbours
+// ("31319,947" beside "28.558").
 constexpr double kMeasuresLeft = 58.0;
 
 struct Measure {
@@ -167,7 +169,7 @@ struct FamilyBlock {
     const char* quantity; // field of each line
     const char* weight;
     const char* value;
-    const char* quantityFormat; // none: the number as the field gives it
+    const char* quantityFormat;
     const char* quantityTotal;  // names of the sums
     const char* weightTotal;
     const char* valueTotal;
@@ -180,7 +182,7 @@ const FamilyBlock kFamilyBlocks[] = {
     {"Vendas", "VENDA_QUANTIDADE", "VENDA_PESO", "VENDA_VALOR", "##,#0", "ppDBCalc7", "ppDBCalc21",
      "ppDBCalc24"},
     {"Estoque Final", "QUANTIDADE_ESTOQUE_FINAL", "PESO_ESTOQUE_FINAL", "VALOR_ESTOQUE_FINAL",
-     nullptr, "ppDBCalc19", "ppDBCalc22", "ppDBCalc25"},
+     "##,#0", "ppDBCalc19", "ppDBCalc22", "ppDBCalc25"},
 };
 
 double blockWidth(const Band& band)
@@ -467,6 +469,26 @@ QString statementLineCaption(const QString& field)
     for (const BlockLineSpec& spec : kStatementBlock) {
         if (field == QLatin1String(spec.field))
             return QString::fromUtf8(spec.caption).trimmed();
+    }
+    return {};
+}
+
+QString tableFigureCaption(const QString& field)
+{
+    const auto caption = [](const char* block, const char* column) {
+        return QString::fromUtf8(block) + QStringLiteral(" - ") + QString::fromUtf8(column);
+    };
+    for (const FamilyBlock& b : kFamilyBlocks) {
+        if (field == QLatin1String(b.quantity))
+            return caption(b.heading, kQuantityColumn.heading);
+        if (field == QLatin1String(b.weight))
+            return caption(b.heading, kWeightColumn.heading);
+        if (field == QLatin1String(b.value))
+            return caption(b.heading, kValueColumn.heading);
+    }
+    for (const ExpenseFigure& e : kExpenseFigures) {
+        if (field == QLatin1String(e.dataField))
+            return QString::fromUtf8(e.heading);
     }
     return {};
 }

@@ -35,4 +35,9 @@ void layOutIncomeStatement(report::Report& ppReport, const IncomeStatementPipeli
 // (Receber)" for BAIXA_CANCELAMENTO); empty for a field it does not print.
 QString statementLineCaption(const QString& field);
 
+// The headings the family table or the expense table prints over a field's
+// column ("Vendas - Valor" for VENDA_VALOR, "Créditos" for CREDITO); empty
+// for a field neither prints.
+QString tableFigureCaption(const QString& field);
+
 } // namespace zepra::reports::income_statement

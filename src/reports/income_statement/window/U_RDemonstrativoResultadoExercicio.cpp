@@ -31,20 +31,19 @@ QPointer<TF_RDemonstrativoResultadoExercicio> F_RDemonstrativoResultadoExercicio
 
 TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget* parent)
     : TF_Print_Form5(parent)
-    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), QStringLiteral("Empresa"),
+    , Label1(new widgets::CaptionLabel(QStringLiteral("Label1"), {},
                                        QRect(122, 77, 41, 13), this))
     , cbxEmpresa(new widgets::LookupComboBox(this))
-    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), QStringLiteral("Período"),
+    , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), {},
                                        QRect(125, 101, 38, 13), this))
     , Edt_DataInicial(new widgets::DateEdit(this))
     , Edt_DataFinal(new widgets::DateEdit(this))
-    , ChkBxQuebrarObjetoCusto(new QCheckBox(QStringLiteral("Quebrar por Objeto de Custo"), this))
+    , ChkBxQuebrarObjetoCusto(new QCheckBox(this))
     , B_Comparativo(Panel_ToolBar->insertButton(QStringLiteral("B_Comparativo"), {}, {}, B_Sair))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_relatorio(m_chain, [] { return data::LogotipoEmpresa(); })
 {
     setObjectName(QStringLiteral("F_RDemonstrativoResultadoExercicio"));
-    setWindowTitle(QStringLiteral("Demonstrativo do Resultado do Exercício"));
     setFixedSize(622, 198);
 
     DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
@@ -89,15 +88,28 @@ TF_RDemonstrativoResultadoExercicio::~TF_RDemonstrativoResultadoExercicio() = de
 
 void TF_RDemonstrativoResultadoExercicio::retranslateUi()
 {
+    setWindowTitle(tr("Demonstrativo do Resultado do Exercício"));
+    Label1->setCaption(tr("Empresa"));
+    Label7->setCaption(tr("Período"));
+    ChkBxQuebrarObjetoCusto->setText(tr("Quebrar por Objeto de Custo"));
     B_Comparativo->setText(tr("&Comparativo"));
-    B_Comparativo->setHint(tr("Os meses do período lado a lado (de 2 a 12 meses inteiros)"));
+    hintComparative();
+}
+
+void TF_RDemonstrativoResultadoExercicio::hintComparative()
+{
+    // A disabled button takes no click, so its hint says what it waits for.
+    B_Comparativo->setHint(B_Comparativo->isEnabled()
+                               ? tr("Os meses do período lado a lado (de 2 a 12 meses inteiros)")
+                               : tr("Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês "
+                                    "ao último dia de outro, para comparar os meses lado a lado"));
 }
 
 void TF_RDemonstrativoResultadoExercicio::changeEvent(QEvent* event)
 {
+    TF_Print_Form5::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
-    TF_Print_Form5::changeEvent(event);
 }
 
 void TF_RDemonstrativoResultadoExercicio::offerComparative()
@@ -106,6 +118,7 @@ void TF_RDemonstrativoResultadoExercicio::offerComparative()
     // period is typed, and the hint tells what the button needs.
     B_Comparativo->setEnabled(
         comparative::MonthRange::ofWholeMonths(Edt_DataInicial->date(), Edt_DataFinal->date()).has_value());
+    hintComparative();
 }
 
 void TF_RDemonstrativoResultadoExercicio::FormShow()

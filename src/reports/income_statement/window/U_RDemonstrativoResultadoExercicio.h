@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/print/C_Print_Form5.h"
+#include "platform/widgets/CaptionLabel.h"
 #include "platform/db/Query.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
@@ -38,9 +39,9 @@ public:
     explicit TF_RDemonstrativoResultadoExercicio(QWidget* parent = nullptr);
     ~TF_RDemonstrativoResultadoExercicio() override;
 
-    QLabel* Label1;
+    widgets::CaptionLabel* Label1;
     widgets::LookupComboBox* cbxEmpresa;
-    QLabel* Label7;
+    widgets::CaptionLabel* Label7;
     widgets::DateEdit* Edt_DataInicial;
     widgets::DateEdit* Edt_DataFinal;
     QCheckBox* ChkBxQuebrarObjetoCusto;
@@ -90,6 +91,7 @@ private:
     void followCompanyChoice(int row);
     // "&Comparativo" follows the period as it is typed.
     void offerComparative();
+    void hintComparative();
     void retranslateUi();
     // The documents behind a figure of the preview, in a window over it.
     static void openDocuments(QWidget* parent, const QString& reportName, const IncomeStatementRequest& ran,

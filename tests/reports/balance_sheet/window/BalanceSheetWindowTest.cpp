@@ -169,11 +169,11 @@ TEST_F(BalanceSheetWindowTest, EveryShowingStartsFromTodayAndTheSessionsCompany)
 {
     TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
 
-    // Only the companies the user may see, as "(code) name"; a code of three
-    // digits does not fit the two-digit format.
+    // Only the companies the user may see, as "(code) name": two digits with
+    // a blank before them, or a code of three digits whole.
     EXPECT_EQ(listed(*window.cbxEmpresa),
               (QStringList{kEmpresa1, QStringLiteral("( 02) ATACADO DOIS LTDA"),
-                           QStringLiteral("(###) HOLDING CENTO E UM SA")}));
+                           QStringLiteral("(101) HOLDING CENTO E UM SA")}));
     EXPECT_EQ(window.cbxEmpresa->currentText(), kEmpresa1);
     EXPECT_EQ(window.Edt_DataBase->date(), QDate::currentDate());
     // The company first, then the date: Enter moves on in that order.

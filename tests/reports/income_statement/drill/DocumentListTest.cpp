@@ -86,8 +86,17 @@ TEST(DocumentTable, CarriesEveryRowAndTheTotalAsASumOfThem)
     const figures::FigureTable table = documentTable(list);
     ASSERT_EQ(table.rows.size(), 4);
     EXPECT_EQ(table.rows[1][0].textValue(), QStringLiteral("BAIXA"));
-    EXPECT_EQ(table.rows[1][2].textValue(), QStringLiteral("01/01/2026"));
-    EXPECT_EQ(table.rows[2][2].textValue(), QString());
+    // Dates as dates and company codes as numbers, for a spreadsheet to sort
+    // and filter; a balance without a date leaves its cell empty.
+    // (The workbook read back in the window test shows the date itself.)
+    EXPECT_NE(table.rows[1][2].kind(), figures::FigureCell::Kind::Text);
+    EXPECT_NE(table.rows[1][2].kind(), figures::FigureCell::Kind::Empty);
+    EXPECT_EQ(table.rows[2][2].kind(), figures::FigureCell::Kind::Empty);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(table.rows[row][3].kind(), figures::FigureCell::Kind::Number) << row;
+        EXPECT_EQ(table.rows[row][3].numberStyle(), figures::NumberStyle::Code) << row;
+        EXPECT_EQ(table.rows[row][3].value().toString(), list.lines[row].company) << row;
+    }
     const figures::FigureCell& total = table.rows[3][5];
     EXPECT_EQ(total.kind(), figures::FigureCell::Kind::Sum);
     EXPECT_EQ(total.value().toString(), QStringLiteral("1002.725"));

@@ -357,6 +357,8 @@ TEST_F(DocumentSums, TheRowsOfAFigureAreThoseOfItsPeriodOnBothEnds)
                           {QStringLiteral("CODIGO_GRUPO"), 1.0},
                           {QStringLiteral("NOME_GRUPO"), QStringLiteral("GRAOS")}}});
     ASSERT_EQ(graos.lines.size(), 1);
+    // Named by the headings printed over the figure, not by its field.
+    EXPECT_EQ(graos.caption, QStringLiteral("Vendas - Valor - Família 1, grupo 1 GRAOS"));
     EXPECT_EQ(graos.lines[0].amount.rounded(2).toString(), QStringLiteral("200"));
     EXPECT_EQ(graos.lines[0].date, jan(1));
 
@@ -370,6 +372,8 @@ TEST_F(DocumentSums, TheRowsOfAFigureAreThoseOfItsPeriodOnBothEnds)
                           {QStringLiteral("CODIGO_EMPENHO"), 3004.0},
                           {QStringLiteral("CONTA_CONTABIL"), QStringLiteral("CONTA 3004")}}});
     ASSERT_EQ(conta.lines.size(), 1);
+    // "Sado" is how the expense table's heading reads in print.
+    EXPECT_EQ(conta.caption, QStringLiteral("Sado - conta 3004 CONTA 3004"));
     EXPECT_EQ(conta.lines[0].amount.toString(), QStringLiteral("-0.01"));
     EXPECT_EQ(conta.lines[0].date, jan(13));
 }

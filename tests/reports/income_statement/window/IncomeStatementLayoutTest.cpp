@@ -258,7 +258,8 @@ TEST_F(IncomeStatementLayoutTest, FamilyTableBlanksZerosButItsTotalsPrintThem)
     EXPECT_EQ(column("NOME_GRUPO"),
               (QStringList{"GRÃOS E CEREAIS", "SEM GRUPO", "TITULOS AVULSOS"}));
     // Zeros and nulls print as blanks; quantities without decimals, weights
-    // with three, values with two; the closing quantity as the number is.
+    // with three, values with two. The closing quantity prints like its
+    // neighbours ("1.244", not "1244,125").
     EXPECT_EQ(column("QUANTIDADE_ESTOQUE_INICIAL"), QStringList{"1.235"});
     EXPECT_EQ(column("PESO_ESTOQUE_INICIAL"), QStringList{});
     EXPECT_EQ(column("VALOR_ESTOQUE_INICIAL"), QStringList{"1.000,50"});
@@ -266,7 +267,7 @@ TEST_F(IncomeStatementLayoutTest, FamilyTableBlanksZerosButItsTotalsPrintThem)
     EXPECT_EQ(column("VENDA_QUANTIDADE"), (QStringList{"10", "-13"}));
     EXPECT_EQ(column("VENDA_PESO"), QStringList{"20,500"});
     EXPECT_EQ(column("VENDA_VALOR"), (QStringList{"100,00", "50,00", "13.014,55"}));
-    EXPECT_EQ(column("QUANTIDADE_ESTOQUE_FINAL"), QStringList{"1244,125"});
+    EXPECT_EQ(column("QUANTIDADE_ESTOQUE_FINAL"), QStringList{"1.244"});
     EXPECT_EQ(column("PESO_ESTOQUE_FINAL"), QStringList{"12,250"});
 
     // Totals print zeros too; quantity totals carry a leading minus.

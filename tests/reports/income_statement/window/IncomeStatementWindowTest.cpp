@@ -21,6 +21,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/Navy.h"
 #include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
 
 #include "QtPrinters.h"
@@ -39,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
@@ -195,9 +197,9 @@ TEST_F(IncomeStatementWindowTest, OpensOnTheCurrentCompanyWithAnEmptyPeriod)
     EXPECT_EQ(window.Label1->text(), QStringLiteral("Empresa"));
     EXPECT_EQ(window.Label7->text(), QStringLiteral("Período"));
     // The companies the user may see, in code order, each after its code in
-    // two digits; a code above 99 shows as number signs.
+    // two digits; a code above 99 is listed whole.
     EXPECT_EQ(listed(*window.cbxEmpresa),
-              (QStringList{"( 01) EMPRESA 1", "( 02) EMPRESA 2", "(###) EMPRESA 101"}));
+              (QStringList{"( 01) EMPRESA 1", "( 02) EMPRESA 2", "(101) EMPRESA 101"}));
     EXPECT_EQ(window.cbxEmpresa->currentText(), QStringLiteral("( 02) EMPRESA 2"));
     EXPECT_EQ(window.cbxEmpresa->keyValue().toInt(), 2);
     EXPECT_EQ(window.Q_Empresa.field(QStringLiteral("RAZAO_SOCIAL")).asString(),
@@ -229,7 +231,7 @@ TEST_F(IncomeStatementWindowTest, OpensOnTheCurrentCompanyWithAnEmptyPeriod)
     window.cbxEmpresa->setCurrentIndex(2);
     EXPECT_EQ(window.cbxEmpresa->keyValue().toInt(), 101);
     EXPECT_EQ(window.Q_Empresa.field(QStringLiteral("RAZAO_SOCIAL")).asString(),
-              QStringLiteral("(###) EMPRESA 101"));
+              QStringLiteral("(101) EMPRESA 101"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -638,23 +640,67 @@ TEST_F(IncomeStatementWindowTest, TheComparativeButtonFollowsTheInterfaceLanguag
     struct Caso {
         int language;
         const char* caption;
-        const char* hint;
+        const char* hint;         // offered
+        const char* waitingHint;  // not offered: what it needs
     };
     const Caso casos[] = {
         {lang::LanguageDispatcher::English, "&Comparative",
-         "The months of the period side by side (2 to 12 whole months)"},
+         "The months of the period side by side (2 to 12 whole months)",
+         "Enter a period of 2 to 12 whole months, from the first day of one month to the last day of another, to "
+         "compare the months side by side"},
         {lang::LanguageDispatcher::Spanish, "&Comparativo",
-         "Los meses del período lado a lado (de 2 a 12 meses enteros)"},
+         "Los meses del período lado a lado (de 2 a 12 meses enteros)",
+         "Informe un período de 2 a 12 meses enteros, del primer día de un mes al último día de otro, para comparar "
+         "los meses lado a lado"},
         {lang::LanguageDispatcher::Portuguese, "&Comparativo",
-         "Os meses do período lado a lado (de 2 a 12 meses inteiros)"},
+         "Os meses do período lado a lado (de 2 a 12 meses inteiros)",
+         "Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês ao último dia de outro, para "
+         "comparar os meses lado a lado"},
     };
     lang::LanguageDispatcher dispatcher;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.language);
         dispatcher.setActiveLanguage(caso.language);
+        typePeriod(window, QStringLiteral("01012026"), QStringLiteral("28022026"));
         EXPECT_EQ(window.B_Comparativo->text(), QString::fromUtf8(caso.caption));
         EXPECT_EQ(window.B_Comparativo->hint(), QString::fromUtf8(caso.hint));
+        typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+        EXPECT_EQ(window.B_Comparativo->hint(), QString::fromUtf8(caso.waitingHint));
     }
+}
+
+TEST_F(IncomeStatementWindowTest, ADisabledComparativeLooksDisabledAndSaysWhatItNeeds)
+{
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    forms::SpeedButton& button = *window.B_Comparativo;
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("28022026"));
+    ASSERT_TRUE(button.isEnabled());
+    const QImage offered = button.grab().toImage();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+    ASSERT_FALSE(button.isEnabled());
+    const QImage waiting = button.grab().toImage();
+
+    // Drawn in the style's disabled colour, not in the toolbar's navy.
+    EXPECT_NE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), widgets::kNavy);
+    EXPECT_NE(offered, waiting) << "the disabled button is drawn like the enabled one";
+    const auto navyPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == widgets::kNavy;
+        return count;
+    };
+    EXPECT_GT(navyPixels(offered), 0);
+    EXPECT_EQ(navyPixels(waiting), 0);
+
+    // Pointing at it shows what it needs, disabled as it is.
+    const QPoint centre = button.rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, button.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&button, &help);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), button.toolTip());
+    EXPECT_TRUE(button.toolTip().contains(QStringLiteral("2 a 12 meses inteiros"))) << button.toolTip().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(IncomeStatementWindowTest, ComparativeIsOfferedForTwoToTwelveWholeMonths)
@@ -941,6 +987,10 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
             for (size_t c = 0; c < 6; ++c)
                 cells << row[c].shown;
             sheetRows.push_back(cells);
+            // The date and the company are a date and a number a spreadsheet
+            // sorts and filters as such, not texts.
+            EXPECT_FALSE(row[2].text) << "date stored as text: " << row[2].shown.toStdString();
+            EXPECT_FALSE(row[3].text) << "company stored as text: " << row[3].shown.toStdString();
         }
     }
     std::vector<QStringList> expectedInSheet = expected;
