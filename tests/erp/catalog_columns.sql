@@ -74,7 +74,9 @@ END
 $$;
 
 -- Every function of the stand-in that only reads is STABLE (or IMMUTABLE);
--- what writes is a procedure or a trigger function.
+-- what writes is a procedure or a trigger function. The role's challenge
+-- and its check keep the session's challenge in a setting and draw random
+-- bytes: volatile by nature.
 DO $$
 DECLARE
   volateis text;
@@ -82,7 +84,9 @@ BEGIN
   SELECT string_agg(p.oid::regprocedure::text, ', ') INTO volateis
     FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
    WHERE n.nspname LIKE 'zepra%' AND n.nspname <> 'zepra_cripto' AND p.prokind = 'f' AND p.provolatile = 'v'
-     AND p.prorettype <> 'trigger'::regtype;
+     AND p.prorettype <> 'trigger'::regtype
+     AND p.oid NOT IN ('zepra.desafio_papel(text)'::regprocedure,
+                       'zepra.prova_papel_confere(text, text)'::regprocedure);
   IF volateis IS NOT NULL THEN
     RAISE EXCEPTION 'volatile functions: %', volateis;
   END IF;
