@@ -4,6 +4,8 @@
 
 #include <libpq-fe.h>
 
+#include <vector>
+
 namespace zepra::db::detail {
 
 namespace {
@@ -33,6 +35,20 @@ void throwStatementFailure(pg_conn* conn, const pg_result* result, const QString
     if (sqlState == QLatin1String(StatementCancelled::kSqlState))
         throw StatementCancelled(message, sqlState, statement);
     throw ServerError(message, sqlState, statement);
+}
+
+ResultPtr execChecked(pg_conn* conn, const QString& statement, const QByteArrayList& params)
+{
+    std::vector<const char*> values;
+    values.reserve(std::size_t(params.size()));
+    for (const QByteArray& p : params)
+        values.push_back(p.constData());
+    ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throwStatementFailure(conn, res.get(), statement);
+    return res;
 }
 
 } // namespace zepra::db::detail

@@ -8,8 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <vector>
-
 namespace zepra::db {
 
 namespace {
@@ -23,9 +21,7 @@ thread_local ReportTransaction* t_innermost = nullptr;
 // Runs one command; throws the layer's typed error when it fails.
 void command(pg_conn* conn, const QByteArray& sql)
 {
-    const detail::ResultPtr res(PQexec(conn, sql.constData()));
-    if (!res || PQresultStatus(res.get()) != PGRES_COMMAND_OK)
-        detail::throwStatementFailure(conn, res.get(), QString::fromUtf8(sql));
+    detail::execChecked(conn, QString::fromUtf8(sql));
 }
 
 // The same for the end of the scope, where nothing may throw: a connection
@@ -40,12 +36,11 @@ void commandQuietly(pg_conn* conn, const QByteArray& sql) noexcept
 QString singleValue(pg_conn* conn, const QString& resource, std::initializer_list<bool> params = {})
 {
     const QString statement = sqlResource(resource);
-    std::vector<const char*> values;
+    QByteArrayList values;
     for (const bool p : params)
-        values.push_back(p ? "t" : "f");
-    const detail::ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()),
-                                             nullptr, values.data(), nullptr, nullptr, 0));
-    if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK || PQntuples(res.get()) != 1)
+        values.append(p ? "t" : "f");
+    const detail::ResultPtr res = detail::execChecked(conn, statement, values);
+    if (PQntuples(res.get()) != 1)
         detail::throwStatementFailure(conn, res.get(), statement);
     return QString::fromUtf8(PQgetvalue(res.get(), 0, 0));
 }

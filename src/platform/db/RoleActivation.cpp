@@ -35,14 +35,6 @@ QByteArray copyRow(const QString& value)
     return row;
 }
 
-void run(pg_conn* conn, const QString& statement)
-{
-    detail::ResultPtr res(PQexec(conn, statement.toUtf8().constData()));
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK)
-        detail::throwStatementFailure(conn, res.get(), statement);
-}
-
 void copyPassword(pg_conn* conn, const QString& password)
 {
     const QString statement = sqlResource(QStringLiteral("db/role_password_copy.sql"));
@@ -67,20 +59,6 @@ void copyPassword(pg_conn* conn, const QString& password)
         detail::throwStatementFailure(conn, last.get(), statement);
 }
 
-// Runs a statement that returns rows, with text parameters; throws on failure.
-detail::ResultPtr select(pg_conn* conn, const QString& statement, const QByteArrayList& params = {})
-{
-    std::vector<const char*> values;
-    for (const QByteArray& p : params)
-        values.push_back(p.constData());
-    detail::ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()), nullptr,
-                                       values.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        detail::throwStatementFailure(conn, res.get(), statement);
-    return res;
-}
-
 // What the server asks a session to prove the password with.
 struct Challenge {
     QByteArray salt;
@@ -92,10 +70,10 @@ struct Challenge {
 // role's password; nothing otherwise.
 std::optional<Challenge> challenge(pg_conn* conn)
 {
-    const detail::ResultPtr available = select(conn, sqlResource(QStringLiteral("db/role_proof_available.sql")));
+    const detail::ResultPtr available = detail::execChecked(conn, sqlResource(QStringLiteral("db/role_proof_available.sql")));
     if (PQntuples(available.get()) != 1 || PQgetvalue(available.get(), 0, 0) != QByteArrayView("t"))
         return std::nullopt;
-    const detail::ResultPtr res = select(conn, sqlResource(QStringLiteral("db/role_challenge.sql")));
+    const detail::ResultPtr res = detail::execChecked(conn, sqlResource(QStringLiteral("db/role_challenge.sql")));
     if (PQntuples(res.get()) != 1)
         return std::nullopt;
     return Challenge{QByteArray::fromHex(PQgetvalue(res.get(), 0, 0)), std::atoi(PQgetvalue(res.get(), 0, 1)),
@@ -115,12 +93,12 @@ QByteArray proof(const QString& password, const Challenge& c)
 // without proofs: a write, so only on a primary server.
 void enableByCopy(pg_conn* conn, const QString& password)
 {
-    run(conn, QStringLiteral("BEGIN"));
+    detail::execChecked(conn, QStringLiteral("BEGIN"));
     try {
-        run(conn, sqlResource(QStringLiteral("db/role_password_table.sql")));
+        detail::execChecked(conn, sqlResource(QStringLiteral("db/role_password_table.sql")));
         copyPassword(conn, password);
-        run(conn, sqlResource(QStringLiteral("db/role_enable.sql")));
-        run(conn, QStringLiteral("COMMIT"));
+        detail::execChecked(conn, sqlResource(QStringLiteral("db/role_enable.sql")));
+        detail::execChecked(conn, QStringLiteral("COMMIT"));
     } catch (...) {
         // The copied row goes with the rolled back transaction.
         if (PQstatus(conn) == CONNECTION_OK)
@@ -134,7 +112,7 @@ void enableByCopy(pg_conn* conn, const QString& password)
 void enableErpRole(pg_conn* conn, const QString& password)
 {
     if (const std::optional<Challenge> c = challenge(conn))
-        select(conn, sqlResource(QStringLiteral("db/role_prove.sql")), {proof(password, *c)});
+        detail::execChecked(conn, sqlResource(QStringLiteral("db/role_prove.sql")), {proof(password, *c)});
     else
         enableByCopy(conn, password);
 }
