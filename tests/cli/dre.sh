@@ -26,9 +26,12 @@ assert d["lucro_liquido"]["LUCRO_LIQUIDO"] == lb + expenses, (d["lucro_liquido"]
 PY
 grep -q '"VALOR_TOTAL":[0-9-]' "$json" || fail "numbers are not written as JSON numbers"
 
-# The printed report: the same run as a PDF, checked through its text.
+# The printed report: the same run as a PDF, checked through its text,
+# written beside every other format (the tables of a workbook or CSV read
+# the statements to their end, and the PDF must not care).
 pdf=$scratch/CTB003.pdf
-expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --json "$json" --pdf "$pdf"
+expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --json "$json" --pdf "$pdf" \
+  --xlsx "$scratch/all.xlsx" --csv "$scratch/all.csv" --print-sql "$scratch/all.sql"
 command -v pdftotext >/dev/null || fail "pdftotext is missing (poppler-utils)"
 pdftotext -layout "$pdf" "$scratch/dre.txt"
 python3 - "$json" "$scratch/dre.txt" <<'PY'

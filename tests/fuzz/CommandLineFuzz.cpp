@@ -11,28 +11,33 @@
 #include <cstdint>
 
 using namespace zepra::cli;
+using zepra::reports::InvalidArguments;
+using zepra::reports::OptionSpec;
+using zepra::reports::ReportArguments;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QStringList args =
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    // Every option of the single income statement and balance sheet, none required.
+    const QList<OptionSpec> options{{"empresa", "N", false, ""},   {"de", "D", false, ""},
+                                    {"ate", "D", false, ""},       {"data-base", "D", false, ""},
+                                    {"pdf", "FILE", false, ""},    {"json", "FILE", false, ""},
+                                    {"objeto-custo", nullptr, false, ""}};
     try {
-        const CommandLine line(args,
-                               {QStringLiteral("empresa"), QStringLiteral("de"), QStringLiteral("ate"),
-                                QStringLiteral("data-base"), QStringLiteral("pdf"), QStringLiteral("json")},
-                               {QStringLiteral("objeto-custo")});
+        const ReportArguments line = parseOptions(args, options);
         try {
             const double company = line.company();
             FUZZ_CHECK(company >= 0 && std::floor(company) == company);
             const QString text = companyText(company);
             FUZZ_CHECK(!text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('.')));
             FUZZ_CHECK(text.toLongLong() == qint64(company));
-        } catch (const UsageError&) {
+        } catch (const InvalidArguments&) {
         }
         for (const char* name : {"de", "ate", "data-base"}) {
             try {
                 FUZZ_CHECK(line.date(QString::fromLatin1(name)).isValid());
-            } catch (const UsageError&) {
+            } catch (const InvalidArguments&) {
             }
         }
     } catch (const UsageError&) {

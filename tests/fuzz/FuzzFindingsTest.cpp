@@ -1,7 +1,7 @@
 // Inputs the fuzz harnesses found or that their invariants are built on,
 // kept as ordinary tests so that the fault cannot come back unnoticed.
 
-#include "Command.h"
+#include "reports/catalog/ReportArguments.h"
 
 #include "platform/db/ParameterExpander.h"
 #include "platform/report/Decimal.h"
@@ -56,27 +56,25 @@ TEST(FuzzFindings, PlaceholdersStandApart)
 // fuzz_command_line: company codes print whole, dates must exist.
 TEST(FuzzFindings, CompanyCodesAndDatesFromTheCommandLine)
 {
-    using zepra::cli::CommandLine;
-    using zepra::cli::UsageError;
-    const QStringList options{QStringLiteral("empresa"), QStringLiteral("de")};
-    EXPECT_EQ(zepra::cli::companyText(CommandLine({QStringLiteral("--empresa"), QStringLiteral("1000000")}, options, {})
-                                          .company()),
+    using zepra::reports::InvalidArguments;
+    using zepra::reports::ReportArguments;
+    const auto with = [](const char* name, const QString& value) {
+        ReportArguments arguments;
+        arguments.set(QLatin1String(name), value);
+        return arguments;
+    };
+    EXPECT_EQ(zepra::reports::companyText(with("empresa", QStringLiteral("1000000")).company()),
               QStringLiteral("1000000"));
-    EXPECT_EQ(zepra::cli::companyText(2147483647.0), QStringLiteral("2147483647"));
+    EXPECT_EQ(zepra::reports::companyText(2147483647.0), QStringLiteral("2147483647"));
     for (const char* bad : {"-1", "1e6", "1.5", "", "99999999999"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(CommandLine({QStringLiteral("--empresa"), QString::fromLatin1(bad)}, options, {}).company(),
-                     UsageError);
+        EXPECT_THROW(with("empresa", QString::fromLatin1(bad)).company(), InvalidArguments);
     }
     for (const char* bad : {"29/02/2025", "31/04/2026", "00/01/2026", "1/1/2026"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(CommandLine({QStringLiteral("--de"), QString::fromLatin1(bad)}, options, {})
-                         .date(QStringLiteral("de")),
-                     UsageError);
+        EXPECT_THROW(with("de", QString::fromLatin1(bad)).date(QStringLiteral("de")), InvalidArguments);
     }
-    EXPECT_EQ(CommandLine({QStringLiteral("--de"), QStringLiteral("29/02/2024")}, options, {})
-                  .date(QStringLiteral("de")),
-              QDate(2024, 2, 29));
+    EXPECT_EQ(with("de", QStringLiteral("29/02/2024")).date(QStringLiteral("de")), QDate(2024, 2, 29));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDate>
+#include "reports/catalog/ReportArguments.h"
+#include "reports/catalog/ReportDescriptor.h"
+
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -17,32 +17,19 @@ enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, Interrupted = 130 }
 // A mistake in the command line; the message says which.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const QString& message);
 };
 
-// The options after the command name: "--name value" pairs and "--flag"
-// switches, each allowed once and only when the command knows it.
-class CommandLine {
-public:
-    CommandLine(const QStringList& args, const QStringList& valueOptions,
-                const QStringList& switches); // throws UsageError
+// The options after the command's words, read against the options the
+// command takes: "--name value" pairs and "--switch" switches, each allowed
+// once; the required ones and one of each choice must be there.
+reports::ReportArguments parseOptions(const QStringList& args,
+                                      const QList<reports::OptionSpec>& options); // throws UsageError
 
-    bool has(const QString& name) const { return m_values.contains(name); }
-    QString value(const QString& name) const { return m_values.value(name); }
-    QString required(const QString& name) const;     // throws UsageError
-    double company() const;                          // --empresa, throws UsageError
-    // --empresa "1,2,5" (repeats dropped, order kept); throws UsageError.
-    QList<double> companies() const;
-    // --jobs, how many reports run at once: a whole number from 1; 1 when
-    // not given. Throws UsageError.
-    int jobs() const;
-    QDate date(const QString& name) const;           // DD/MM/AAAA, throws UsageError
+// --jobs: how many reports (or parts of one) run at once, a whole number
+// from 1; 1 when not given. Throws UsageError.
+int jobsOption(const reports::ReportArguments& args);
 
-private:
-    QMap<QString, QString> m_values;
-};
-
-// A company code as messages show it: all its digits, never exponent form.
-QString companyText(double code);
+using reports::companyText;
 
 } // namespace zepra::cli

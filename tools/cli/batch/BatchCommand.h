@@ -1,18 +1,15 @@
 #pragma once
 
+#include "reports/catalog/ReportDescriptor.h"
+
+#include <QStringList>
+
 namespace zepra::cli {
 
-class CommandLine;
-
-// ctb-report dre (--empresa N,N,... | --todas) --meses MM/AAAA-MM/AAAA --saida DIR
-//                [--objeto-custo] [--pdf] [--xlsx] [--csv] [--json] [--jobs N]
-// One income statement per company and whole month.
-int runIncomeStatementBatch(const CommandLine& args);
-
-// ctb-report balanco (--empresa N,N,... | --todas)
-//                    (--datas DD/MM/AAAA,... | --fins-de-mes MM/AAAA-MM/AAAA) --saida DIR
-//                    [--pdf] [--xlsx] [--csv] [--json] [--jobs N]
-// One balance sheet per company and base date.
-int runBalanceSheetBatch(const CommandLine& args);
+// ctb-report <report> (--empresa N,N,... | --todas) <periods> --saida DIR
+//            [--pdf] [--xlsx] [--csv] [--json] [--jobs N]
+// One report per company and period, each run by a worker on a connection of
+// its own, all at one snapshot; a line as each ends and a summary.
+int runBatch(const reports::ReportDescriptor& report, const QStringList& args);
 
 } // namespace zepra::cli

@@ -22,25 +22,26 @@ QStringList WorkersSnapshot::workerOptions() const
             m_shared.moment.toString(Qt::ISODateWithMs)};
 }
 
-std::optional<db::SharedSnapshot> sharedSnapshotOption(const CommandLine& args)
+std::optional<db::SharedSnapshot> sharedSnapshotOption(const reports::ReportArguments& args)
 {
     if (!args.has(kSnapshot) && !args.has(kMoment))
         return std::nullopt;
-    const QString id = args.required(kSnapshot);
-    const QString momentText = args.required(kMoment);
+    if (!args.has(kSnapshot) || !args.has(kMoment))
+        throw UsageError(QStringLiteral("--snapshot and --momento go together"));
+    const QString id = args.value(kSnapshot);
+    const QString momentText = args.value(kMoment);
     if (!db::SharedSnapshot::isWellFormedId(id))
         throw UsageError(QStringLiteral("--snapshot takes an identifier as the server exports it, "
-                                        "not '%1'").arg(id).toStdString());
+                                        "not '%1'").arg(id));
     const QDateTime moment = QDateTime::fromString(momentText, Qt::ISODateWithMs);
     if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
         throw UsageError(QStringLiteral("--momento takes the snapshot's time as ISO 8601 with its offset "
                                         "(2026-03-31T17:04:05.120-03:00), not '%1'")
-                             .arg(momentText)
-                             .toStdString());
+                             .arg(momentText));
     return db::SharedSnapshot{id, moment};
 }
 
-WorkerSnapshotScope::WorkerSnapshotScope(const CommandLine& args)
+WorkerSnapshotScope::WorkerSnapshotScope(const reports::ReportArguments& args)
 {
     if (const std::optional<db::SharedSnapshot> snapshot = sharedSnapshotOption(args))
         m_transaction.emplace(QStringLiteral("Data_Base"), *snapshot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ReportTransaction.h"
+#include "reports/catalog/ReportArguments.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -8,8 +9,6 @@
 #include <optional>
 
 namespace zepra::cli {
-
-class CommandLine;
 
 // One moment of the database for a run spread over worker processes.
 //
@@ -37,7 +36,7 @@ private:
 // The snapshot a worker's command line names; empty when it names none.
 // Throws UsageError for one option without the other, a malformed
 // identifier or a moment that is not ISO 8601 with its offset.
-std::optional<db::SharedSnapshot> sharedSnapshotOption(const CommandLine& args);
+std::optional<db::SharedSnapshot> sharedSnapshotOption(const reports::ReportArguments& args);
 
 // While it lives, the reports of a worker read the snapshot its command line
 // names: a transaction of its own at that snapshot, inside of which the
@@ -46,7 +45,7 @@ std::optional<db::SharedSnapshot> sharedSnapshotOption(const CommandLine& args);
 // has ended, so that the worker fails rather than read another moment.
 class WorkerSnapshotScope {
 public:
-    explicit WorkerSnapshotScope(const CommandLine& args);
+    explicit WorkerSnapshotScope(const reports::ReportArguments& args);
 
 private:
     std::optional<db::ReportTransaction> m_transaction;

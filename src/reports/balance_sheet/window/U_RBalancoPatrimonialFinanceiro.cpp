@@ -5,6 +5,7 @@
 #include "forms/drill/DocumentListDialog.h"
 #include "forms/preview/U_Preview.h"
 #include "reports/balance_sheet/drill/BalanceSheetDocuments.h"
+#include "reports/balance_sheet/export/BalanceSheetResult.h"
 #include "forms/run/ReportRun.h"
 #include "platform/app/SilentAbort.h"
 #include "platform/figures/FigureWriters.h"
@@ -107,14 +108,12 @@ void TF_RBalancoPatrimonialFinanceiro::B_ExportarClick(QObject* Sender)
 {
     TF_Print_Form5::B_ExportarClick(Sender);
     runStatement();
-    // The figures of this run, with the parameters as they were when it ran.
-    const QString empresa = empresaListada();
-    const QString dataBase = Edt_DataBase->text();
-    exportar_relatorio(ppReport(), [this, empresa, dataBase] {
-        return figures::figureWorkbook(
-            balanceSheetHeading(empresa, dataBase, data::UsuarioBanco(), QDateTime::currentDateTime(),
-                                m_statement.moment()),
-            {balanceSheetFigures(Qr_Relatorio())});
+    // The figures of this run, with the parameters as they were when it ran,
+    // as the command line writes them.
+    exportar_relatorio(ppReport(), [this, empresa = empresaListada(), dataBase = Edt_DataBase->date()] {
+        BalanceSheetResult result(m_statement, dataBase);
+        return figures::figureWorkbook(result.heading({empresa, data::UsuarioBanco(), QDateTime::currentDateTime()}),
+                                       result.figureTables());
     });
 }
 

@@ -1,8 +1,8 @@
 #include "ComparativeFigures.h"
 
+#include "platform/figures/JsonText.h"
+
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace zepra::reports::income_statement::comparative {
 
@@ -17,14 +17,6 @@ FigureCell numberCell(const std::optional<Decimal>& value, bool bold)
 {
     return value ? FigureCell::number(*value, NumberStyle::Amount, bold)
                  : FigureCell::number(QString(), NumberStyle::Amount, bold);
-}
-
-// A JSON string: Qt's writer escapes it inside an array whose brackets come
-// off again.
-QByteArray jsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
 }
 
 QByteArray jsonNumber(const std::optional<Decimal>& value)
@@ -96,15 +88,15 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
 {
     QByteArray out = "{\"empresa\":" + QByteArray::number(statement.codigoEmpresa, 'g', 15);
     out += ",\"momento\":"
-           + (statement.moment.isValid() ? jsonString(statement.moment.toString(Qt::ISODateWithMs)) : QByteArray("null"));
-    out += ",\"dataInicial\":" + jsonString(statement.months.firstDay().toString(Qt::ISODate));
-    out += ",\"dataFinal\":" + jsonString(statement.months.lastDay().toString(Qt::ISODate));
+           + figures::JsonText::moment(statement.moment);
+    out += ",\"dataInicial\":" + figures::JsonText::string(statement.months.firstDay().toString(Qt::ISODate));
+    out += ",\"dataFinal\":" + figures::JsonText::string(statement.months.lastDay().toString(Qt::ISODate));
     out += ",\"meses\":[";
     for (int m = 0; m < statement.columns.size(); ++m) {
         const MonthColumn& column = statement.columns[m];
         if (m > 0)
             out += ',';
-        out += "{\"mes\":" + jsonString(column.month.toString(QStringLiteral("yyyy-MM")))
+        out += "{\"mes\":" + figures::JsonText::string(column.month.toString(QStringLiteral("yyyy-MM")))
                + ",\"comDados\":" + (column.hasData ? "true" : "false") + '}';
     }
     out += "],\"linhas\":[";
@@ -113,9 +105,9 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
         if (!first)
             out += ',';
         first = false;
-        out += "{\"campo\":" + jsonString(QLatin1String(line.field)) + ",\"linha\":"
-            + jsonString(QCoreApplication::translate("ComparativeIncomeStatement", line.name))
-            + ",\"sinal\":" + jsonString(QLatin1String(line.sign)) + ",\"meses\":[";
+        out += "{\"campo\":" + figures::JsonText::string(QLatin1String(line.field)) + ",\"linha\":"
+            + figures::JsonText::string(QCoreApplication::translate("ComparativeIncomeStatement", line.name))
+            + ",\"sinal\":" + figures::JsonText::string(QLatin1String(line.sign)) + ",\"meses\":[";
         for (int m = 0; m < statement.columns.size(); ++m) {
             if (m > 0)
                 out += ',';

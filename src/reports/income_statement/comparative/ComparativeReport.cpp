@@ -147,6 +147,8 @@ ComparativeReport::ComparativeReport(const ComparativeStatement& statement, bool
     : m_report(QStringLiteral("ppReportComparativo"))
     , m_frame(m_report, comparativeFrame(), std::move(logo))
 {
+    // Amounts the Brazilian way whatever the workstation's settings.
+    m_report.setFormatSettings(report::FormatSettings::brazilian());
     QStringList fields{QStringLiteral("LINHA"), QStringLiteral("SINAL"), QStringLiteral("NEGRITO")};
     for (int m = 0; m < statement.columns.size(); ++m)
         fields << valueField(m) << shareField(m);

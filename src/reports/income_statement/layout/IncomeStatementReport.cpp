@@ -90,6 +90,9 @@ IncomeStatementReport::IncomeStatementReport(const IncomeStatementPipelines& pip
     : m_report(QStringLiteral("ppReport"))
     , m_frame(m_report, incomeStatementFrame(), std::move(logo))
 {
+    // Amounts and dates the Brazilian way whatever the workstation's
+    // settings, on screen, on paper and from the command line.
+    m_report.setFormatSettings(report::FormatSettings::brazilian());
     layOutIncomeStatement(m_report, pipelines);
 
     for (const char* name : {"pplblCodigoObjetoCusto", "pplblDescricaoObjetoCusto",

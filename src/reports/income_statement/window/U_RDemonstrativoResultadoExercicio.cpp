@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/figures/FigureWriters.h"
 #include "reports/income_statement/drill/IncomeStatementDocuments.h"
+#include "reports/income_statement/export/IncomeStatementResult.h"
 #include "reports/income_statement/export/IncomeStatementFigures.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/widgets/CaptionLabel.h"
@@ -191,15 +192,12 @@ void TF_RDemonstrativoResultadoExercicio::B_ExportarClick(QObject* Sender)
 {
     TF_Print_Form5::B_ExportarClick(Sender);
     prepareReport();
-    // The figures of this run, with the parameters as they were when it ran.
-    const bool quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
-    const QString empresa = empresaListada();
-    const QString periodo = periodText(Edt_DataInicial->displayText(), Edt_DataFinal->displayText());
-    exportar_relatorio(ppReport(), [this, quebrarObjetoCusto, empresa, periodo] {
-        return figures::figureWorkbook(
-            incomeStatementHeading(empresa, periodo, data::UsuarioBanco(), QDateTime::currentDateTime(),
-                                   m_chain.moment()),
-            incomeStatementFigures(m_chain, quebrarObjetoCusto));
+    // The figures of this run, with the parameters as they were when it ran,
+    // as the command line writes them.
+    exportar_relatorio(ppReport(), [this, ran = request(), empresa = empresaListada()] {
+        IncomeStatementResult result(m_chain, ran);
+        return figures::figureWorkbook(result.heading({empresa, data::UsuarioBanco(), QDateTime::currentDateTime()}),
+                                       result.figureTables());
     });
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "reports/income_statement/comparative/ComparativeStatement.h"
+#include "ComparativeStatement.h"
 
 #include <QByteArray>
 
-namespace zepra::cli {
+namespace zepra::reports::income_statement::comparative {
 
 // A month's column of the comparison as a worker hands it to the process
 // that puts the comparison together: JSON with the month, whether it had
 // movements, and every figure as its exact decimal text (null when empty),
 // so that the figures arrive digit for digit as the worker read them.
-QByteArray monthColumnText(const reports::income_statement::comparative::MonthColumn& column);
+QByteArray monthColumnText(const MonthColumn& column);
 
 // Throws std::runtime_error for text that is not such a column.
-reports::income_statement::comparative::MonthColumn monthColumnFromText(const QByteArray& text);
+MonthColumn monthColumnFromText(const QByteArray& text);
 
-} // namespace zepra::cli
+} // namespace zepra::reports::income_statement::comparative

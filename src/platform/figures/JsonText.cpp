@@ -1,11 +1,11 @@
-#include "JsonRows.h"
+#include "JsonText.h"
 
 #include "platform/db/Query.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace zepra::cli {
+namespace zepra::figures {
 
 QByteArray JsonText::string(const QString& text)
 {
@@ -70,4 +70,4 @@ QByteArray JsonText::rows(db::Query& query)
     return out + ']';
 }
 
-} // namespace zepra::cli
+} // namespace zepra::figures

@@ -5,10 +5,8 @@
 
 #include <stdexcept>
 
-namespace zepra::cli {
+namespace zepra::reports::income_statement::comparative {
 
-using namespace reports::income_statement;
-using namespace reports::income_statement::comparative;
 
 QByteArray monthColumnText(const MonthColumn& column)
 {
@@ -51,4 +49,4 @@ MonthColumn monthColumnFromText(const QByteArray& text)
     return column;
 }
 
-} // namespace zepra::cli
+} // namespace zepra::reports::income_statement::comparative

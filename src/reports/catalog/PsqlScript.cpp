@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace zepra::cli {
+namespace zepra::reports {
 
 namespace {
 
@@ -46,7 +46,7 @@ QByteArray psqlValue(const db::Value& value)
 
 } // namespace
 
-QByteArray psqlScript(std::initializer_list<const db::Query*> queries)
+QByteArray psqlScript(const QList<const db::Query*>& queries)
 {
     QByteArray out = db::ReportTransaction::beginStatement().toLower() + ";\n";
     for (const QString& setting : db::ReportTransaction::settings())
@@ -62,4 +62,4 @@ QByteArray psqlScript(std::initializer_list<const db::Query*> queries)
     return out;
 }
 
-} // namespace zepra::cli
+} // namespace zepra::reports

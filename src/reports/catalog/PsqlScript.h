@@ -2,13 +2,13 @@
 
 #include <QByteArray>
 
-#include <initializer_list>
+#include <QList>
 
 namespace zepra::db {
 class Query;
 }
 
-namespace zepra::cli {
+namespace zepra::reports {
 
 // The statements a report has just run, as a psql script that runs them
 // again exactly so (the text as sent, every parameter set to the value it
@@ -16,6 +16,6 @@ namespace zepra::cli {
 // statements cost without the program around them. Parameters become psql
 // variables, which psql substitutes for ":name" as the server's parameters
 // would be; each value is a typed literal, quoted for psql and for SQL.
-QByteArray psqlScript(std::initializer_list<const db::Query*> queries);
+QByteArray psqlScript(const QList<const db::Query*>& queries);
 
-} // namespace zepra::cli
+} // namespace zepra::reports

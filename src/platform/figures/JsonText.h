@@ -8,7 +8,7 @@ namespace zepra::db {
 class Query;
 }
 
-namespace zepra::cli {
+namespace zepra::figures {
 
 // JSON text of query rows. The rows are put together here, because numbers
 // must appear exactly as the database wrote them ("1234.50"), never through
@@ -27,4 +27,4 @@ public:
     static QByteArray rows(zepra::db::Query& query);
 };
 
-} // namespace zepra::cli
+} // namespace zepra::figures

@@ -1,0 +1,160 @@
+#include "Descriptors.h"
+
+#include "reports/income_statement/comparative/ComparativeReport.h"
+#include "reports/income_statement/comparative/ComparativeResult.h"
+#include "reports/income_statement/comparative/MonthColumnText.h"
+#include "reports/income_statement/statements/IncomeStatementChain.h"
+
+namespace zepra::reports {
+
+using namespace income_statement::comparative;
+
+namespace {
+
+const QString kEmpresa = QStringLiteral("empresa");
+const QString kMeses = QStringLiteral("meses");
+const QString kSemAv = QStringLiteral("sem-av");
+
+QString monthsText(QDate first, QDate last)
+{
+    const QString format = QStringLiteral("MM/yyyy");
+    return first.toString(format) + QLatin1Char('-') + last.toString(format);
+}
+
+// One month's column, read by a worker.
+class MonthPart final : public ReportPart {
+public:
+    MonthPart(double company, QDate month)
+        : m_company(company)
+        , m_month(month)
+    {
+    }
+
+    double company() const override { return m_company; }
+    QByteArray run() const override { return monthColumnText(ComparativeRunner().runMonth(m_company, m_month)); }
+
+private:
+    double m_company;
+    QDate m_month;
+};
+
+class ComparativeReportRequest final : public ReportRequest {
+public:
+    ComparativeReportRequest(ComparativeRequest request, bool analiseVertical, QStringList selector)
+        : m_request(request)
+        , m_analiseVertical(analiseVertical)
+        , m_selector(std::move(selector))
+    {
+    }
+
+    double company() const override { return *m_request.codigoEmpresa; }
+
+    ReportArguments arguments() const override
+    {
+        ReportArguments arguments;
+        arguments.set(kEmpresa, companyText(company()));
+        arguments.set(kMeses, monthsText(m_request.months.firstDay(), m_request.months.month(m_request.months.count - 1)));
+        if (!m_analiseVertical)
+            arguments.set(kSemAv);
+        return arguments;
+    }
+
+    QString periodKey() const override
+    {
+        const QString format = QStringLiteral("yyyy-MM");
+        return m_request.months.firstDay().toString(format) + QLatin1Char('_')
+               + m_request.months.lastDay().toString(format);
+    }
+
+    std::unique_ptr<ReportResult> run(const RunSettings& settings) const override
+    {
+        ComparativeStatement statement = settings.jobs > 1 && settings.workers
+                                             ? inWorkers(*settings.workers, settings.jobs)
+                                             : ComparativeRunner().run(m_request, {}, settings.step);
+        if (statement.isEmpty())
+            return nullptr;
+        return std::make_unique<ComparativeResult>(std::move(statement), m_analiseVertical);
+    }
+
+private:
+    // Each month's chain in a worker of its own, on a connection of its
+    // own, at the launcher's snapshot; the columns come back as text and
+    // are put together as run() puts them together.
+    ComparativeStatement inWorkers(WorkerLauncher& workers, int jobs) const
+    {
+        QList<QStringList> parts;
+        for (int m = 0; m < m_request.months.count; ++m) {
+            ReportArguments part;
+            part.set(kEmpresa, companyText(company()));
+            part.set(kMeses, monthsText(m_request.months.month(m), m_request.months.month(m)));
+            parts.append(m_selector + QStringList{QStringLiteral("--parte")} + part.toCommandLine());
+        }
+        const QList<QByteArray> outputs =
+            workers.run(parts, jobs, [this](int m) { return monthHeading(m_request.months.month(m)); });
+        QList<MonthColumn> columns;
+        for (const QByteArray& output : outputs)
+            columns.append(monthColumnFromText(output));
+        return comparativeOf(company(), m_request.months, std::move(columns), workers.moment());
+    }
+
+    ComparativeRequest m_request;
+    bool m_analiseVertical;
+    QStringList m_selector;
+};
+
+} // namespace
+
+QString ComparativeDescriptor::code() const
+{
+    return ComparativeReport::reportCode();
+}
+
+QString ComparativeDescriptor::summary() const
+{
+    return QCoreApplication::translate("ReportOptions",
+                                       "the income statement's months side by side, with their total");
+}
+
+QList<OptionSpec> ComparativeDescriptor::options() const
+{
+    return {
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
+        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "2 to 12 whole months")},
+        {"sem-av", nullptr, false,
+         QT_TRANSLATE_NOOP("ReportOptions", "without the vertical analysis (each line's share of the net revenue)")},
+    };
+}
+
+QList<OutputFormat> ComparativeDescriptor::formats() const
+{
+    return {OutputFormat::Pdf, OutputFormat::Xlsx, OutputFormat::Json};
+}
+
+std::unique_ptr<ReportRequest> ComparativeDescriptor::request(const ReportArguments& arguments) const
+{
+    ComparativeRequest request;
+    request.codigoEmpresa = arguments.company();
+    request.months = monthRangeOption(arguments, kMeses, MonthRange::kFewest, MonthRange::kMost);
+    return std::make_unique<ComparativeReportRequest>(request, !arguments.has(kSemAv), selector());
+}
+
+QString ComparativeDescriptor::noDataMessage() const
+{
+    return income_statement::IncomeStatementChain::noDataMessage();
+}
+
+QList<OptionSpec> ComparativeDescriptor::partOptions() const
+{
+    return {
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
+        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "the one month of the column")},
+    };
+}
+
+std::unique_ptr<ReportPart> ComparativeDescriptor::part(const ReportArguments& arguments) const
+{
+    const double company = arguments.company();
+    return std::make_unique<MonthPart>(company, monthRangeOption(arguments, kMeses, 1, 1).first);
+}
+
+} // namespace zepra::reports

@@ -1,0 +1,114 @@
+#include "ReportArguments.h"
+
+#include <QCoreApplication>
+
+namespace zepra::reports {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ReportArguments", text);
+}
+
+double companyCode(const QString& text, const QString& mistake)
+{
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok);
+    if (!ok || code < 0)
+        throw InvalidArguments(mistake);
+    return code;
+}
+
+} // namespace
+
+InvalidArguments::InvalidArguments(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+QString ReportArguments::required(const QString& name) const
+{
+    if (!has(name) || value(name).isEmpty())
+        throw InvalidArguments(tr("--%1 is required").arg(name));
+    return value(name);
+}
+
+double ReportArguments::company() const
+{
+    return companyCode(required(QStringLiteral("empresa")),
+                       tr("--empresa takes a company code (a whole number); several companies, as in "
+                          "--empresa 1,2,5, need --saida DIR"));
+}
+
+QList<double> ReportArguments::companies() const
+{
+    QList<double> codes;
+    for (const QString& part : required(QStringLiteral("empresa")).split(QLatin1Char(','))) {
+        const double code =
+            companyCode(part, tr("--empresa takes company codes separated by commas, as in 1,2,5"));
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+QDate ReportArguments::date(const QString& name) const
+{
+    const QString text = required(name);
+    const QDate d = QDate::fromString(text, kDateFormat);
+    if (!d.isValid())
+        throw InvalidArguments(tr("--%1 takes a date as DD/MM/AAAA, not '%2'").arg(name, text));
+    return d;
+}
+
+QList<QDate> ReportArguments::dates(const QString& name) const
+{
+    QList<QDate> list;
+    for (const QString& part : required(name).split(QLatin1Char(','))) {
+        const QDate date = QDate::fromString(part.trimmed(), kDateFormat);
+        if (!date.isValid())
+            throw InvalidArguments(
+                tr("--%1 takes dates as DD/MM/AAAA separated by commas, not '%2'").arg(name, part));
+        if (!list.contains(date))
+            list.append(date);
+    }
+    return list;
+}
+
+int ReportArguments::positive(const QString& name, int fallback) const
+{
+    if (!has(name))
+        return fallback;
+    bool ok = false;
+    const int n = value(name).toInt(&ok);
+    if (!ok || n < 1)
+        throw InvalidArguments(tr("--%1 takes a whole number from 1").arg(name));
+    return n;
+}
+
+QStringList ReportArguments::toCommandLine() const
+{
+    QStringList line;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        line << QLatin1String("--") + it.key();
+        if (!it.value().isEmpty())
+            line << it.value();
+    }
+    return line;
+}
+
+QString dateText(const QDate& date)
+{
+    return date.toString(kDateFormat);
+}
+
+QString companyText(double code)
+{
+    return QString::number(code, 'f', 0);
+}
+
+} // namespace zepra::reports

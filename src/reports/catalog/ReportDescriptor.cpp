@@ -1,0 +1,104 @@
+#include "ReportDescriptor.h"
+
+#include <QCoreApplication>
+
+namespace zepra::reports {
+
+namespace {
+
+QString optionText(const OptionSpec& option)
+{
+    QString text = QLatin1String("--") + QLatin1String(option.name);
+    if (!option.isSwitch())
+        text += QLatin1Char(' ') + QLatin1String(option.value);
+    return text;
+}
+
+} // namespace
+
+void checkChoices(const QList<OptionSpec>& options, const ReportArguments& arguments)
+{
+    QList<int> choices;
+    for (const OptionSpec& option : options)
+        if (option.choice != 0 && !choices.contains(option.choice))
+            choices.append(option.choice);
+    for (const int choice : choices) {
+        QStringList alternatives;
+        int given = 0;
+        for (const OptionSpec& option : options) {
+            if (option.choice != choice)
+                continue;
+            alternatives.append(optionText(option));
+            given += arguments.has(QLatin1String(option.name)) ? 1 : 0;
+        }
+        if (given != 1)
+            throw InvalidArguments(QCoreApplication::translate("ReportArguments", "give either %1")
+                                       .arg(alternatives.join(QCoreApplication::translate("ReportArguments",
+                                                                                           " or "))));
+    }
+}
+
+QList<ReportArguments> ReportDescriptor::periods(const ReportArguments&) const
+{
+    return {};
+}
+
+std::unique_ptr<ReportPart> ReportDescriptor::part(const ReportArguments&) const
+{
+    return nullptr;
+}
+
+QStringList ReportDescriptor::selector() const
+{
+    QStringList words{command()};
+    if (!view().isEmpty())
+        words << QLatin1String("--") + view();
+    return words;
+}
+
+const ReportDescriptor* findReport(const QString& command, const QString& view)
+{
+    for (const ReportDescriptor* descriptor : reportCatalog())
+        if (descriptor->command() == command && descriptor->view() == view)
+            return descriptor;
+    return nullptr;
+}
+
+const char* formatName(OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Pdf:
+        return "pdf";
+    case OutputFormat::Xlsx:
+        return "xlsx";
+    case OutputFormat::Csv:
+        return "csv";
+    case OutputFormat::Json:
+        return "json";
+    case OutputFormat::PsqlScript:
+        return "print-sql";
+    }
+    return "";
+}
+
+const char* formatHelp(OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Pdf:
+        return QT_TRANSLATE_NOOP("ReportOptions", "the report as printed, as a PDF file");
+    case OutputFormat::Xlsx:
+        return QT_TRANSLATE_NOOP("ReportOptions", "the figures as a workbook, a sheet per table");
+    case OutputFormat::Csv:
+        return QT_TRANSLATE_NOOP("ReportOptions",
+                                 "the figures as CSV (';' and decimal commas), one file per table, "
+                                 "named FILE_<table>.csv when there are several");
+    case OutputFormat::Json:
+        return QT_TRANSLATE_NOOP("ReportOptions", "the rows as JSON, numbers exactly as the server wrote them");
+    case OutputFormat::PsqlScript:
+        return QT_TRANSLATE_NOOP("ReportOptions",
+                                 "the statements as run, with their parameters, as a psql script");
+    }
+    return "";
+}
+
+} // namespace zepra::reports

@@ -1,0 +1,48 @@
+#include "ReportOutputs.h"
+
+#include "PsqlScript.h"
+
+#include "platform/figures/FigureWriters.h"
+#include "platform/files/OutputTransaction.h"
+
+#include <optional>
+
+namespace zepra::reports {
+
+void ReportOutputs::write(ReportResult& result, const OutputContext& context,
+                          files::OutputTransaction& outputs) const
+{
+    // Workbook and CSV files share the tables, made once.
+    std::optional<QList<figures::FigureTable>> tables;
+    const auto figureTables = [&]() -> const QList<figures::FigureTable>& {
+        if (!tables)
+            tables = result.figureTables();
+        return *tables;
+    };
+    for (const auto& [format, path] : m_files) {
+        switch (format) {
+        case OutputFormat::PsqlScript:
+            outputs.write(path, psqlScript(result.statements()));
+            break;
+        case OutputFormat::Json:
+            outputs.write(path, result.json());
+            break;
+        case OutputFormat::Xlsx:
+            outputs.write(path, figures::figureWorkbook(result.heading(context), figureTables()));
+            break;
+        case OutputFormat::Csv: {
+            const QList<figures::FigureTable>& all = figureTables();
+            const QStringList paths = figures::figureCsvPaths(all, path);
+            const figures::FigureHeading heading = result.heading(context);
+            for (qsizetype i = 0; i < all.size(); ++i)
+                outputs.write(paths[i], figures::figureCsv(heading, all[i]));
+            break;
+        }
+        case OutputFormat::Pdf:
+            result.writePdf(outputs.add(path), context);
+            break;
+        }
+    }
+}
+
+} // namespace zepra::reports

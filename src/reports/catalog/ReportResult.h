@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/figures/FigureTable.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace zepra::db {
+class Query;
+}
+
+namespace zepra::reports {
+
+// Who a report's outputs are for, as the page frame and the tables' heading
+// print it: the company as the user's list names it, the database user and
+// when the outputs were made.
+struct OutputContext {
+    QString empresa;
+    QString usuario;
+    QDateTime emissao;
+    // The company's logo for the page frame, read when a page is printed.
+    std::function<QImage()> logo{};
+};
+
+// A report that has run: everything its outputs are made of. One
+// implementation per report and view; the command line, a batch's workers
+// and the windows' export all write through it, so a report's PDF, workbook,
+// CSV and JSON come from one place.
+//
+// The figures come from statements the result keeps open: the methods read
+// them from their first row, and are not for two threads at once.
+class ReportResult {
+public:
+    virtual ~ReportResult() = default;
+
+    // The server's time of the snapshot the figures show.
+    virtual QDateTime moment() const = 0;
+    // The heading over every table of figures.
+    virtual figures::FigureHeading heading(const OutputContext& context) const = 0;
+    // The figures as tables: a workbook's sheets, one CSV file each.
+    virtual QList<figures::FigureTable> figureTables() = 0;
+    // The report as JSON, one document ending in a line break.
+    virtual QByteArray json() = 0;
+    // The report as printed, with its own number format, as a PDF.
+    virtual void writePdf(QIODevice& pdf, const OutputContext& context) = 0;
+    // The statements as run, for a psql script; empty when the report is
+    // put together from several runs and has none of its own.
+    virtual QList<const db::Query*> statements() const { return {}; }
+};
+
+} // namespace zepra::reports

@@ -1,0 +1,82 @@
+#include "ReportRuns.h"
+
+#include "CliSession.h"
+#include "Command.h"
+#include "workers/Interruption.h"
+#include "workers/ProcessLauncher.h"
+#include "workers/SharedSnapshot.h"
+
+#include "data/CompanyList.h"
+#include "data/SessionQueries.h"
+#include "platform/files/OutputTransaction.h"
+#include "reports/catalog/ReportOutputs.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <optional>
+
+namespace zepra::cli {
+
+namespace {
+
+reports::ReportOutputs outputFiles(const reports::ReportDescriptor& report, const reports::ReportArguments& args)
+{
+    reports::ReportOutputs outputs;
+    for (const reports::OutputFormat format : report.formats()) {
+        const QString option = QLatin1String(reports::formatName(format));
+        if (args.has(option))
+            outputs.add(format, args.value(option));
+    }
+    return outputs;
+}
+
+} // namespace
+
+int runSingle(const reports::ReportDescriptor& report, const QStringList& commandLine)
+{
+    const reports::ReportArguments args = parseOptions(commandLine, modeOptions(report, Mode::Single));
+    // Every refusal of the request before logging in: a mistake in the
+    // command line.
+    const std::unique_ptr<reports::ReportRequest> request = report.request(args);
+    const int jobs = jobsOption(args);
+    sharedSnapshotOption(args);
+    const reports::ReportOutputs outputs = outputFiles(report, args);
+
+    const CliSession session(request->company());
+    const WorkerSnapshotScope sharedMoment(args);
+    std::optional<ProcessLauncher> workers;
+    if (jobs > 1)
+        workers.emplace();
+    const std::unique_ptr<reports::ReportResult> result =
+        request->run({jobs, workers ? &*workers : nullptr, {}});
+    if (!result) {
+        std::fprintf(stderr, "%s\n", qPrintable(report.noDataMessage()));
+        return NoData;
+    }
+    // Every file or none: the run's outputs are renamed into place together.
+    files::OutputTransaction files;
+    outputs.write(*result,
+                  {session.empresa(), data::UsuarioBanco(), QDateTime::currentDateTime(),
+                   [] { return data::LogotipoEmpresa(); }},
+                  files);
+    // Ctrl+C after the statements: the files are dropped unfinished.
+    Interruption::throwIfRequested();
+    files.commit();
+    return Ok;
+}
+
+int runPart(const reports::ReportDescriptor& report, const QStringList& commandLine)
+{
+    const reports::ReportArguments args = parseOptions(commandLine, modeOptions(report, Mode::Part));
+    const std::unique_ptr<reports::ReportPart> part = report.part(args);
+    sharedSnapshotOption(args);
+    const CliSession session(part->company());
+    const WorkerSnapshotScope sharedMoment(args);
+    const QByteArray text = part->run();
+    Interruption::throwIfRequested();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return Ok;
+}
+
+} // namespace zepra::cli

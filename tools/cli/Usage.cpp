@@ -1,0 +1,121 @@
+#include "Usage.h"
+
+#include "Modes.h"
+
+#include "reports/catalog/ReportDescriptor.h"
+
+#include <QCoreApplication>
+
+namespace zepra::cli {
+
+using reports::OptionSpec;
+using reports::ReportDescriptor;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ReportOptions", text);
+}
+
+QString optionText(const OptionSpec& option)
+{
+    QString text = QLatin1String("--") + QLatin1String(option.name);
+    if (!option.isSwitch())
+        text += QLatin1Char(' ') + QLatin1String(option.value);
+    return text;
+}
+
+// One form of a report on one line: required options bare, optional ones in
+// brackets, each choice as "(--a X | --b)".
+QString formLine(const ReportDescriptor& report, Mode mode)
+{
+    QStringList words{QStringLiteral("ctb-report")};
+    words += report.selector();
+    if (mode == Mode::Part)
+        words << QLatin1String("--") + QLatin1String(kPartSwitch);
+    QList<int> choicesDone;
+    const QList<OptionSpec> options = modeOptions(report, mode);
+    for (const OptionSpec& option : options) {
+        if (mode == Mode::Part && QLatin1String(option.name) == QLatin1String(kPartSwitch))
+            continue;
+        if (option.choice != 0) {
+            if (choicesDone.contains(option.choice))
+                continue;
+            choicesDone.append(option.choice);
+            QStringList alternatives;
+            for (const OptionSpec& other : options)
+                if (other.choice == option.choice)
+                    alternatives.append(optionText(other));
+            words << QLatin1Char('(') + alternatives.join(QStringLiteral(" | ")) + QLatin1Char(')');
+            continue;
+        }
+        words << (option.required ? optionText(option) : QLatin1Char('[') + optionText(option) + QLatin1Char(']'));
+    }
+    // Wrapped under the report's words, as a usage text reads.
+    const int indent = int(QStringLiteral("ctb-report ").size() + report.command().size() + 1);
+    QString text;
+    QString line;
+    for (const QString& word : words) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 96) {
+            text += line + QLatin1Char('\n');
+            line = QString(indent, QLatin1Char(' ')) + word;
+        } else {
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+    }
+    return text + line + QLatin1Char('\n');
+}
+
+QString helpLine(const OptionSpec& option)
+{
+    return QStringLiteral("  %1  %2\n").arg(optionText(option), -24).arg(tr(option.help));
+}
+
+} // namespace
+
+QString usageText()
+{
+    QString text = QCoreApplication::translate("ctb-report", "usage:") + QLatin1Char('\n');
+    QList<QString> explained;
+    QString options;
+    const auto explain = [&](const OptionSpec& option) {
+        const QString key = optionText(option) + QLatin1Char('|') + QLatin1String(option.help);
+        if (!explained.contains(key)) {
+            explained.append(key);
+            options += helpLine(option);
+        }
+    };
+    for (const ReportDescriptor* report : reports::reportCatalog()) {
+        text += QStringLiteral("  # ") + report->summary() + QLatin1Char('\n');
+        text += QStringLiteral("  ") + formLine(*report, Mode::Single);
+        if (report->batches()) {
+            text += QStringLiteral("  # ") + tr("a batch: one report per company and period") + QLatin1Char('\n');
+            text += QStringLiteral("  ") + formLine(*report, Mode::Batch);
+        }
+        for (const Mode mode : {Mode::Single, Mode::Batch, Mode::Part})
+            if (mode == Mode::Single || (mode == Mode::Batch && report->batches())
+                || (mode == Mode::Part && report->spreadsOverWorkers()))
+                for (const OptionSpec& option : modeOptions(*report, mode))
+                    explain(option);
+    }
+    text += QLatin1Char('\n') + QCoreApplication::translate("ctb-report", "options:") + QLatin1Char('\n') + options;
+    text += QLatin1Char('\n')
+            + QCoreApplication::translate("ctb-report", "forms the program's own workers run:") + QLatin1Char('\n');
+    for (const ReportDescriptor* report : reports::reportCatalog())
+        if (report->spreadsOverWorkers())
+            text += QStringLiteral("  ") + formLine(*report, Mode::Part);
+    text += QStringLiteral("  ") + tr("and every single report with --snapshot ID --momento ISO-8601, as a batch's "
+                                      "workers run it") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + tr(
+        "A batch prints a line on standard error as each report ends and a summary at the end.\n"
+        "A report reads one moment of the database, and a comparison or a batch one moment for\n"
+        "all its reports: the outputs name it (the PDF's footer, \"momento\" in the JSON, a\n"
+        "property of the workbook). Ctrl+C cancels the running statements on the server, keeps\n"
+        "no unfinished file and exits with status 130.\n"
+        "Exit status: 0 done, 1 failed, 2 usage, 3 no data for the period (nothing written;\n"
+        "a batch: some had no data and none failed), 130 interrupted.\n");
+    return text;
+}
+
+} // namespace zepra::cli
