@@ -127,7 +127,7 @@ QList<OptionSpec> ComparativeDescriptor::options() const
 
 QList<OutputFormat> ComparativeDescriptor::formats() const
 {
-    return {OutputFormat::Pdf, OutputFormat::Xlsx, OutputFormat::Json};
+    return {OutputFormat::Pdf, OutputFormat::Xlsx, OutputFormat::Csv, OutputFormat::Json};
 }
 
 std::unique_ptr<ReportRequest> ComparativeDescriptor::request(const ReportArguments& arguments) const

@@ -5,7 +5,7 @@
 source "${ZEPRA_SOURCE_DIR:?}/tests/cli/common.sh"
 
 expect_status 0 "$ctb_report" dre --comparativo --empresa 2 --meses 01/2026-03/2026 \
-  --json "$scratch/c.json" --xlsx "$scratch/c.xlsx" --pdf "$scratch/c.pdf"
+  --json "$scratch/c.json" --xlsx "$scratch/c.xlsx" --pdf "$scratch/c.pdf" --csv "$scratch/c.csv"
 expect_status 0 "$ctb_report" dre --empresa 2 --de 01/01/2026 --ate 31/03/2026 --json "$scratch/d.json"
 
 python3 - "$scratch/c.json" "$scratch/d.json" <<'PY'
@@ -25,6 +25,23 @@ assert round(lines["LUCRO_LIQUIDO"]["total"]["valor"], 2) == round(d["lucro_liqu
 assert sum(m["valor"] for m in lines["RECEITAS_VENDAS"]["meses"]) == lines["RECEITAS_VENDAS"]["total"]["valor"]
 PY
 
+# The CSV file holds the JSON's figures, each month's value and share and the
+# total's, digit for digit with a decimal comma.
+python3 - "$scratch/c.json" "$scratch/c.csv" <<'PY'
+import csv, json, sys
+from decimal import Decimal
+c = json.load(open(sys.argv[1]), parse_float=Decimal)
+rows = list(csv.reader(open(sys.argv[2], encoding="utf-8-sig"), delimiter=";"))
+by_caption = {r[0]: r for r in rows if len(r) > 2}
+text = lambda v: "" if v is None else str(v).replace(".", ",")
+for line in c["linhas"]:
+    row = by_caption[line["linha"]]
+    assert row[1] == line["sinal"], (row, line["sinal"])
+    expected = []
+    for figure in line["meses"] + [line["total"]]:
+        expected += [text(figure["valor"]), text(figure["av"])]
+    assert row[2:] == expected, (line["campo"], row[2:], expected)
+PY
 [ -s "$scratch/c.xlsx" ] || fail "no workbook"
 pdftotext -layout "$scratch/c.pdf" "$scratch/c.txt"
 grep -q "Comparativo Mensal" "$scratch/c.txt" || fail "title missing from the PDF"
