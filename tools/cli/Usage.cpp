@@ -67,9 +67,28 @@ QString formLine(const ReportDescriptor& report, Mode mode)
     return text + line + QLatin1Char('\n');
 }
 
+// The option, then its help wrapped in a column of its own.
 QString helpLine(const OptionSpec& option)
 {
-    return QStringLiteral("  %1  %2\n").arg(optionText(option), -24).arg(tr(option.help));
+    constexpr int kOptionWidth = 30;
+    constexpr int kWidth = 96;
+    QString text = QStringLiteral("  ") + optionText(option);
+    QString line = text.size() < kOptionWidth ? text.leftJustified(kOptionWidth) : text + QLatin1Char('\n')
+                                                                                    + QString(kOptionWidth, QLatin1Char(' '));
+    text.clear();
+    int column = int(line.size() - line.lastIndexOf(QLatin1Char('\n')) - 1);
+    for (const QString& word : tr(option.help).split(QLatin1Char(' '))) {
+        if (column > kOptionWidth && column + 1 + word.size() > kWidth) {
+            line += QLatin1Char('\n') + QString(kOptionWidth, QLatin1Char(' '));
+            column = kOptionWidth;
+        } else if (column > kOptionWidth) {
+            line += QLatin1Char(' ');
+            ++column;
+        }
+        line += word;
+        column += int(word.size());
+    }
+    return line + QLatin1Char('\n');
 }
 
 } // namespace
@@ -80,7 +99,8 @@ QString usageText()
     QList<QString> explained;
     QString options;
     const auto explain = [&](const OptionSpec& option) {
-        const QString key = optionText(option) + QLatin1Char('|') + QLatin1String(option.help);
+        // A format reads the same after a path and as a batch's switch.
+        const QString key = QLatin1String(option.name) + QLatin1Char('|') + QLatin1String(option.help);
         if (!explained.contains(key)) {
             explained.append(key);
             options += helpLine(option);

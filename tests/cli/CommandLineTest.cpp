@@ -1,0 +1,185 @@
+// ctb-report's command line without a database: options read against what
+// each mode takes, the mode the options ask for, the batch's plan, and what
+// its workers are handed.
+
+#include "Command.h"
+#include "Modes.h"
+#include "Usage.h"
+#include "batch/BatchPlan.h"
+
+#include "reports/catalog/ReportDescriptor.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zepra;
+using cli::Mode;
+
+const reports::ReportDescriptor& report(const char* command, const char* view = "")
+{
+    return *reports::findReport(QLatin1String(command), QLatin1String(view));
+}
+
+QStringList words(const char* line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+struct Mistake {
+    const char* command;
+    const char* view;
+    Mode mode;
+    const char* line;
+    const char* saying;
+};
+
+TEST(CommandLineOptions, AreReadAgainstWhatTheModeTakes)
+{
+    const reports::ReportArguments read = cli::parseOptions(
+        words("--empresa 1 --de 01/03/2026 --ate 31/03/2026 --objeto-custo --pdf a.pdf"),
+        cli::modeOptions(report("dre"), Mode::Single));
+    EXPECT_EQ(read.value(QStringLiteral("empresa")), QStringLiteral("1"));
+    EXPECT_EQ(read.value(QStringLiteral("pdf")), QStringLiteral("a.pdf"));
+    EXPECT_TRUE(read.has(QStringLiteral("objeto-custo")));
+    EXPECT_FALSE(read.has(QStringLiteral("json")));
+
+    const Mistake mistakes[] = {
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --de 01/03/2026", "given twice"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --bogus", "unknown option --bogus"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate", "--ate needs a value"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026", "--ate is required"},
+        {"dre", "", Mode::Single, "empresa 1", "unexpected argument 'empresa'"},
+        // The print-sql form is for one report; the comparison has none.
+        {"dre", "comparativo", Mode::Single, "--empresa 1 --meses 01/2026-02/2026 --print-sql x", "unknown option"},
+        {"dre", "", Mode::Batch, "--empresa 1 --todas --meses 01/2026-02/2026 --saida d --pdf", "either --empresa"},
+        {"dre", "", Mode::Batch, "--meses 01/2026-02/2026 --saida d --pdf", "either --empresa"},
+        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --pdf", "--saida is required"},
+        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --saida d --pdf x.pdf", "unexpected argument"},
+        {"balanco", "", Mode::Batch, "--todas --saida d --pdf", "either --datas"},
+        {"balanco", "", Mode::Batch, "--todas --datas 31/01/2026 --fins-de-mes 01/2026-02/2026 --saida d --pdf",
+         "either --datas"},
+        {"dre", "comparativo", Mode::Part, "--empresa 1 --meses 01/2026-01/2026", "--parte is required"},
+    };
+    for (const Mistake& m : mistakes) {
+        SCOPED_TRACE(m.line);
+        try {
+            (void)cli::parseOptions(words(m.line), cli::modeOptions(report(m.command, m.view), m.mode));
+            ADD_FAILURE() << "accepted";
+        } catch (const cli::UsageError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(m.saying))) << e.what();
+        }
+    }
+}
+
+TEST(CommandLineOptions, JobsAreAWholeNumberFromOne)
+{
+    reports::ReportArguments args;
+    EXPECT_EQ(cli::jobsOption(args), 1);
+    args.set(QStringLiteral("jobs"), QStringLiteral("4"));
+    EXPECT_EQ(cli::jobsOption(args), 4);
+    for (const char* bad : {"0", "-2", "x", "1.5", ""}) {
+        args.set(QStringLiteral("jobs"), QLatin1String(bad));
+        EXPECT_THROW(cli::jobsOption(args), cli::UsageError) << bad;
+    }
+}
+
+TEST(CommandLineModes, FollowFromTheOptionsOnlyAModeTakes)
+{
+    struct Case {
+        const char* command;
+        const char* view;
+        const char* line;
+        Mode mode;
+    };
+    const Case cases[] = {
+        {"dre", "", "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --pdf a.pdf", Mode::Single},
+        {"dre", "", "--empresa 1,2 --meses 01/2026-03/2026 --saida d --pdf", Mode::Batch},
+        {"dre", "", "--todas --meses 01/2026-03/2026", Mode::Batch},
+        // --jobs alone is a batch's for the single statement, a run setting
+        // of the comparison.
+        {"dre", "", "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --jobs 2", Mode::Batch},
+        {"dre", "comparativo", "--empresa 1 --meses 01/2026-03/2026 --jobs 2", Mode::Single},
+        {"dre", "comparativo", "--parte --empresa 1 --meses 01/2026-01/2026", Mode::Part},
+        {"balanco", "", "--empresa 1 --data-base 31/03/2026", Mode::Single},
+        {"balanco", "", "--empresa 1 --fins-de-mes 01/2026-03/2026 --saida d --json", Mode::Batch},
+        // A part is only the comparison's.
+        {"balanco", "", "--parte --empresa 1 --data-base 31/03/2026", Mode::Single},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(cli::modeOf(report(c.command, c.view), words(c.line)), c.mode);
+    }
+}
+
+TEST(BatchPlans, HandEachWorkerARequestItsOwnParserAccepts)
+{
+    const reports::ReportDescriptor& dre = report("dre");
+    const reports::ReportArguments args = cli::parseOptions(
+        words("--empresa 2,101 --meses 12/2025-01/2026 --objeto-custo --saida /out --pdf --json"),
+        cli::modeOptions(dre, Mode::Batch));
+    const cli::BatchOutputs outputs(dre, args);
+    const QList<cli::BatchTask> tasks = cli::batchPlan(dre, args.companies(), dre.periods(args), outputs);
+    ASSERT_EQ(tasks.size(), 4);
+    QStringList seen;
+    for (const cli::BatchTask& task : tasks)
+        seen << QStringLiteral("%1 %2").arg(cli::companyText(task.company), task.period);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("2 2025-12"), QStringLiteral("2 2026-01"),
+                                 QStringLiteral("101 2025-12"), QStringLiteral("101 2026-01")}));
+
+    // The worker's command line is a single report's, files named after the
+    // company and the month, and reads back to the same request.
+    const QStringList worker = tasks.at(3).arguments;
+    EXPECT_EQ(worker.first(), QStringLiteral("dre"));
+    EXPECT_EQ(cli::modeOf(dre, worker.mid(1)), Mode::Single);
+    const reports::ReportArguments single = cli::parseOptions(worker.mid(1), cli::modeOptions(dre, Mode::Single));
+    EXPECT_EQ(single.value(QStringLiteral("pdf")), QStringLiteral("/out/CTB003_101_2026-01.pdf"));
+    EXPECT_EQ(single.value(QStringLiteral("json")), QStringLiteral("/out/CTB003_101_2026-01.json"));
+    EXPECT_FALSE(single.has(QStringLiteral("xlsx")));
+    const auto request = dre.request(single);
+    EXPECT_EQ(request->company(), 101);
+    EXPECT_EQ(request->arguments().toCommandLine(),
+              words("--ate 31/01/2026 --de 01/01/2026 --empresa 101 --objeto-custo"));
+
+    // Balance sheets at month ends, files named after the base date.
+    const reports::ReportDescriptor& balanco = report("balanco");
+    const reports::ReportArguments bargs = cli::parseOptions(
+        words("--empresa 1 --fins-de-mes 02/2024-02/2024 --saida /out --xlsx --csv"),
+        cli::modeOptions(balanco, Mode::Batch));
+    const QList<cli::BatchTask> btasks =
+        cli::batchPlan(balanco, bargs.companies(), balanco.periods(bargs), cli::BatchOutputs(balanco, bargs));
+    ASSERT_EQ(btasks.size(), 1);
+    EXPECT_EQ(btasks.first().arguments,
+              words("balanco --data-base 29/02/2024 --empresa 1 --xlsx /out/CTB004_1_2024-02-29.xlsx "
+                    "--csv /out/CTB004_1_2024-02-29.csv"));
+
+    // A batch writes at least one format, and no psql script.
+    const reports::ReportArguments none = cli::parseOptions(words("--todas --meses 01/2026-01/2026 --saida /out"),
+                                                            cli::modeOptions(dre, Mode::Batch));
+    EXPECT_THROW(cli::BatchOutputs(dre, none), cli::UsageError);
+    EXPECT_THROW(cli::parseOptions(words("--todas --meses 01/2026-01/2026 --saida /out --print-sql"),
+                                   cli::modeOptions(dre, Mode::Batch)),
+                 cli::UsageError);
+}
+
+TEST(Usage, ListsEveryOptionOfEveryForm)
+{
+    // Help texts are wrapped: compared with their blanks collapsed.
+    const QString usage = cli::usageText().simplified();
+    for (const reports::ReportDescriptor* descriptor : reports::reportCatalog()) {
+        for (const Mode mode : {Mode::Single, Mode::Batch, Mode::Part}) {
+            if ((mode == Mode::Batch && !descriptor->batches())
+                || (mode == Mode::Part && !descriptor->spreadsOverWorkers()))
+                continue;
+            for (const reports::OptionSpec& option : cli::modeOptions(*descriptor, mode)) {
+                SCOPED_TRACE(option.name);
+                EXPECT_TRUE(usage.contains(QLatin1String("--") + QLatin1String(option.name)));
+                EXPECT_TRUE(usage.contains(QCoreApplication::translate("ReportOptions", option.help).simplified()));
+            }
+        }
+    }
+}
+
+} // namespace
