@@ -1,6 +1,7 @@
 // Export of a query to a workbook and of a report to PDF, checked by
 // reading the files back with a real spreadsheet program.
 #include "FormsTestSupport.h"
+#include "Patience.h"
 #include "SpreadsheetReader.h"
 #include "TestWindows.h"
 #include "UrlOpenRecorder.h"
@@ -340,7 +341,7 @@ TEST_F(Export, CompletionQuestionOpensTheWorkbookOnlyOnYes)
             window->exportar_excel2(query, file);
             EXPECT_EQ(yes.seen().size(), 1u);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !contents(launches).isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !contents(launches).isEmpty(); }, test::kPatienceMs));
         EXPECT_EQ(contents(launches).trimmed(), QFile::encodeName(QFileInfo(file).absoluteFilePath()));
         EXPECT_TRUE(desktop.opened().isEmpty());
     }
@@ -747,7 +748,7 @@ TEST_F(ExportDialog, EachToolbarButtonHasAnAltKeyOfItsOwnInEveryLanguage)
             test::MessageBoxScript script;
             QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Localiza->text()));
             // A shortcut clicks after the button's short animation.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return script.texts().size() == 1; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return script.texts().size() == 1; }, test::kPatienceMs));
         }
         EXPECT_TRUE(dialog->isVisible());
         dispatcher.setActiveLanguage(lang::LanguageDispatcher::Portuguese);
@@ -756,7 +757,7 @@ TEST_F(ExportDialog, EachToolbarButtonHasAnAltKeyOfItsOwnInEveryLanguage)
     dialog->hide();
     ASSERT_TRUE(test::showActive(*dialog));
     QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Sair->text()));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, test::kPatienceMs));
 }
 
 TEST_F(ExportDialog, ATypedFormatThatNamesNoItemMeansPdf)
