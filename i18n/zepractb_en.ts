@@ -220,6 +220,37 @@ Check the server and the database named in the system&apos;s settings.</translat
     </message>
 </context>
 <context>
+    <name>zepra::files::OutputError</name>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>sem arquivo temporário</source>
+        <translation>no temporary file</translation>
+    </message>
+    <message>
+        <source>gravação incompleta</source>
+        <translation>incomplete write</translation>
+    </message>
+    <message>
+        <source>Não foi informado o nome do arquivo a gravar.</source>
+        <translation>No name was given for the file to write.</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum, é uma pasta</source>
+        <translation>not a regular file, it is a folder</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o mesmo arquivo foi pedido duas vezes</source>
+        <translation>the same file was requested twice</translation>
+    </message>
+</context>
+<context>
     <name>zepra::forms::DocumentChangeNotice</name>
     <message>
         <source>Os documentos mudaram desde a emissão do relatório: o valor impresso é %1; os documentos somam agora %2, uma diferença de %3.</source>
@@ -316,10 +347,6 @@ Do you want to overwrite the existing file?</translation>
 Deseja visualizar a planilha?</source>
         <translation>Export completed! 
 Do you want to view the spreadsheet?</translation>
-    </message>
-    <message>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>Error Generating File! Please check that Office or OpenOffice is installed.</translation>
     </message>
     <message>
         <source>Erro ao gerar a planilha.

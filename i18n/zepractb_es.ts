@@ -220,6 +220,37 @@ Verifique el servidor y la base de datos indicados en la configuración del sist
     </message>
 </context>
 <context>
+    <name>zepra::files::OutputError</name>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible guardar el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>sem arquivo temporário</source>
+        <translation>sin archivo temporal</translation>
+    </message>
+    <message>
+        <source>gravação incompleta</source>
+        <translation>escritura incompleta</translation>
+    </message>
+    <message>
+        <source>Não foi informado o nome do arquivo a gravar.</source>
+        <translation>No se informó el nombre del archivo a guardar.</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum, é uma pasta</source>
+        <translation>no es un archivo común, es una carpeta</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>no es un archivo común</translation>
+    </message>
+    <message>
+        <source>o mesmo arquivo foi pedido duas vezes</source>
+        <translation>el mismo archivo fue pedido dos veces</translation>
+    </message>
+</context>
+<context>
     <name>zepra::forms::DocumentChangeNotice</name>
     <message>
         <source>Os documentos mudaram desde a emissão do relatório: o valor impresso é %1; os documentos somam agora %2, uma diferença de %3.</source>
@@ -316,10 +347,6 @@ Deseja sobrescrever o arquivo existente?</source>
 Deseja visualizar a planilha?</source>
         <translation>¡Exportación concluida! 
 ¿Desea ver la planilla?</translation>
-    </message>
-    <message>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>¡Error al Generar el Archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
     </message>
     <message>
         <source>Erro ao gerar a planilha.

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Ctrl+C (SIGINT) and SIGTERM while statements run on the server, for one
 # report, a batch with workers running at once and a comparison with its
-# months in workers: the statements are cancelled (the server's backends are
-# gone within seconds, none left busy), no file is left, finished or not,
-# and the exit status is 130. The statements are made slow on purpose: in a
-# database of the test's own the average-cost routine, which the stock
-# statements call for every material, sleeps before it answers.
+# months in workers: the statements are cancelled on the server (its log
+# shows each one cancelled, and no backend is left busy or connected), no
+# file is left, finished or not, and the exit status is 130. The statements
+# are made slow on purpose: in a database of the test's own the
+# average-cost routine, which the stock statements call for every material,
+# sleeps before it answers. How long anything takes is not asserted: a
+# loaded machine may take its time, and every wait below gives up only
+# after a minute.
 source "$(dirname "$0")/common.sh"
 command -v psql >/dev/null || skip "psql is missing"
+log=$("$ZEPRA_SOURCE_DIR/scripts/pg" log)
+[ -r "$log" ] || skip "no server log at $log"
 
 private_database "cli_interrupt_$$"
 private_sql <<'SQL'
@@ -30,6 +35,20 @@ sleeping() {
   psql -X -Atq -d postgres -v d="$private_db" <<<"
     select count(*) from pg_stat_activity where datname = :'d' and wait_event = 'PgSleep'"
 }
+busy_pids() { # the backends running a statement of the report now
+  psql -X -Atq -d postgres -v d="$private_db" <<<"
+    select pid from pg_stat_activity
+     where datname = :'d' and pid <> pg_backend_pid() and state = 'active'"
+}
+# Waits for a condition, a tenth of a second at a time, for up to a minute.
+patiently() {
+  local _
+  for _ in $(seq 1 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # signal | statements running at once when it comes | what | command
 cases=(
@@ -47,12 +66,11 @@ for case in "${cases[@]}"; do
   read -ra args <<<"${command//OUT/$out}"
   "$ctb_report" "${args[@]}" >"$scratch/stdout" 2>"$scratch/stderr" &
   pid=$!
-  for _ in $(seq 1 300); do
-    [ "$(sleeping)" -ge "$running" ] && break
+  all_asleep() {
     kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; fail "$what: ended before its statements slept"; }
-    sleep 0.1
-  done
-  [ "$(sleeping)" -ge "$running" ] || fail "$what: $running statement(s) never ran at once"
+    [ "$(sleeping)" -ge "$running" ]
+  }
+  patiently all_asleep || fail "$what: $running statement(s) never ran at once"
   # And no more than --jobs allows (the batch has six reports to run): the
   # most seen over a second, as a statement is briefly awake between sleeps.
   most=0
@@ -61,21 +79,24 @@ for case in "${cases[@]}"; do
     sleep 0.1
   done
   [ "$most" -eq "$running" ] || fail "$what: $most statements at once, expected $running"
-  started=$(date +%s%N)
+  read -ra busy <<<"$(busy_pids | tr '\n' ' ')"
+  [ "${#busy[@]}" -ge "$running" ] || fail "$what: ${#busy[@]} backend(s) busy, expected $running"
+  log_start=$(($(stat -c %s "$log") + 1))
   kill -"$signal" "$pid"
   set +e; wait "$pid"; status=$?; set -e
-  took_ms=$((($(date +%s%N) - started) / 1000000))
   [ "$status" -eq 130 ] || { cat "$scratch/stderr" >&2; fail "$what: exit $status after SIG$signal, expected 130"; }
-  # Cancelled on the server, not waited out: each sleeping statement had
-  # many seconds of work left.
-  [ "$took_ms" -lt 5000 ] || fail "$what: took $took_ms ms to end after SIG$signal"
+  # Cancelled on the server, not waited out: the server itself says so for
+  # every statement that was running, and none was left to run on.
+  tail -c +"$log_start" "$log" >"$scratch/server.log"
+  for backend in "${busy[@]}"; do
+    grep -Eq "\[$backend\] ERROR: +canceling statement due to user request" "$scratch/server.log" ||
+      fail "$what: backend $backend's statement was not cancelled: $(grep -F "[$backend]" "$scratch/server.log")"
+  done
   left=$(ls -A "$out")
   [ -z "$left" ] || fail "$what: files left behind: $left"
-  for _ in $(seq 1 50); do
-    [ "$(backends any)" -eq 0 ] && break
-    sleep 0.1
-  done
+  no_backend() { [ "$(backends any)" -eq 0 ]; }
+  patiently no_backend || true
   [ "$(backends active)" -eq 0 ] || fail "$what: a backend is still busy: $(backends active)"
   [ "$(backends any)" -eq 0 ] || fail "$what: backends still connected: $(backends any)"
-  echo "$what: SIG$signal ended it in $took_ms ms, exit 130, no file, no backend left"
+  echo "$what: SIG$signal cancelled ${#busy[@]} statement(s) on the server, exit 130, no file, no backend left"
 done

@@ -23,7 +23,7 @@ echo "CALL zepra.pkg_zepra_set_empresa(5);" >&3
 echo "INSERT INTO zepra.zepra_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1);" >&3
 echo "CALL zepra_fis.pkg_inconsistencia_contabil_registra_inconsistencia(1, '2026-03-02', 10, 'NF', '1', 'x');" >&3
 echo "SELECT 'A ' || zepra.pkg_zepra_get_empresa();" >&3
-for _ in $(seq 1 50); do grep -q '^A ' "$out" && break; sleep 0.1; done
+for _ in $(seq 1 600); do grep -q '^A ' "$out" && break; sleep 0.1; done
 grep -qx 'A 5' "$out" || fail "session A does not read back its own company: $(cat "$out")"
 
 b=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$db" <<'SQL'

@@ -1,6 +1,7 @@
 // Export of a query to a workbook and of a report to PDF, checked by
 // reading the files back with a real spreadsheet program.
 #include "FormsTestSupport.h"
+#include "Patience.h"
 #include "SpreadsheetReader.h"
 #include "TestWindows.h"
 #include "UrlOpenRecorder.h"
@@ -30,7 +31,13 @@
 
 #include <QDirIterator>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <string>
 
 #include <iostream>
 
@@ -46,8 +53,9 @@ namespace {
 
 const QString kExportado = QStringLiteral("Relatório exportado com sucesso");
 const QString kSobrescrever = QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
-const QString kErroAoGerar =
-    QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+// The text the export showed for every failure, as if the spreadsheet
+// program were missing; it is never the reason a file was not written.
+const QString kProgramaAusente = QStringLiteral("Office ou OpenOffice");
 const QString kConcluido = QStringLiteral(".:: Processo Concluído ::.");
 
 // The regional settings the library sets at load.
@@ -76,6 +84,41 @@ QStringList filesBelow(const QString& folder)
     files.sort();
     return files;
 }
+
+// What the system answers when a file is created in `folder`, found without
+// the library: its own words for the error, empty when it let it through.
+QString systemRefusal(const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".sonda")));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
+
+// The message of an export whose file could not be written: which file, and
+// the system's reason.
+QString writeFailure(const QString& target)
+{
+    return QStringLiteral("Erro ao gerar a planilha.\nNão foi possível gravar o arquivo \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(target), systemRefusal(QFileInfo(target).absolutePath()));
+}
+
+// The system's words as the C library gives them, while it lives.
+class SystemMessagesInC {
+public:
+    SystemMessagesInC()
+        : m_saved(std::setlocale(LC_MESSAGES, nullptr))
+    {
+        std::setlocale(LC_MESSAGES, "C");
+    }
+    ~SystemMessagesInC() { std::setlocale(LC_MESSAGES, m_saved.c_str()); }
+
+private:
+    std::string m_saved;
+};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -298,7 +341,7 @@ TEST_F(Export, CompletionQuestionOpensTheWorkbookOnlyOnYes)
             window->exportar_excel2(query, file);
             EXPECT_EQ(yes.seen().size(), 1u);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !contents(launches).isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !contents(launches).isEmpty(); }, test::kPatienceMs));
         EXPECT_EQ(contents(launches).trimmed(), QFile::encodeName(QFileInfo(file).absoluteFilePath()));
         EXPECT_TRUE(desktop.opened().isEmpty());
     }
@@ -329,6 +372,7 @@ TEST_F(Export, TheOverwriteQuestionsNoWritesNothing)
 
 TEST_F(Export, AFileThatCannotBeWrittenShowsTheMessageAndLeavesNothingBehind)
 {
+    const SystemMessagesInC systemMessages;
     db::Query query;
     open(query, QStringLiteral("select 1 as a"));
     const QString readOnly = path(QStringLiteral("somente-leitura"));
@@ -353,7 +397,7 @@ TEST_F(Export, AFileThatCannotBeWrittenShowsTheMessageAndLeavesNothingBehind)
         {
             test::MessageBoxScript script;
             window->exportar_excel2(query, c.target);
-            EXPECT_EQ(script.texts(), QStringList{kErroAoGerar});
+            EXPECT_EQ(script.texts(), QStringList{writeFailure(c.target)});
         }
         EXPECT_THROW(window->exportar_excel(query, c.target, 0), std::exception);
         EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor); // the wait cursor is gone
@@ -379,7 +423,12 @@ TEST_F(Export, AFailureWhileWritingKeepsTheExistingFileAsItWas)
     test::MessageBoxScript script;
     window->exportar_excel2(query, file);
 
-    EXPECT_EQ(script.texts(), QStringList{kErroAoGerar});
+    // The writer's refusal, with the cell it refused.
+    ASSERT_EQ(script.texts().size(), 1);
+    const QString shown = script.texts().constFirst();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Erro ao gerar a planilha.\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("linha 3, coluna 1"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(kProgramaAusente));
     EXPECT_EQ(contents(file), QByteArray("versão anterior"));
     EXPECT_EQ(filesBelow(folder.path()), QStringList{file});
 }
@@ -469,6 +518,23 @@ TEST_F(ExportDialog, ExcelWritesAWorkbookAtThePathAsTyped)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(test::SpreadsheetReader::firstSheet(target),
               (SheetRows{{textCell("A"), textCell("B")}, {valueCell("1"), textCell("um")}}));
+}
+
+TEST_F(ExportDialog, AWorkbookThatCannotBeWrittenSaysWhyAndNotThatTheSpreadsheetProgramIsMissing)
+{
+    const SystemMessagesInC systemMessages;
+    writeFile(path(QStringLiteral("arquivo")), "não é uma pasta");
+    const QString target = path(QStringLiteral("arquivo/planilha.xlsx"));
+    {
+        test::MessageBoxScript script;
+        save(QStringLiteral("Excel"), target);
+        ASSERT_EQ(script.seen().size(), 1u);
+        EXPECT_EQ(script.seen().front().text.toStdString(), writeFailure(target).toStdString());
+        EXPECT_EQ(script.seen().front().title.toStdString(), "Erro");
+        EXPECT_FALSE(script.seen().front().text.contains(kProgramaAusente));
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(filesBelow(folder.path()), QStringList{path(QStringLiteral("arquivo"))});
 }
 
 // pdfinfo's "Page size:" line of a PDF file; empty without pdfinfo.
@@ -682,7 +748,7 @@ TEST_F(ExportDialog, EachToolbarButtonHasAnAltKeyOfItsOwnInEveryLanguage)
             test::MessageBoxScript script;
             QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Localiza->text()));
             // A shortcut clicks after the button's short animation.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return script.texts().size() == 1; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return script.texts().size() == 1; }, test::kPatienceMs));
         }
         EXPECT_TRUE(dialog->isVisible());
         dispatcher.setActiveLanguage(lang::LanguageDispatcher::Portuguese);
@@ -691,7 +757,7 @@ TEST_F(ExportDialog, EachToolbarButtonHasAnAltKeyOfItsOwnInEveryLanguage)
     dialog->hide();
     ASSERT_TRUE(test::showActive(*dialog));
     QTest::keySequence(dialog.get(), QKeySequence::mnemonic(dialog->B_Sair->text()));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, test::kPatienceMs));
 }
 
 TEST_F(ExportDialog, ATypedFormatThatNamesNoItemMeansPdf)

@@ -1,5 +1,7 @@
 // The numeric edit: reading and writing its value, the rules each typed
 // character passes, focus and range, the text it shows without focus.
+#include "Patience.h"
+
 #include "forms/preview/NumEdit.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +164,7 @@ TEST_F(NumEditText, FocusEntryRewritesAndSelectsExitChecksTheRange)
     edit->setValue(5);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, zepra::test::kPatienceMs));
     QSignalSpy entered(edit, &TNumEdit::entered);
     QSignalSpy exited(edit, &TNumEdit::exited);
     QSignalSpy outOfRange(edit, &TNumEdit::outOfRange);
@@ -194,7 +196,7 @@ TEST_F(NumEditText, AClickGivesTheFocusAndSelectsEverything)
     edit->setValue(42);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, zepra::test::kPatienceMs));
     ASSERT_TRUE(other->hasFocus());
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(edit->hasFocus());

@@ -1,5 +1,7 @@
 // Input that waited in the queue while the GUI thread was busy is dropped
 // before the next window opens; input given afterwards is not.
+#include "Patience.h"
+
 #include "platform/widgets/PendingInput.h"
 
 #include <QAction>
@@ -31,7 +33,7 @@ protected:
         QObject::connect(print, &QAction::triggered, [this] { ++prints; });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::kPatienceMs));
     }
 
     QWidget window;

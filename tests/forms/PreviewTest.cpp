@@ -1,6 +1,7 @@
 // The preview window, offscreen: production once per showing, navigation,
 // the page box and its keys, zoom, menu shortcuts, printing from it.
 #include "ModalDriver.h"
+#include "Patience.h"
 #include "ReportFixtures.h"
 
 #include "forms/preview/NumEdit.h"
@@ -47,7 +48,7 @@ protected:
         preview.setReport(&report);
         preview.show();
         preview.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, zepra::test::kPatienceMs));
     }
 
     void TearDown() override
@@ -109,7 +110,7 @@ TEST_F(PreviewFixture, ShowingTheWindowAgainProducesTheReportAgain)
     preview.hide();
     preview.show();
     preview.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, zepra::test::kPatienceMs));
     box().setFocus();
     EXPECT_EQ(generations, 2);
 }
@@ -303,7 +304,7 @@ TEST_F(PreviewFixture, EscapeOnTheOpenZoomListClosesTheListAndNotThePreview)
     QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(zoom->hasFocus());
     zoom->showPopup();
-    ASSERT_TRUE(QTest::qWaitFor([zoom] { return zoom->view()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([zoom] { return zoom->view()->isVisible(); }, zepra::test::kPatienceMs));
 
     // The open list has the keyboard: Escape closes it and nothing else.
     // The key reaches the list's window as the window system delivers it.
@@ -311,7 +312,7 @@ TEST_F(PreviewFixture, EscapeOnTheOpenZoomListClosesTheListAndNotThePreview)
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->windowHandle(), nullptr);
     QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->view()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->view()->isVisible(); }, zepra::test::kPatienceMs));
     QCoreApplication::processEvents();
     EXPECT_TRUE(preview.isVisible()) << "Escape on the open list closed the preview";
 

@@ -1,6 +1,7 @@
 // The report-parameter window: its toolbar, the guard in front of preview
 // and print, its translations, and the preview operation.
 #include "FormsTestSupport.h"
+#include "Patience.h"
 #include "TestWindows.h"
 
 #include "forms/preview/U_Preview.h"
@@ -119,16 +120,16 @@ TEST_F(Guard, AltShortcutsGoThroughTheGuardAndTellPrintFromPreview)
         // itself, which the guard has met by the time the spy sees it.
         QSignalSpy printClicks(window->B_Imprime, &QAbstractButton::clicked);
         QTest::keyClick(window.get(), Qt::Key_I, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return printClicks.count() == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printClicks.count() == 1; }, test::kPatienceMs));
         runsSeenInside = window->runs;
     });
 
     QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->runs == 1 && runsSeenInside >= 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->runs == 1 && runsSeenInside >= 0; }, test::kPatienceMs));
     EXPECT_EQ(runsSeenInside, 1);
 
     QTest::keyClick(window.get(), Qt::Key_I, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->runs == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->runs == 2; }, test::kPatienceMs));
     EXPECT_EQ(window->printed, (std::vector<bool>{false, true}));
     EXPECT_TRUE(errors.errors().isEmpty());
 }

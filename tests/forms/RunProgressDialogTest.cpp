@@ -1,6 +1,8 @@
 // The progress dialog of a report run: its clock, the three ways to cancel
 // (none of which closes it: the run does), and its captions in the three
 // interface languages.
+#include "Patience.h"
+
 #include "forms/run/RunProgressDialog.h"
 #include "platform/lang/LanguageDispatcher.h"
 
@@ -34,7 +36,7 @@ TEST(RunProgressDialog, ButtonEscAndCloseAskForTheCancelAndLeaveTheDialogToTheRu
     dialog.setStep(QStringLiteral("Lucro líquido"));
     dialog.setElapsed(61000);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, zepra::test::kPatienceMs));
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog.L_Relatorio->text(), QStringLiteral("Relatório"));

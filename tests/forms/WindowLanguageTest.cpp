@@ -7,6 +7,7 @@
 #include "LanguageCatalogue.h"
 #include "LibraryFixture.h"
 #include "ModalDriver.h"
+#include "Patience.h"
 
 #include "data/DataModule_Library.h"
 #include "errors/U_Erro.h"
@@ -206,7 +207,8 @@ protected:
     void show(QWidget& window)
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kPatienceMs))
+            << window.objectName().toStdString();
         record(window);
     }
 
@@ -234,7 +236,7 @@ protected:
         // The preview of a report, on its first page.
         const std::unique_ptr<report::Report> relatorio = smallReport();
         test::whenModal<forms::TF_Preview>([this](forms::TF_Preview* preview) {
-            ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
             record(*preview);
             preview->close();
         });

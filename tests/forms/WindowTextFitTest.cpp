@@ -2,6 +2,7 @@
 // application's default font: no label, check box, button or list box shows
 // a text wider than its box.
 #include "LibraryFixture.h"
+#include "Patience.h"
 #include "TextFit.h"
 
 #include "data/DataModule_Library.h"
@@ -91,7 +92,8 @@ protected:
         windows.emplace_back(forms::Form::create<errors::TF_ProcessarContabilizacaoInconsistencia>());
         for (const auto& window : windows) {
             window->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get())) << window->objectName().toStdString();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), test::kPatienceMs))
+                << window->objectName().toStdString();
         }
         windows.emplace_back(new lookup::TF_PesquisaGlobal());
         windows.emplace_back(new lookup::TF_PesquisaGlobal2());

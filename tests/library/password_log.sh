@@ -34,7 +34,7 @@ SQL
 # Connection logging is read when a session starts, from the server's own
 # settings only: on for the server while the test runs.
 psql -X -q -v ON_ERROR_STOP=1 -d postgres -c 'ALTER SYSTEM SET log_connections = on' -c 'SELECT pg_reload_conf()' >/dev/null
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   [ "$(psql -X -Atq -d postgres -c 'SHOW log_connections')" = on ] && break
   sleep 0.1
 done

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModalDriver.h"
+#include "Patience.h"
 #include "QtPrinters.h"
 #include "DatabaseTest.h"
 #include "platform/app/Application.h"
@@ -74,8 +75,8 @@ private:
 
 // Acts on a modal dialog from inside its event loop: once the dialog is the
 // active modal window, runs the step (which usually ends by closing it). A
-// dialog still open after ten seconds fails the test and is cancelled, so a
-// fault never hangs the run.
+// dialog still open after the tests' patience fails the test and is
+// cancelled, so a fault never hangs the run.
 class DialogDriver {
 public:
     DialogDriver(QDialog& dialog, std::function<void()> step)
@@ -83,7 +84,7 @@ public:
         , m_driver(ModalDriver::is(&dialog), [step = std::move(step)](QWidget*) { step(); })
     {
         m_watchdog.setSingleShot(true);
-        m_watchdog.setInterval(10000);
+        m_watchdog.setInterval(kPatience);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
             if (m_dialog.isVisible()) {
                 ADD_FAILURE() << "the dialog was left open";

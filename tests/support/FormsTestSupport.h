@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 
 #include "ModalDriver.h"
+#include "Patience.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ inline bool showActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, test::kPatienceMs);
 }
 
 inline void processDeferredDeletes()

@@ -75,7 +75,7 @@ void ModalDriver::meet(QWidget* modal)
     m_lastMet = modal;
     meetingNow().append(modal);
     modal->activateWindow();
-    if (!QTest::qWaitForWindowActive(modal))
+    if (!QTest::qWaitForWindowActive(modal, kPatienceMs))
         ADD_FAILURE() << "the modal window " << modal->objectName().toStdString() << " never became active";
     m_act(modal);
     meetingNow().removeLast();

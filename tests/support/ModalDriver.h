@@ -5,6 +5,8 @@
 // returns only once it is closed: a timer of that loop is what sees the
 // window and acts on it, as a user would.
 
+#include "Patience.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -30,7 +32,7 @@ public:
     using Accept = std::function<bool(QWidget* modal)>;
     using Act = std::function<void(QWidget* modal)>;
 
-    static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+    static constexpr std::chrono::milliseconds kDefaultTimeout = kPatience;
 
     // Acts on every modal window `accept` takes while the driver lives, once
     // per showing; the window is made the active one first, since keys reach

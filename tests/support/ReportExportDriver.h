@@ -6,6 +6,7 @@
 // finally closes the dialog.
 
 #include "FormsTestSupport.h"
+#include "Patience.h"
 
 #include "forms/print/U_RelatorioExportar.h"
 
@@ -56,7 +57,8 @@ inline ExportOutcome exportThroughDialog(const std::function<void()>& open, cons
     open();
     // The shortcut clicks after a short animation: wait for the dialog to
     // have come and gone rather than for a fixed time.
-    if (!QTest::qWaitFor([&] { return outcome.dialogShown && !QApplication::activeModalWidget(); }, 10000))
+    if (!QTest::qWaitFor([&] { return outcome.dialogShown && !QApplication::activeModalWidget(); },
+                         test::kPatienceMs))
         ADD_FAILURE() << "the export dialog did not open and close";
     return outcome;
 }

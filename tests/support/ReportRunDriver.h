@@ -5,6 +5,7 @@
 // Esc), and the report's server backend seen from another session.
 
 #include "ModalDriver.h"
+#include "Patience.h"
 #include "TestDatabase.h"
 
 #include "forms/run/RunProgressDialog.h"
@@ -41,7 +42,9 @@ struct RunInFlight {
     int repaintsBeforeProgress = 0;
     bool clockAdvanced = false;   // the elapsed time moved on while shown
     bool cancelDisabledAfterCancel = false;
-    qint64 backToIdleMs = -1;     // from the cancel to the backend's idle state
+    // The cancel reached the server: the backend left the statement, which
+    // would have slept for ten minutes (SlowFunction), for the idle state.
+    bool cancelledOnServer = false;
     QStringList otherWindows;     // any other modal window that showed
 };
 
@@ -79,7 +82,7 @@ inline RunInFlight cancelInFlight(QWidget& window, QAbstractButton& start, const
     ticker.start(20);
 
     QElapsedTimer sinceClick;
-    QElapsedTimer sinceCancel;
+    bool cancelled = false;
     ModalWatcher others(
         [&](QWidget* modal) {
             seen.otherWindows << QString::fromLatin1(modal->metaObject()->className());
@@ -97,9 +100,11 @@ inline RunInFlight cancelInFlight(QWidget& window, QAbstractButton& start, const
         seen.repaintsBeforeProgress = repaints;
         seen.reportName = dialog->L_Relatorio->text();
         seen.step = dialog->L_Etapa->text();
-        seen.backendActive = QTest::qWaitFor([&] { return backendState() == QLatin1String("active"); }, 5000);
+        seen.backendActive =
+            QTest::qWaitFor([&] { return backendState() == QLatin1String("active"); }, test::kPatienceMs);
         const QString shownTime = dialog->L_Tempo->text();
-        seen.clockAdvanced = QTest::qWaitFor([&] { return dialog->L_Tempo->text() != shownTime; }, 3000);
+        seen.clockAdvanced =
+            QTest::qWaitFor([&] { return dialog->L_Tempo->text() != shownTime; }, test::kPatienceMs);
         // Under a real display (the screenshot runs), the dialog over its window.
         if (const QByteArray dir = qgetenv("ZEPRA_SCREENSHOT_DIR"); !dir.isEmpty()) {
             dialog->repaint();
@@ -111,7 +116,7 @@ inline RunInFlight cancelInFlight(QWidget& window, QAbstractButton& start, const
         }
         if (whileRunning)
             whileRunning();
-        sinceCancel.start();
+        cancelled = true;
         if (cancelBy == CancelBy::Button)
             dialog->B_Cancelar->click();
         else
@@ -120,8 +125,8 @@ inline RunInFlight cancelInFlight(QWidget& window, QAbstractButton& start, const
     });
     sinceClick.start();
     start.click();
-    if (sinceCancel.isValid() && QTest::qWaitFor([&] { return backendState() == idleState; }, 5000))
-        seen.backToIdleMs = sinceCancel.elapsed();
+    seen.cancelledOnServer =
+        cancelled && QTest::qWaitFor([&] { return backendState() == idleState; }, test::kPatienceMs);
     window.removeEventFilter(&paintCounter);
     return seen;
 }

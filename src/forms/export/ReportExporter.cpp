@@ -62,10 +62,8 @@ bool perguntaVisualizarPlanilha(QWidget* parent)
                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-// The whole file or nothing: written beside the target and renamed over it
-// only once every byte is on disk, so a failure leaves an existing file as
-// it was and no partial one behind.
-// Whole or not at all, and synced to disk, as every output of the library.
+// The whole file or nothing, as every output of the library: a failure
+// leaves an existing file as it was and no partial one behind.
 void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     files::OutputTransaction output;
@@ -119,14 +117,12 @@ void ReportExporter::queryTypedByField(db::Query& Q_Registro, const QString& cam
         xlsx::Workbook workbook;
         writeSheetTypedByField(Q_Registro, workbook.addWorksheet(QStringLiteral("Relatório")));
         workbook.saveAs(caminho);
-        if (perguntaVisualizarPlanilha(messageParent()))
-            openWorkbook(caminho);
-    } catch (...) {
-        messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter",
-                                               "Erro ao Gerar Arquivo! Por favor verifique se esta instalado "
-                                               "o programa: Office ou OpenOffice."),
-                   MessageType::Information, QMessageBox::Ok, messageParent());
+    } catch (const std::exception& e) {
+        informaFalha(e);
+        return;
     }
+    if (perguntaVisualizarPlanilha(messageParent()))
+        openWorkbook(caminho);
 }
 
 void ReportExporter::figures(const FigureWorkbook& figuras, const QString& caminho)
@@ -141,13 +137,21 @@ void ReportExporter::figures(const FigureWorkbook& figuras, const QString& camin
         }
         writeWholeFile(caminho, bytes);
     } catch (const std::exception& e) {
-        messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter", "Erro ao gerar a planilha.\n%1")
-                       .arg(QString::fromUtf8(e.what())),
-                   MessageType::Error, QMessageBox::Ok, messageParent());
+        informaFalha(e);
         return;
     }
     if (perguntaVisualizarPlanilha(messageParent()))
         openWorkbook(caminho);
+}
+
+void ReportExporter::informaFalha(const std::exception& failure)
+{
+    // What failed, in its own words: the file that could not be written
+    // and the system's reason (files::OutputError), a value the writer
+    // refused, a statement that failed while the rows were read.
+    messageDlg(QCoreApplication::translate("zepra::forms::ReportExporter", "Erro ao gerar a planilha.\n%1")
+                   .arg(QString::fromUtf8(failure.what())),
+               MessageType::Error, QMessageBox::Ok, messageParent());
 }
 
 void ReportExporter::openWorkbook(const QString& fileName)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -35,7 +36,8 @@ public:
     // existing file. Failures reach the caller.
     void queryTypedByText(db::Query& query, const QString& path, int columns);
     // Every field of the query into the sheet "Relatório", typed by field
-    // type; then offers to open it. Failures end in a message.
+    // type; then offers to open it. Failures end in a message naming the
+    // reason (a file that cannot be written: which one, and why).
     void queryTypedByField(db::Query& query, const QString& path);
     // The report as a PDF file, after asking before overwriting.
     void reportPdf(report::Report& report, const QString& path);
@@ -53,6 +55,8 @@ public:
 private:
     // The window the export's messages open over.
     QWidget* messageParent() const;
+    // The message for an export that failed, with the reason.
+    void informaFalha(const std::exception& failure);
 
     QWidget& m_owner;
     QPointer<QWidget> m_messageParent;

@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "InstallationSettings.h"
+#include "PgFailure.h"
 #include "PgHandles.h"
 
 #include <QHash>
@@ -189,12 +190,8 @@ void Database::login()
     v.push_back(nullptr);
 
     detail::ConnectionPtr conn(PQconnectdbParams(k.data(), v.data(), /*expand_dbname=*/1));
-    if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
-        const QString why = conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
-                                 : QStringLiteral("out of memory");
-        throw ConnectionError(QStringLiteral("Cannot connect to the database '%1': %2").arg(m_alias, why),
-                      QStringLiteral("08001"));
-    }
+    if (!conn || PQstatus(conn.get()) != CONNECTION_OK)
+        detail::throwLoginFailure(conn.get(), m_alias);
     requireStandardStrings(conn.get());
     m_own = std::make_unique<OwnConnection>();
     m_own->conn = std::move(conn);

@@ -18,23 +18,50 @@ bool isBrokenSession(const QString& sqlState)
            sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
 }
 
+bool completed(const pg_result* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
 } // namespace
+
+PgFailure::PgFailure(pg_conn* conn, const pg_result* result)
+{
+    if (result) {
+        m_message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+        m_sqlState = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+    }
+    if (m_message.isEmpty())
+        m_message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    m_sessionLost = PQstatus(conn) != CONNECTION_OK || isBrokenSession(m_sqlState);
+}
+
+bool PgFailure::cancelled() const
+{
+    return !m_sessionLost && m_sqlState == QLatin1String(StatementCancelled::kSqlState);
+}
+
+void PgFailure::raise(const QString& statement) const
+{
+    if (m_sessionLost)
+        throw ConnectionLost(m_message, m_sqlState, statement);
+    if (cancelled())
+        throw StatementCancelled(m_message, m_sqlState, statement);
+    throw ServerError(m_message, m_sqlState, statement);
+}
 
 void throwStatementFailure(pg_conn* conn, const pg_result* result, const QString& statement)
 {
-    QString message;
-    QString sqlState;
-    if (result) {
-        message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
-        sqlState = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-    }
-    if (message.isEmpty())
-        message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    if (PQstatus(conn) == CONNECTION_BAD || isBrokenSession(sqlState))
-        throw ConnectionLost(message, sqlState, statement);
-    if (sqlState == QLatin1String(StatementCancelled::kSqlState))
-        throw StatementCancelled(message, sqlState, statement);
-    throw ServerError(message, sqlState, statement);
+    PgFailure(conn, result).raise(statement);
+}
+
+void throwLoginFailure(pg_conn* conn, const QString& alias)
+{
+    const QString why =
+        conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
+    throw ConnectionError(QStringLiteral("Cannot connect to the database '%1': %2").arg(alias, why),
+                          QStringLiteral("08001"));
 }
 
 ResultPtr execChecked(pg_conn* conn, const QString& statement, const QByteArrayList& params)
@@ -45,10 +72,19 @@ ResultPtr execChecked(pg_conn* conn, const QString& statement, const QByteArrayL
         values.push_back(p.constData());
     ResultPtr res(PQexecParams(conn, statement.toUtf8().constData(), int(values.size()), nullptr,
                                values.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    if (!res || !completed(res.get()))
         throwStatementFailure(conn, res.get(), statement);
     return res;
+}
+
+ResultPtr takeResult(pg_conn* conn)
+{
+    ResultPtr kept(PQgetResult(conn));
+    while (ResultPtr more{PQgetResult(conn)}) {
+        if (kept && completed(kept.get()) && !completed(more.get()))
+            kept = std::move(more);
+    }
+    return kept;
 }
 
 } // namespace zepra::db::detail

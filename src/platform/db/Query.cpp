@@ -100,18 +100,6 @@ QDateTime parseTimestamp(const QString& raw)
     return dt;
 }
 
-// The result of the one statement sent, after which the connection is free
-// again: libpq ends every statement's results with a null, which must be
-// read before the next statement can go. Null when none came (a broken
-// connection).
-detail::ResultPtr takeResult(PGconn* conn)
-{
-    detail::ResultPtr first(PQgetResult(conn));
-    while (detail::ResultPtr more{PQgetResult(conn)}) {
-    }
-    return first;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- Field
@@ -320,7 +308,7 @@ void Query::run(bool expectRows)
         PendingStatement pending(conn);
         waiter->awaitResult(pending);
     }
-    detail::ResultPtr res = takeResult(conn);
+    detail::ResultPtr res = detail::takeResult(conn);
     const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         detail::throwStatementFailure(conn, res.get(), text);

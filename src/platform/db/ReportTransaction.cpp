@@ -89,7 +89,14 @@ ReportTransaction::ReportTransaction(const QString& databaseAlias, const SharedS
         command(m_conn, QByteArray("SAVEPOINT ") + kSavepoint);
         m_scope = Scope::Savepoint;
         break;
-    default:
+    case PQTRANS_UNKNOWN:
+        // libpq has already seen the session end: no statement would reach
+        // the server, so the report must not start as if it had a moment.
+        detail::throwStatementFailure(m_conn, nullptr, QString::fromUtf8(beginStatement()));
+    case PQTRANS_INERROR:
+    case PQTRANS_ACTIVE:
+        // Left to whoever owns the failed transaction or the statement in
+        // flight: the report's statements meet their refusal.
         t_innermost = this;
         return;
     }
@@ -100,17 +107,17 @@ ReportTransaction::ReportTransaction(const QString& databaseAlias, const SharedS
             const QByteArray set = "SET TRANSACTION SNAPSHOT '" + snapshot->id.toLatin1() + "'";
             const detail::ResultPtr res(PQexec(m_conn, set.constData()));
             if (!res || PQresultStatus(res.get()) != PGRES_COMMAND_OK) {
-                if (PQstatus(m_conn) == CONNECTION_BAD)
-                    detail::throwStatementFailure(m_conn, res.get(), QString::fromUtf8(set));
-                const QString reason = res ? QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY))
-                                           : QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+                const detail::PgFailure failure(m_conn, res.get());
+                // A refusal is the snapshot's: its session has ended, or a
+                // standby has dropped it. A lost session or a cancel is not.
+                if (failure.sessionLost() || failure.cancelled())
+                    failure.raise(QString::fromUtf8(set));
                 throw SnapshotUnavailable(
                     QStringLiteral("the database as it was at %1 (snapshot %2, shared by the run that started "
                                    "this report) can no longer be read: %3; the report was not run at another "
                                    "moment")
-                        .arg(momentText(snapshot->moment), snapshot->id, reason),
-                    res ? QString::fromUtf8(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QString(),
-                    QString::fromUtf8(set));
+                        .arg(momentText(snapshot->moment), snapshot->id, failure.message()),
+                    failure.sqlState(), QString::fromUtf8(set));
             }
             m_moment = snapshot->moment;
         }

@@ -38,25 +38,20 @@ QByteArray copyRow(const QString& value)
 void copyPassword(pg_conn* conn, const QString& password)
 {
     const QString statement = sqlResource(QStringLiteral("db/role_password_copy.sql"));
-    detail::ResultPtr started(PQexec(conn, statement.toUtf8().constData()));
+    const detail::ResultPtr started(PQexec(conn, statement.toUtf8().constData()));
     if (!started || PQresultStatus(started.get()) != PGRES_COPY_IN)
         detail::throwStatementFailure(conn, started.get(), statement);
     const QByteArray row = copyRow(password);
+    // A row that cannot be sent ends the COPY with an error of its own, so
+    // that the server keeps nothing of it; the connection's state then says
+    // why it could not be sent.
     const bool sent = PQputCopyData(conn, row.constData(), int(row.size())) == 1;
     if (PQputCopyEnd(conn, sent ? nullptr : "the password could not be sent") != 1)
         detail::throwStatementFailure(conn, nullptr, statement);
     // The COPY's own outcome, then nothing more.
-    bool failed = false;
-    detail::ResultPtr last;
-    while (PGresult* r = PQgetResult(conn)) {
-        detail::ResultPtr res(r);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && !failed) {
-            failed = true;
-            last = std::move(res);
-        }
-    }
-    if (failed || !sent)
-        detail::throwStatementFailure(conn, last.get(), statement);
+    const detail::ResultPtr outcome = detail::takeResult(conn);
+    if (!outcome || PQresultStatus(outcome.get()) != PGRES_COMMAND_OK || !sent)
+        detail::throwStatementFailure(conn, outcome.get(), statement);
 }
 
 // What the server asks a session to prove the password with.

@@ -1,12 +1,12 @@
 #include "OutputTransaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,19 +16,26 @@ namespace zepra::files {
 
 namespace {
 
-QString shown(const QString& path)
+QString sentence(const QString& path, const QString& reason)
 {
-    return QDir::toNativeSeparators(path);
+    if (path.isEmpty())
+        return reason;
+    return OutputError::tr("Não foi possível gravar o arquivo \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString failure(const QString& path, const QString& reason)
+// A reason in the system's words, as Qt's file classes give them: the
+// common ones ("Permission denied", "No space left on device") are in Qt's
+// own catalogue, and so read in the interface language once that is
+// installed; the rest come from the C library in the system's language.
+QString systemWords(const QString& text)
 {
-    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(shown(path), reason);
+    return QCoreApplication::translate("QIODevice", text.toUtf8().constData());
 }
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return systemWords(qt_error_string(error));
 }
 
 // Follows symbolic links to the path that will really be replaced.
@@ -41,7 +48,7 @@ QString resolveLinks(const QString& target)
             return path;
         path = info.symLinkTarget();
     }
-    throw OutputError(failure(target, QStringLiteral("há links simbólicos demais no caminho")));
+    throw OutputError(target, systemReason(ELOOP));
 }
 
 // The mode a new file gets from the process's umask (rw for whom it allows).
@@ -53,6 +60,19 @@ mode_t defaultFileMode()
 }
 
 } // namespace
+
+OutputError::OutputError(const QString& path, const QString& reason)
+    : OutputError(path, reason, sentence(path, reason))
+{
+}
+
+OutputError::OutputError(const QString& path, const QString& reason, const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_path(path)
+    , m_reason(reason)
+    , m_message(message)
+{
+}
 
 // One file of the transaction: a temporary file beside the target that
 // remembers the first failed write, since callers such as the PDF writer do
@@ -66,11 +86,11 @@ public:
                                                   QStringLiteral(".XXXXXX")))
     {
         if (!m_temp.open())
-            throw OutputError(failure(m_requested, m_temp.errorString()));
+            throw OutputError(m_requested, systemWords(m_temp.errorString()));
         // Named now, while open: Qt may start it as an unnamed file, which
         // could no longer be given a name once closed.
         if (m_temp.fileName().isEmpty())
-            throw OutputError(failure(m_requested, QStringLiteral("sem arquivo temporário")));
+            throw OutputError(m_requested, OutputError::tr("sem arquivo temporário"));
         // A replaced file keeps its permissions; a new one gets the usual ones
         // rather than the temporary file's owner-only mode.
         struct stat existing {};
@@ -89,15 +109,15 @@ public:
     void complete()
     {
         if (m_error.isEmpty() && !m_temp.flush())
-            m_error = m_temp.errorString();
+            m_error = systemWords(m_temp.errorString());
         if (m_error.isEmpty() && ::fsync(m_temp.handle()) != 0)
             m_error = systemReason(errno);
         m_temp.close();
         if (m_error.isEmpty() && m_temp.error() != QFileDevice::NoError)
-            m_error = m_temp.errorString();
+            m_error = systemWords(m_temp.errorString());
         QIODevice::close();
         if (!m_error.isEmpty())
-            throw OutputError(failure(m_requested, m_error));
+            throw OutputError(m_requested, m_error);
     }
 
     // After the rename there is no temporary file left to remove.
@@ -111,9 +131,9 @@ protected:
             return -1;
         const qint64 written = m_temp.write(data, size);
         if (written != size) {
-            m_error = m_temp.errorString();
+            m_error = systemWords(m_temp.errorString());
             if (m_error.isEmpty())
-                m_error = QStringLiteral("gravação incompleta");
+                m_error = OutputError::tr("gravação incompleta");
             return -1;
         }
         return written;
@@ -136,14 +156,16 @@ QIODevice& OutputTransaction::add(const QString& target)
     if (m_committed)
         throw std::logic_error("OutputTransaction: add after commit");
     if (target.isEmpty())
-        throw OutputError(QStringLiteral("Não foi informado o nome do arquivo a gravar."));
+        throw OutputError({}, OutputError::tr("Não foi informado o nome do arquivo a gravar."));
     const QString resolved = resolveLinks(target);
     const QFileInfo info(resolved);
+    if (info.isDir())
+        throw OutputError(target, OutputError::tr("não é um arquivo comum, é uma pasta"));
     if (info.exists() && !info.isFile())
-        throw OutputError(failure(target, QStringLiteral("não é um arquivo comum")));
+        throw OutputError(target, OutputError::tr("não é um arquivo comum"));
     for (const auto& file : m_files)
         if (file->target() == resolved)
-            throw OutputError(failure(target, QStringLiteral("o mesmo arquivo foi pedido duas vezes")));
+            throw OutputError(target, OutputError::tr("o mesmo arquivo foi pedido duas vezes"));
     m_files.push_back(std::make_unique<PendingFile>(target, resolved));
     return *m_files.back();
 }
@@ -195,7 +217,7 @@ void OutputTransaction::commit()
                     ::unlink(done.target.constData());
             }
             dropBackups();
-            throw OutputError(failure(r.file->requested(), systemReason(error)));
+            throw OutputError(r.file->requested(), systemReason(error));
         }
         r.file->renamed();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -11,18 +12,27 @@ class QIODevice;
 
 namespace zepra::files {
 
-// An output file that could not be written; the message, in Portuguese, names
-// the file and the reason and is meant for the user.
+// An output file that could not be written: which file, and why, as the
+// operating system or the check that refused it tells (permission denied,
+// no space left on the device, the folder does not exist, it is a folder).
+// message() is the sentence for the user, in the interface language of the
+// moment it was thrown (Portuguese without a translation installed).
 class OutputError : public std::runtime_error {
+    Q_DECLARE_TR_FUNCTIONS(zepra::files::OutputError)
+
 public:
-    explicit OutputError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
+    // path empty: no file was named, and reason says so.
+    OutputError(const QString& path, const QString& reason);
+
+    const QString& path() const { return m_path; }
+    const QString& reason() const { return m_reason; }
     const QString& message() const { return m_message; }
 
 private:
+    OutputError(const QString& path, const QString& reason, const QString& message);
+
+    QString m_path;
+    QString m_reason;
     QString m_message;
 };
 

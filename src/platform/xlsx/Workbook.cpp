@@ -1,10 +1,10 @@
 #include "Workbook.h"
 
+#include "platform/files/OutputTransaction.h"
+
 #include <xlsxwriter.h>
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <list>
@@ -159,16 +159,9 @@ QByteArray Workbook::finish()
 
 void Workbook::saveAs(const QString& path)
 {
-    const QByteArray bytes = finish();
-    // QSaveFile writes beside the target and renames over it on commit, so
-    // the target is either the whole new workbook or untouched.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(path), target.errorString()));
-    if (target.write(bytes) != bytes.size() || !target.commit())
-        throw XlsxError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(path), target.errorString()));
+    files::OutputTransaction output;
+    output.write(path, finish());
+    output.commit();
 }
 
 // ---------------------------------------------------------------- Worksheet

@@ -12,7 +12,8 @@ struct lxw_format;
 
 namespace zepra::xlsx {
 
-// A failure to build or save a workbook, with the writer's reason.
+// A failure to build a workbook, with the writer's reason. A failure to
+// write the finished file is a files::OutputError, as for every output.
 class XlsxError : public std::runtime_error {
 public:
     explicit XlsxError(const QString& message);
@@ -82,8 +83,9 @@ private:
 
 // An Office Open XML workbook written with libxlsxwriter. It is built in a
 // private temporary folder and only reaches its target on saveAs(), which
-// replaces the target in one step: a failure anywhere leaves no half
-// written file behind and an existing file as it was.
+// writes it like every other output (files::OutputTransaction): the target
+// is replaced in one step, and a failure anywhere leaves no half written
+// file behind and an existing file as it was.
 class Workbook {
 public:
     Workbook();   // throws XlsxError
@@ -103,7 +105,8 @@ public:
     void setCustomProperty(const QString& name, const QString& value);
 
     // Writes the file at path, whatever its extension. The workbook cannot
-    // be changed or saved again afterwards.
+    // be changed or saved again afterwards. Throws files::OutputError when
+    // the file cannot be written, naming the system's reason.
     void saveAs(const QString& path);
     // The finished workbook's bytes, for a caller that writes them itself
     // (beside other files of the same run). The workbook cannot be changed

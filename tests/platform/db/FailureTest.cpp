@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
+#include "platform/db/ReportTransaction.h"
 #include "platform/db/RoleActivation.h"
 #include "platform/db/SqlResource.h"
 
@@ -17,7 +18,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <typeinfo>
 
 using namespace zepra::db;
 using zepra::test::TestDatabase;
@@ -203,6 +206,61 @@ TEST_F(DbFailureTest, ATerminatedSessionIsAConnectionLost)
     Database other(QStringLiteral("Other"));
     EXPECT_THROW(other.adopt(dead), ConnectionLost);
     PQfinish(dead);
+}
+
+// The server ends the session where the library meets it next: before a
+// report transaction's BEGIN, before the role's activation, or halfway
+// through the activation (the procedure that enables the role ends its own
+// session). Every path says ConnectionLost, the first time and again once
+// libpq knows the session is gone.
+TEST_F(DbFailureTest, ASessionTheServerEndedIsAConnectionLostWhereverItIsMet)
+{
+    const QString password = QStringLiteral("senha do papel");
+    m_testDb->exec(QStringLiteral("call zepra.define_senha_papel('zepra_user', '%1')").arg(password));
+    const auto endsItsOwnSession = [](const QString& procedure) {
+        return QStringLiteral("create or replace procedure %1 language sql "
+                              "as $$ select pg_terminate_backend(pg_backend_pid()) $$")
+            .arg(procedure);
+    };
+    struct Case {
+        const char* name;
+        QString setUp;            // run first on an administrative connection
+        bool terminatedFromOutside;
+        std::function<void(pg_conn*)> act;
+    };
+    const auto beginReport = [](pg_conn*) { const ReportTransaction transaction; };
+    const auto enableRole = [&](pg_conn* conn) { enableErpRole(conn, password); };
+    const Case cases[] = {
+        {"report transaction", {}, true, beginReport},
+        {"role activation", {}, true, enableRole},
+        {"role activation by proof, ended halfway",
+         endsItsOwnSession(QStringLiteral("zepra.set_role_zepra_user(p_prova text)")), false, enableRole},
+        // A password without a key has no proof: it goes as COPY data.
+        {"role activation by COPY, ended halfway",
+         QStringLiteral("update zepra.senha_papel set chave = null; ") +
+             endsItsOwnSession(QStringLiteral("zepra.set_role_zepra_user()")),
+         false, enableRole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.setUp.isEmpty())
+            m_testDb->exec(c.setUp);
+        m_db->close(); // a session of the case's own
+        pg_conn* conn = m_db->handle();
+        if (c.terminatedFromOutside)
+            m_testDb->exec(QStringLiteral("select pg_terminate_backend(%1, 60000)").arg(PQbackendPID(conn)));
+        for (const char* when : {"as the session ends", "once libpq knows"}) {
+            SCOPED_TRACE(when);
+            try {
+                c.act(conn);
+                ADD_FAILURE() << "no error";
+            } catch (const ConnectionLost&) {
+            } catch (const DbError& e) {
+                ADD_FAILURE() << typeid(e).name() << ": " << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(PQstatus(conn), CONNECTION_BAD);
+    }
 }
 
 TEST_F(DbFailureTest, TheRoleIsEnabledOnlyWithTheRightPasswordAndNothingIsLeftBehind)

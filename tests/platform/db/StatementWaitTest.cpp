@@ -8,6 +8,7 @@
 #include "platform/db/StatementWait.h"
 
 #include "DatabaseTest.h"
+#include "Patience.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -79,14 +80,13 @@ TEST_F(StatementWaitTest, ACancelEndsTheStatementOnTheServerAndTheConnectionStay
         running.start();
         while (m_testDb->scalar(QStringLiteral("select state from pg_stat_activity where pid = %1").arg(backend))
                    != QLatin1String("active")
-               && running.elapsed() < 5000) {
+               && running.elapsed() < zepra::test::kPatienceMs) {
         }
         delivered = statement.requestCancel();
     });
+    // Only the cancel ends it with an error: left alone, it completes.
     Query slow;
     slow.setSql(QStringLiteral("select pg_sleep(60)"));
-    QElapsedTimer clock;
-    clock.start();
     {
         const ScopedStatementWaiter installed(waiter);
         try {
@@ -98,7 +98,6 @@ TEST_F(StatementWaitTest, ACancelEndsTheStatementOnTheServerAndTheConnectionStay
         }
     }
     EXPECT_TRUE(delivered);
-    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_FALSE(slow.isActive());
 
     Query next;

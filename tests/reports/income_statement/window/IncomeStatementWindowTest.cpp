@@ -3,6 +3,7 @@
 // the stop on a period without movements, the figures the chain hands to the
 // report, the cost-object switch, printing, and a failing statement.
 #include "ModalDriver.h"
+#include "Patience.h"
 #include "ReportExportDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
@@ -105,7 +106,7 @@ protected:
         EXPECT_EQ(m_window.get(), reports::income_statement::F_RDemonstrativoResultadoExercicio.data());
         m_window->show();
         m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), test::kPatienceMs));
         return *m_window;
     }
 
@@ -132,7 +133,7 @@ protected:
                 box->button(QMessageBox::Ok)->click();
             } else if (auto* preview = qobject_cast<forms::TF_Preview*>(modal)) {
                 ++shown.previews;
-                if (QTest::qWaitFor([preview] { return preview->executed(); }, 5000))
+                if (QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs))
                     shown.preview = preview->viewer()->pages();
                 preview->close();
             } else {
@@ -598,14 +599,14 @@ TEST_F(IncomeStatementWindowTest, ASlowRunShowsItsProgressAndCancelsOnTheServerS
                                                     : QStringLiteral("Demonstrativo do Resultado do Exercício"));
         EXPECT_EQ(seen.step, QString::fromUtf8(caso.step));
         EXPECT_TRUE(seen.backendActive);
-        // A 20 ms timer over the half second before the dialog showed, and the
-        // window's repaints it asked for.
-        EXPECT_GE(seen.ticksBeforeProgress, 10);
-        EXPECT_GE(seen.repaintsBeforeProgress, 5);
+        // The window's own timer and the repaints it asked for went on while
+        // the statement ran, before the dialog showed: a frozen window sees
+        // none. How many depends on how busy the machine is.
+        EXPECT_GE(seen.ticksBeforeProgress, 3);
+        EXPECT_GE(seen.repaintsBeforeProgress, 2);
         EXPECT_TRUE(seen.clockAdvanced);
         EXPECT_TRUE(seen.cancelDisabledAfterCancel);
-        EXPECT_GE(seen.backToIdleMs, 0) << "the backend never went idle";
-        EXPECT_LT(seen.backToIdleMs, 1000);
+        EXPECT_TRUE(seen.cancelledOnServer) << "the statement still runs on the server";
         EXPECT_TRUE(seen.otherWindows.isEmpty()) << seen.otherWindows.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -697,7 +698,7 @@ TEST_F(IncomeStatementWindowTest, ADisabledComparativeLooksDisabledAndSaysWhatIt
     const QPoint centre = button.rect().center();
     QHelpEvent help(QEvent::ToolTip, centre, button.mapToGlobal(centre));
     QCoreApplication::sendEvent(&button, &help);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, test::kPatienceMs));
     EXPECT_EQ(QToolTip::text(), button.toolTip());
     EXPECT_TRUE(button.toolTip().contains(QStringLiteral("2 a 12 meses inteiros"))) << button.toolTip().toStdString();
     QToolTip::hideText();
@@ -822,7 +823,7 @@ TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThe
         opened << QString::fromLatin1(modal->metaObject()->className());
         if (auto* preview = qobject_cast<forms::TF_Preview*>(modal)) {
             ++previews;
-            EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
             // Whatever is still queued has its turn now; a shortcut it met
             // holds its button down until the click, after a short animation.
             QCoreApplication::sendPostedEvents();
@@ -832,7 +833,7 @@ TEST_F(IncomeStatementWindowTest, KeysTypedWhileTheReportIsPreparedDoNotReachThe
                     return std::none_of(buttons.begin(), buttons.end(),
                                         [](const QAbstractButton* b) { return b->isDown(); });
                 },
-                5000));
+                test::kPatienceMs));
         }
         modal->close();
     });
@@ -932,7 +933,7 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
             modal->close();
             return;
         }
-        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
         report::ReportViewer* viewer = preview->viewer();
         const report::DrawItem* figure =
             viewer->pages().pages.front().find(QStringLiteral("ppDBText_BAIXA_CANCELAMENTO"));
