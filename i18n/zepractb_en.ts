@@ -146,6 +146,100 @@
     </message>
 </context>
 <context>
+    <name>ReportArguments</name>
+    <message>
+        <source>--%1 takes months from %2 to %3</source>
+        <translation>--%1 takes months from %2 to %3</translation>
+    </message>
+    <message>
+        <source>give either %1</source>
+        <translation>give either %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+</context>
+<context>
+    <name>ReportOptions</name>
+    <message>
+        <source>the financial balance sheet at a base date</source>
+        <translation>the financial balance sheet at a base date</translation>
+    </message>
+    <message>
+        <source>the company&apos;s code</source>
+        <translation>the company&apos;s code</translation>
+    </message>
+    <message>
+        <source>the base date</source>
+        <translation>the base date</translation>
+    </message>
+    <message>
+        <source>one report per base date</source>
+        <translation>one report per base date</translation>
+    </message>
+    <message>
+        <source>one report per month of the range, at its last day</source>
+        <translation>one report per month of the range, at its last day</translation>
+    </message>
+    <message>
+        <source>the income statement&apos;s months side by side, with their total</source>
+        <translation>the income statement&apos;s months side by side, with their total</translation>
+    </message>
+    <message>
+        <source>2 to 12 whole months</source>
+        <translation>2 to 12 whole months</translation>
+    </message>
+    <message>
+        <source>without the vertical analysis (each line&apos;s share of the net revenue)</source>
+        <translation>without the vertical analysis (each line&apos;s share of the net revenue)</translation>
+    </message>
+    <message>
+        <source>the one month of the column</source>
+        <translation>the one month of the column</translation>
+    </message>
+    <message>
+        <source>the income statement of a period</source>
+        <translation>the income statement of a period</translation>
+    </message>
+    <message>
+        <source>the period&apos;s first day</source>
+        <translation>the period&apos;s first day</translation>
+    </message>
+    <message>
+        <source>the period&apos;s last day</source>
+        <translation>the period&apos;s last day</translation>
+    </message>
+    <message>
+        <source>the expenses broken down by cost object</source>
+        <translation>the expenses broken down by cost object</translation>
+    </message>
+    <message>
+        <source>one report per whole month of the range</source>
+        <translation>one report per whole month of the range</translation>
+    </message>
+    <message>
+        <source>the report as printed, as a PDF file</source>
+        <translation>the report as printed, as a PDF file</translation>
+    </message>
+    <message>
+        <source>the figures as a workbook, a sheet per table</source>
+        <translation>the figures as a workbook, a sheet per table</translation>
+    </message>
+    <message>
+        <source>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</source>
+        <translation>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</translation>
+    </message>
+    <message>
+        <source>the rows as JSON, numbers exactly as the server wrote them</source>
+        <translation>the rows as JSON, numbers exactly as the server wrote them</translation>
+    </message>
+    <message>
+        <source>the statements as run, with their parameters, as a psql script</source>
+        <translation>the statements as run, with their parameters, as a psql script</translation>
+    </message>
+</context>
+<context>
     <name>zepra::errors::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -796,6 +890,33 @@ Check that one of them is installed!</translation>
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::ReportArguments</name>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 is required</translation>
+    </message>
+    <message>
+        <source>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</source>
+        <translation>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</translation>
+    </message>
+    <message>
+        <source>--empresa takes company codes separated by commas, as in 1,2,5</source>
+        <translation>--empresa takes company codes separated by commas, as in 1,2,5</translation>
+    </message>
+    <message>
+        <source>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</source>
+        <translation>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</source>
+        <translation>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 1</source>
+        <translation>--%1 takes a whole number from 1</translation>
     </message>
 </context>
 <context>

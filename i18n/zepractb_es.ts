@@ -146,6 +146,100 @@
     </message>
 </context>
 <context>
+    <name>ReportArguments</name>
+    <message>
+        <source>--%1 takes months from %2 to %3</source>
+        <translation>--%1 admite meses de %2 a %3</translation>
+    </message>
+    <message>
+        <source>give either %1</source>
+        <translation>indique solo una de estas opciones: %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>ReportOptions</name>
+    <message>
+        <source>the financial balance sheet at a base date</source>
+        <translation>el balance general financiero en una fecha base</translation>
+    </message>
+    <message>
+        <source>the company&apos;s code</source>
+        <translation>el código de la empresa</translation>
+    </message>
+    <message>
+        <source>the base date</source>
+        <translation>la fecha base</translation>
+    </message>
+    <message>
+        <source>one report per base date</source>
+        <translation>un informe por fecha base</translation>
+    </message>
+    <message>
+        <source>one report per month of the range, at its last day</source>
+        <translation>un informe por mes del intervalo, en su último día</translation>
+    </message>
+    <message>
+        <source>the income statement&apos;s months side by side, with their total</source>
+        <translation>los meses del estado de resultados lado a lado, con su total</translation>
+    </message>
+    <message>
+        <source>2 to 12 whole months</source>
+        <translation>de 2 a 12 meses completos</translation>
+    </message>
+    <message>
+        <source>without the vertical analysis (each line&apos;s share of the net revenue)</source>
+        <translation>sin el análisis vertical (la parte de cada línea en el ingreso neto)</translation>
+    </message>
+    <message>
+        <source>the one month of the column</source>
+        <translation>el único mes de la columna</translation>
+    </message>
+    <message>
+        <source>the income statement of a period</source>
+        <translation>el estado de resultados de un período</translation>
+    </message>
+    <message>
+        <source>the period&apos;s first day</source>
+        <translation>el primer día del período</translation>
+    </message>
+    <message>
+        <source>the period&apos;s last day</source>
+        <translation>el último día del período</translation>
+    </message>
+    <message>
+        <source>the expenses broken down by cost object</source>
+        <translation>los gastos desglosados por objeto de costo</translation>
+    </message>
+    <message>
+        <source>one report per whole month of the range</source>
+        <translation>un informe por mes completo del intervalo</translation>
+    </message>
+    <message>
+        <source>the report as printed, as a PDF file</source>
+        <translation>el informe tal como se imprime, en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>the figures as a workbook, a sheet per table</source>
+        <translation>las cifras en un libro de cálculo, una hoja por tabla</translation>
+    </message>
+    <message>
+        <source>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</source>
+        <translation>las cifras en CSV (&apos;;&apos; y comas decimales), un archivo por tabla, llamado FILE_&lt;tabla&gt;.csv cuando hay varias</translation>
+    </message>
+    <message>
+        <source>the rows as JSON, numbers exactly as the server wrote them</source>
+        <translation>las filas en JSON, los números tal como los escribió el servidor</translation>
+    </message>
+    <message>
+        <source>the statements as run, with their parameters, as a psql script</source>
+        <translation>las sentencias tal como se ejecutaron, con sus parámetros, en un script de psql</translation>
+    </message>
+</context>
+<context>
     <name>zepra::errors::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -796,6 +890,33 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::reports::ReportArguments</name>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</source>
+        <translation>--empresa admite un código de empresa (un número entero); varias empresas, como en --empresa 1,2,5, requieren --saida DIR</translation>
+    </message>
+    <message>
+        <source>--empresa takes company codes separated by commas, as in 1,2,5</source>
+        <translation>--empresa admite códigos de empresa separados por comas, como en 1,2,5</translation>
+    </message>
+    <message>
+        <source>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</source>
+        <translation>--%1 admite una fecha DD/MM/AAAA de %3 a %4, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</source>
+        <translation>--%1 admite fechas DD/MM/AAAA separadas por comas, de %3 a %4, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 1</source>
+        <translation>--%1 admite un número entero desde 1</translation>
     </message>
 </context>
 <context>

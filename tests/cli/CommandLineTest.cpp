@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using namespace zepra;
@@ -70,6 +72,20 @@ TEST(CommandLineOptions, AreReadAgainstWhatTheModeTakes)
             ADD_FAILURE() << "accepted";
         } catch (const cli::UsageError& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(m.saying))) << e.what();
+        }
+    }
+}
+
+TEST(CommandLineOptions, AMessageQuotesALongArgumentCut)
+{
+    const QString longArgument(10000, QLatin1Char('x'));
+    for (const QStringList& line : {QStringList{longArgument}, QStringList{QStringLiteral("--") + longArgument}}) {
+        try {
+            (void)cli::parseOptions(line, cli::modeOptions(report("dre"), Mode::Single));
+            ADD_FAILURE() << "accepted";
+        } catch (const cli::UsageError& e) {
+            EXPECT_LT(std::strlen(e.what()), 120u) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("xxx...")));
         }
     }
 }

@@ -114,6 +114,15 @@ grep -q -- "--de" "$scratch/err" || fail "the bad date is not named"
 expect_status 2 "$ctb_report" dre --de 01/03/2026 --ate 31/03/2026
 expect_status 2 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --bogus
 expect_status 2 "$ctb_report" nothing
+# A run that would write nothing, a year no ERP has, a view asked twice.
+expect_status 2 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026
+grep -q "nothing to write" "$scratch/err" || fail "no message for a run without an output"
+expect_status 2 "$ctb_report" dre --empresa 1 --de 01/01/9999 --ate 31/01/9999 --json "$scratch/y.json"
+expect_status 2 "$ctb_report" dre --comparativo --comparativo --empresa 1 --meses 01/2026-02/2026 --json "$scratch/y.json"
+[ ! -e "$scratch/y.json" ] || fail "a refused run wrote its file"
+# Without a runtime folder in the environment, nothing is said about it.
+expect_status 0 env -u XDG_RUNTIME_DIR "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 --json "$scratch/y.json"
+! grep -q XDG_RUNTIME_DIR "$scratch/err" || fail "a warning about XDG_RUNTIME_DIR: $(cat "$scratch/err")"
 
 # A period that ends the day before it starts is refused before any login and
 # writes nothing; one that ends the day it starts is a period like any other.

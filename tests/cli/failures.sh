@@ -100,6 +100,10 @@ bad=$scratch/settings
 mkdir -p "$bad"
 : >"$bad/empty-password"
 printf 'a\nb\n' >"$bad/two-lines"
+cp "$good_pw" "$bad/shared-password"
+chmod 600 "$bad/empty-password" "$bad/two-lines"
+chmod 640 "$bad/shared-password"
+printf '[database]\nserver=dbname=x\nrole_password_file=%s\n' "$bad/shared-password" >"$bad/shared-password.ini"
 printf '[database]\nrole_password_file=%s\n' "$good_pw" >"$bad/no-server.ini"
 printf '[database]\nserver=dbname=x\n' >"$bad/no-password-entry.ini"
 printf '[database]\nserver=dbname=x\nrole_password_file=%s\n' "$bad/missing" >"$bad/missing-password.ini"
@@ -125,13 +129,14 @@ no-password-entry.ini|Falta a entrada \[database\] role_password_file
 missing-password.ini|ler o arquivo da senha do papel \"$bad/missing\" (\[database\] role_password_file de \"$bad/missing-password.ini\")
 empty-password.ini|senha do papel \"$bad/empty-password\" .* está vazio
 two-lines.ini|senha do papel \"$bad/two-lines\" .* tem mais de uma linha
+shared-password.ini|senha do papel \"$bad/shared-password\" .*chmod 600
 CASES
 
 # 5. A display that is not there is not used: the run stays offscreen.
 expect_status 0 env -u QT_QPA_PLATFORM DISPLAY=:97 "${run[@]}" --json "$scratch/display.json"
 
 # 6. A company code of a million or more prints whole in messages.
-expect_status 1 "$ctb_report" balanco --empresa 1234567 --data-base 31/03/2026
+expect_status 1 "$ctb_report" balanco --empresa 1234567 --data-base 31/03/2026 --json "$scratch/big.json"
 expect_message "company 1234567 " "big company code"
 ! grep -q 'e+0' "$scratch/err" || fail "the company code printed in exponent form"
 echo "PASS failures"

@@ -14,6 +14,7 @@ public:
         QFile pw(m_dir.filePath(QStringLiteral("role-password")));
         pw.open(QIODevice::WriteOnly);
         pw.write(rolePassword.toUtf8() + "\n");
+        pw.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         pw.close();
         const QString ini = m_dir.filePath(QStringLiteral("zepra.ini"));
         QFile settings(ini);

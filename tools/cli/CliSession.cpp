@@ -8,6 +8,12 @@
 #include "data/SessionQueries.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlResource.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <stdexcept>
 
@@ -72,6 +78,30 @@ void CliSession::logIn()
     // The login runs the after-connect steps; from then on a signal cancels
     // whatever the connection runs.
     m_canceller = std::make_unique<StatementCanceller>(m_module->Database1.handle());
+}
+
+int CliSession::freeConnections() const
+{
+    db::Query livres;
+    livres.setSql(db::sqlResource(QStringLiteral("cli/free_connections.sql")));
+    livres.open();
+    return livres.field(QStringLiteral("LIVRES")).asInteger();
+}
+
+int CliSession::workersAllowed(int jobs) const
+{
+    const int free = freeConnections();
+    if (jobs <= free)
+        return jobs;
+    const int allowed = std::max(free, 1);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("ctb-report",
+                                                        "--jobs %1: the server accepts %2 more connections now; "
+                                                        "running %3 at once")
+                                .arg(jobs)
+                                .arg(free)
+                                .arg(allowed)));
+    return allowed;
 }
 
 QList<double> CliSession::visibleCompanies() const

@@ -32,11 +32,17 @@ public:
     // The company as the windows list it, for the reports' headers.
     const QString& empresa() const { return m_empresa; }
 
+    // How many workers of `jobs` asked for can log in now: no more than
+    // the server has connections left for (telling the user when fewer),
+    // and at least one.
+    int workersAllowed(int jobs) const;
+
     // The codes of every company the user may see, in code order.
     QList<double> visibleCompanies() const;
 
 private:
     void logIn();
+    int freeConnections() const;
 
     std::unique_ptr<zepra::data::TDataModule_Library> m_module;
     std::unique_ptr<StatementCanceller> m_canceller;

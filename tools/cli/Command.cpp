@@ -32,13 +32,14 @@ reports::ReportArguments parseOptions(const QStringList& args, const QList<repor
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (!arg.startsWith(QLatin1String("--")))
-            throw UsageError(tr("unexpected argument '%1'").arg(arg));
+            throw UsageError(tr("unexpected argument '%1'").arg(reports::shownArgument(arg)));
         const QString name = arg.mid(2);
+        const QString shown = reports::shownArgument(name);
         if (parsed.has(name))
-            throw UsageError(tr("--%1 given twice").arg(name));
+            throw UsageError(tr("--%1 given twice").arg(shown));
         const reports::OptionSpec* option = findOption(options, name);
         if (!option)
-            throw UsageError(tr("unknown option --%1").arg(name));
+            throw UsageError(tr("unknown option --%1").arg(shown));
         if (option->isSwitch()) {
             parsed.set(name);
         } else {

@@ -12,7 +12,9 @@
 namespace zepra::cli {
 
 // Exit statuses of ctb-report.
-enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, Interrupted = 130 };
+// ServerBusy: the server turned the login away for having too many clients;
+// a worker that ends so is started again after a pause.
+enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, ServerBusy = 75, Interrupted = 130 };
 
 // A mistake in the command line; the message says which.
 class UsageError : public std::runtime_error {

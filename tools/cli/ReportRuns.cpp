@@ -11,6 +11,7 @@
 #include "platform/files/OutputTransaction.h"
 #include "reports/catalog/ReportOutputs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cstdio>
@@ -39,13 +40,22 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
     // Every refusal of the request before logging in: a mistake in the
     // command line.
     const std::unique_ptr<reports::ReportRequest> request = report.request(args);
-    const int jobs = jobsOption(args);
+    int jobs = jobsOption(args);
     sharedSnapshotOption(args);
     const reports::ReportOutputs outputs = outputFiles(report, args);
+    if (outputs.isEmpty()) {
+        QStringList offered;
+        for (const reports::OutputFormat format : report.formats())
+            offered << QStringLiteral("--%1 FILE").arg(QLatin1String(reports::formatName(format)));
+        throw UsageError(QCoreApplication::translate("ctb-report", "nothing to write: give at least one of %1")
+                             .arg(offered.join(QStringLiteral(", "))));
+    }
 
     const CliSession session(request->company());
     const WorkerSnapshotScope sharedMoment(args);
     std::optional<ProcessLauncher> workers;
+    if (jobs > 1)
+        jobs = session.workersAllowed(jobs);
     if (jobs > 1)
         workers.emplace();
     const std::unique_ptr<reports::ReportResult> result =

@@ -22,6 +22,12 @@
 #include "reports/catalog/ReportDescriptor.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <exception>
@@ -45,6 +51,11 @@ int reportFailure(const std::exception_ptr& failure)
         return usage(e.what());
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+        // libpq has no SQLSTATE for a login the server turns away; its
+        // message says why ("too many clients already", "too many
+        // connections for database ...").
+        if (e.sqlState() == QLatin1String("53300") || e.message().contains(QLatin1String("too many c")))
+            return cli::ServerBusy;
     } catch (const db::SettingsError& e) {
         std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
     } catch (const files::OutputError& e) {
@@ -59,13 +70,36 @@ int reportFailure(const std::exception_ptr& failure)
 
 // The report the first words name: the command, and a view's switch
 // wherever it stands among the options (taken out of them).
+// Throws UsageError for a view's switch given twice.
 const reports::ReportDescriptor* selectReport(const QString& command, QStringList& args)
 {
-    for (const reports::ReportDescriptor* report : reports::reportCatalog())
-        if (report->command() == command && !report->view().isEmpty()
-            && args.removeAll(QLatin1String("--") + report->view()) > 0)
+    for (const reports::ReportDescriptor* report : reports::reportCatalog()) {
+        if (report->command() != command || report->view().isEmpty())
+            continue;
+        const qsizetype given = args.removeAll(QLatin1String("--") + report->view());
+        if (given > 1)
+            throw cli::UsageError(QCoreApplication::translate("ctb-report", "--%1 given twice").arg(report->view()));
+        if (given == 1)
             return report;
+    }
     return reports::findReport(command, {});
+}
+
+// Qt wants a private folder for the session's runtime files and warns on
+// every run when the environment names none (a cron job, a service): one of
+// the user's own in the temporary folder, as Qt itself would fall back to,
+// made private here so that nothing is said about it.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(::geteuid());
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 int run(const reports::ReportDescriptor& report, const QStringList& args)
@@ -94,6 +128,7 @@ int main(int argc, char** argv)
     // asks for explicitly is used instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments().mid(1);
 
@@ -102,13 +137,13 @@ int main(int argc, char** argv)
         return args.isEmpty() ? cli::Usage : cli::Ok;
     }
     const QString command = args.takeFirst();
-    const reports::ReportDescriptor* report = selectReport(command, args);
-    if (!report) {
-        std::fprintf(stderr, "ctb-report: unknown command '%s'\n%s", qPrintable(command),
-                     qPrintable(cli::usageText()));
-        return cli::Usage;
-    }
     try {
+        const reports::ReportDescriptor* report = selectReport(command, args);
+        if (!report) {
+            std::fprintf(stderr, "ctb-report: unknown command '%s'\n%s", qPrintable(reports::shownArgument(command)),
+                         qPrintable(cli::usageText()));
+            return cli::Usage;
+        }
         return run(*report, args);
     } catch (...) {
         // Whatever the cancelled statement or the shut socket made of the

@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zepra::db {
 
@@ -102,6 +106,13 @@ QString readRolePasswordFile(const QString& file, const QString& namedBy)
     if (!f.open(QIODevice::ReadOnly))
         throw SettingsError(QStringLiteral("Não foi possível ler o arquivo da senha do papel \"%1\"%2: %3.")
                                 .arg(shown(file), where, f.errorString()));
+    // As libpq treats its own password file: a secret that others may read
+    // is no longer one, and a file of another user is not the user's to use.
+    struct stat info {};
+    if (::fstat(f.handle(), &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        throw SettingsError(QStringLiteral("O arquivo da senha do papel \"%1\"%2 precisa pertencer ao usuário e "
+                                           "não ser legível por mais ninguém (chmod 600).")
+                                .arg(shown(file), where));
     QByteArray text = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw SettingsError(QStringLiteral("Não foi possível ler o arquivo da senha do papel \"%1\"%2: %3.")

@@ -125,11 +125,18 @@ QList<ReportArguments> IncomeStatementDescriptor::periods(const ReportArguments&
 comparative::MonthRange monthRangeOption(const ReportArguments& arguments, const QString& option, int fewest,
                                          int most)
 {
+    comparative::MonthRange months;
     try {
-        return comparative::MonthRange::parse(arguments.required(option), fewest, most);
+        months = comparative::MonthRange::parse(arguments.required(option), fewest, most);
     } catch (const comparative::InvalidComparativeRequest& e) {
         throw InvalidArguments(QStringLiteral("--%1: %2").arg(option, e.message()));
     }
+    if (months.firstDay().year() < kFirstYear || months.lastDay().year() > kLastYear)
+        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 takes months from %2 to %3")
+                                   .arg(option)
+                                   .arg(kFirstYear)
+                                   .arg(kLastYear));
+    return months;
 }
 
 } // namespace zepra::reports

@@ -22,7 +22,20 @@ double companyCode(const QString& text, const QString& mistake)
     return code;
 }
 
+// A valid date of the years reports cover.
+QDate reportDate(const QString& text)
+{
+    const QDate date = QDate::fromString(text, kDateFormat);
+    return date.isValid() && date.year() >= kFirstYear && date.year() <= kLastYear ? date : QDate();
+}
+
 } // namespace
+
+QString shownArgument(const QString& typed)
+{
+    constexpr int kLongest = 60;
+    return typed.size() <= kLongest ? typed : typed.left(kLongest - 3) + QStringLiteral("...");
+}
 
 InvalidArguments::InvalidArguments(const QString& message)
     : std::runtime_error(message.toStdString())
@@ -59,9 +72,12 @@ QList<double> ReportArguments::companies() const
 QDate ReportArguments::date(const QString& name) const
 {
     const QString text = required(name);
-    const QDate d = QDate::fromString(text, kDateFormat);
+    const QDate d = reportDate(text);
     if (!d.isValid())
-        throw InvalidArguments(tr("--%1 takes a date as DD/MM/AAAA, not '%2'").arg(name, text));
+        throw InvalidArguments(tr("--%1 takes a date as DD/MM/AAAA from %3 to %4, not '%2'")
+                                   .arg(name, shownArgument(text))
+                                   .arg(kFirstYear)
+                                   .arg(kLastYear));
     return d;
 }
 
@@ -69,10 +85,13 @@ QList<QDate> ReportArguments::dates(const QString& name) const
 {
     QList<QDate> list;
     for (const QString& part : required(name).split(QLatin1Char(','))) {
-        const QDate date = QDate::fromString(part.trimmed(), kDateFormat);
+        const QDate date = reportDate(part.trimmed());
         if (!date.isValid())
-            throw InvalidArguments(
-                tr("--%1 takes dates as DD/MM/AAAA separated by commas, not '%2'").arg(name, part));
+            throw InvalidArguments(tr("--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, "
+                                      "not '%2'")
+                                       .arg(name, shownArgument(part))
+                                       .arg(kFirstYear)
+                                       .arg(kLastYear));
         if (!list.contains(date))
             list.append(date);
     }

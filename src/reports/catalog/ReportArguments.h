@@ -56,6 +56,15 @@ private:
     QMap<QString, QString> m_values;
 };
 
+// Something the user typed, as a message quotes it: whole up to a length a
+// line holds, cut with "..." beyond it.
+QString shownArgument(const QString& typed);
+
+// The years a report's dates may fall in: a date outside is a typing
+// mistake, not a period the ERP has documents for.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2199;
+
 // How dates and company codes read on a command line and in messages.
 QString dateText(const QDate& date);
 // All the code's digits, never exponent form.

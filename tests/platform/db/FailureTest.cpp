@@ -33,7 +33,27 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(content);
+    // A secret's file as the installation keeps it: the user's alone.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
+}
+
+TEST(RolePasswordFile, ThatOthersMayReadIsRefused)
+{
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("pw"), "secret\n");
+    for (const QFileDevice::Permissions shared :
+         {QFileDevice::ReadGroup, QFileDevice::ReadOther, QFileDevice::WriteGroup}) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | shared);
+        try {
+            readRolePasswordFile(path);
+            ADD_FAILURE() << "a file others may reach was used: " << int(shared);
+        } catch (const SettingsError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("chmod 600"))) << e.message().toStdString();
+        }
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_EQ(readRolePasswordFile(path), QStringLiteral("secret"));
 }
 
 TEST(RolePasswordFile, OnlyTheLineBreakIsRemovedAndBadFilesAreNamed)

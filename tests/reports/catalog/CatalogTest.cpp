@@ -82,6 +82,10 @@ TEST(ReportRequests, AreRefusedWithAMessageThatNamesTheMistake)
         {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "13/2025-02/2026"}}), "--meses"},
         {"balanco", "", arguments({{"empresa", "1"}, {"data-base", "2026-03-31"}}), "--data-base"},
         {"balanco", "", arguments({{"empresa", "x"}, {"data-base", "31/03/2026"}}), "company code"},
+        // Years no ERP has documents for are typing mistakes.
+        {"dre", "", arguments({{"empresa", "1"}, {"de", "01/01/9999"}, {"ate", "31/01/9999"}}), "from 1900 to 2199"},
+        {"balanco", "", arguments({{"empresa", "1"}, {"data-base", "31/12/0001"}}), "from 1900 to 2199"},
+        {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "01/9999-02/9999"}}), "from 1900 to 2199"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.given.toCommandLine().join(QLatin1Char(' ')).toStdString());
@@ -121,6 +125,8 @@ TEST(BatchPeriods, AreWholeMonthsOrBaseDatesInTheOrderGiven)
     EXPECT_THROW(report("balanco").periods(arguments({{"datas", "31/03/2026"}, {"fins-de-mes", "01/2026-02/2026"}})),
                  InvalidArguments);
     EXPECT_THROW(report("balanco").periods(arguments({{"datas", "31/03/2026,31/02/2026"}})), InvalidArguments);
+    EXPECT_THROW(report("balanco").periods(arguments({{"datas", "31/03/2026,31/12/2200"}})), InvalidArguments);
+    EXPECT_THROW(report("dre").periods(arguments({{"meses", "12/1899-01/1900"}})), InvalidArguments);
     EXPECT_THROW(report("dre").periods(arguments({{"meses", "03/2026-01/2026"}})), InvalidArguments);
     // The months view has no batch.
     EXPECT_FALSE(report("dre", "comparativo").batches());

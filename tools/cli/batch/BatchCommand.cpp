@@ -21,13 +21,14 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     // to: the periods, the companies given by code, the formats.
     const reports::ReportArguments args = parseOptions(commandLine, modeOptions(report, Mode::Batch));
     const QList<reports::ReportArguments> periods = report.periods(args);
-    const int jobs = jobsOption(args);
+    int jobs = jobsOption(args);
     std::optional<QList<double>> given;
     if (args.has(QStringLiteral("empresa")))
         given = args.companies();
     const BatchOutputs outputs(report, args);
 
     const CliSession session;
+    jobs = session.workersAllowed(jobs);
     // The batch's reports read one moment of the database, this session's:
     // where one report's period ends and the next one's begins, they agree.
     const WorkersSnapshot snapshot;

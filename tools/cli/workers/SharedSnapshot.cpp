@@ -32,12 +32,12 @@ std::optional<db::SharedSnapshot> sharedSnapshotOption(const reports::ReportArgu
     const QString momentText = args.value(kMoment);
     if (!db::SharedSnapshot::isWellFormedId(id))
         throw UsageError(QStringLiteral("--snapshot takes an identifier as the server exports it, "
-                                        "not '%1'").arg(id));
+                                        "not '%1'").arg(reports::shownArgument(id)));
     const QDateTime moment = QDateTime::fromString(momentText, Qt::ISODateWithMs);
     if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
         throw UsageError(QStringLiteral("--momento takes the snapshot's time as ISO 8601 with its offset "
                                         "(2026-03-31T17:04:05.120-03:00), not '%1'")
-                             .arg(momentText));
+                             .arg(reports::shownArgument(momentText)));
     return db::SharedSnapshot{id, moment};
 }
 

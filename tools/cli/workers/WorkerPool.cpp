@@ -1,5 +1,6 @@
 #include "WorkerPool.h"
 
+#include "Command.h"
 #include "Interruption.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <deque>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -69,6 +71,10 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
     QEventLoop loop;
     std::vector<std::unique_ptr<RunningWorker>> running;
     qsizetype next = 0;
+    // Tasks the server turned away, to start again, and how many wait.
+    std::deque<int> again;
+    int waiting = 0;
+    std::vector<int> busyAttempts(size_t(tasks.size()), 0);
     bool anyEnded = false;
     bool stopping = false;
     std::exception_ptr failure;
@@ -109,6 +115,22 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
         process.deleteLater();
         std::erase_if(running, [worker](const auto& w) { return w.get() == worker; });
 
+        // Turned away for too many clients (another program's sessions
+        // took the slots counted free): the same task again, later, each
+        // time a little later; the caller hears only of the last attempt.
+        if (!stopping && result.endedWith(ServerBusy) && busyAttempts[size_t(task)] < kBusyRetries) {
+            const int attempt = ++busyAttempts[size_t(task)];
+            ++waiting;
+            QTimer::singleShot(kBusyPauseMilliseconds * attempt, &loop, [&, task] {
+                --waiting;
+                again.push_back(task);
+                startMore();
+                if (running.empty() && stopping)
+                    loop.quit();
+            });
+            return;
+        }
+
         // A worker that ends after the stop has still ended one way or
         // another (written, or discarded): the caller hears of it.
         if (!failure) {
@@ -122,12 +144,12 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
         if (!std::exchange(anyEnded, true))
             runAfterFirstWorkerHook();
         startMore();
-        if (running.empty() && (stopping || next >= tasks.size()))
+        if (running.empty() && (stopping || (next >= tasks.size() && again.empty() && waiting == 0)))
             loop.quit();
     };
 
     startMore = [&] {
-        while (!stopping && next < tasks.size() && qsizetype(running.size()) < m_parallel) {
+        while (!stopping && (!again.empty() || next < tasks.size()) && qsizetype(running.size()) < m_parallel) {
             if (Interruption::requested()) {
                 stop();
                 return;
@@ -136,7 +158,12 @@ bool WorkerPool::run(const QList<QStringList>& tasks, const Finished& finished)
             RunningWorker* raw = worker.get();
             // Counted before the start: a start that fails at once is heard
             // inside start(), and the pool moves on to the next task there.
-            raw->task = int(next++);
+            if (again.empty()) {
+                raw->task = int(next++);
+            } else {
+                raw->task = again.front();
+                again.pop_front();
+            }
             raw->process = new QProcess(&loop);
             QObject::connect(raw->process, &QProcess::finished, &loop, [&, raw] { onEnd(raw, true); });
             QObject::connect(raw->process, &QProcess::errorOccurred, &loop,

@@ -51,6 +51,10 @@ public:
 
     // How long a stopped worker is given to end by itself before it is killed.
     static constexpr int kStopGraceMilliseconds = 15000;
+    // A worker the server turned away for too many clients starts again
+    // after a pause that grows by this much each time, so many times.
+    static constexpr int kBusyPauseMilliseconds = 500;
+    static constexpr int kBusyRetries = 10;
 
 private:
     int m_parallel;
