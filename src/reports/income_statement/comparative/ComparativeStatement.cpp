@@ -13,18 +13,6 @@ using report::Decimal;
 
 namespace {
 
-// The first row's value as the server wrote it; empty for null or no row.
-std::optional<Decimal> firstRowValue(db::Query& query, const char* field)
-{
-    query.first();
-    if (query.eof())
-        return std::nullopt;
-    const db::Field value = query.field(QLatin1String(field));
-    if (value.isNull())
-        return std::nullopt;
-    return Decimal::parse(value.decimalText());
-}
-
 Decimal zeroIfEmpty(const std::optional<Decimal>& value)
 {
     return value.value_or(Decimal());
@@ -105,11 +93,12 @@ std::optional<Decimal> verticalAnalysis(const Figures& figures, BlockLine line)
 Figures figuresOf(IncomeStatementChain& chain)
 {
     Figures figures;
+    // Through the accessor the single report's figures come from, so that a
+    // month's column shows what that month's own report prints.
     for (const BlockLineSpec& line : kStatementBlock) {
-        db::Query& query = line.line == BlockLine::TotalDespesas ? chain.Qr_DespesaContabil()
-                           : line.line >= BlockLine::LucroLiquido ? chain.Qr_LucroLiquido()
-                                                             : chain.Qr_LucroBrutoAtualizado();
-        figures[size_t(line.line)] = firstRowValue(query, line.field);
+        const QString figure = chain.blockFigure(line.line);
+        if (!figure.isEmpty())
+            figures[size_t(line.line)] = Decimal::parse(figure);
     }
     return figures;
 }
@@ -143,16 +132,13 @@ Figures totalOf(const QList<MonthColumn>& columns)
     // instead would count each month's closing stock against the next
     // month's opening stock, which the stock routines need not make equal.
     const auto n = [&](BlockLine line) { return zeroIfEmpty(total[size_t(line)]); };
-    const Decimal receitaLiquida = n(BlockLine::ReceitasVendas) - n(BlockLine::DevolucaoVendas);
-    const Decimal cmv = n(BlockLine::EstoqueInicial) + n(BlockLine::Compras) - n(BlockLine::DevolucaoCompras)
-                        - n(BlockLine::EstoqueFinal);
+    const auto signedLines = [&](int column) {
+        return columnResult<Decimal>(column, [&](const BlockLineSpec& spec) { return n(spec.line); });
+    };
+    const Decimal receitaLiquida = signedLines(kRevenueColumn);
+    const Decimal cmv = signedLines(kCostOfGoodsSoldColumn);
     const Decimal lucroBruto = receitaLiquida - cmv;
-    Decimal atualizado = lucroBruto;
-    for (int i = int(BlockLine::DescontosConcedidos); i <= int(BlockLine::AjustesCc); ++i) {
-        // The sign mark beside each adjustment is how it enters the result.
-        const bool adds = QLatin1String(kStatementBlock[size_t(i)].sign) == QLatin1String("(+)");
-        atualizado += adds ? n(BlockLine(i)) : -n(BlockLine(i));
-    }
+    const Decimal atualizado = lucroBruto + signedLines(kAdjustmentsColumn);
     const Decimal lucroLiquido = atualizado + n(BlockLine::TotalDespesas);
     total[size_t(BlockLine::ReceitaLiquida)] = receitaLiquida;
     total[size_t(BlockLine::Cmv)] = cmv;

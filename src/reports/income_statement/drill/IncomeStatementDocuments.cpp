@@ -26,27 +26,31 @@ using statements::Statement;
 struct Term {
     Statement statement;
     const char* branch; // its name (see forms::branchName); none: every branch of the statement
-    const char* column;
+    QString column;
     int sign;
 };
 
 using Terms = QList<Term>;
 
-Terms negated(Terms terms)
+// A figure's terms as they enter another figure that subtracts it.
+Terms operator-(Terms terms)
 {
     for (Term& t : terms)
         t.sign = -t.sign;
     return terms;
 }
 
-// QList's + joins the terms of two figures; - joins them negated.
+// QList's + joins the terms of two figures; - joins them, the second negated.
 Terms operator-(const Terms& a, const Terms& b)
 {
-    return a + negated(b);
+    return a + -b;
 }
 
-Terms grossProfitColumn(const char* column)
+// The column of the gross profit's document rows that feeds a line of the
+// statement block: the line's field in lower case.
+Terms grossProfitColumn(BlockLine line)
 {
+    const QString column = QString::fromLatin1(blockLine(line).field).toLower();
     return {{Statement::LucroBruto, nullptr, column, +1}};
 }
 
@@ -61,10 +65,10 @@ struct FigureCatalogue {
     FigureCatalogue()
     {
         const auto movement = [](const char* branch, const char* column) {
-            return Terms{{Statement::Relatorio, branch, column, +1}};
+            return Terms{{Statement::Relatorio, branch, QLatin1String(column), +1}};
         };
         const auto expenses = [](const char* column) {
-            return Terms{{Statement::DespesaContabil, nullptr, column, +1}};
+            return Terms{{Statement::DespesaContabil, nullptr, QLatin1String(column), +1}};
         };
         for (const char* c : {"quantidade_estoque_inicial", "peso_estoque_inicial",
                               "valor_estoque_inicial", "quantidade_estoque_final",
@@ -75,36 +79,33 @@ struct FigureCatalogue {
         for (const char* c : {"venda_quantidade", "venda_peso", "venda_valor"})
             familyTable.insert(QString::fromLatin1(c).toUpper(), movement("relatorio_vendas", c));
 
-        const Terms receitas = familyTable.value(QStringLiteral("VENDA_VALOR"));
-        const Terms devolucoes = grossProfitColumn("devolucao_vendas");
-        const Terms receitaLiquida = receitas - devolucoes;
-        const Terms estoqueInicial = familyTable.value(QStringLiteral("VALOR_ESTOQUE_INICIAL"));
-        const Terms compras = familyTable.value(QStringLiteral("COMPRA_VALOR"));
-        const Terms devolucaoCompras = grossProfitColumn("devolucao_compras");
-        const Terms estoqueFinal = familyTable.value(QStringLiteral("VALOR_ESTOQUE_FINAL"));
-        const Terms cmv = estoqueInicial + compras - devolucaoCompras - estoqueFinal;
-        const Terms lucroBruto = receitaLiquida - cmv;
-        // The adjustments with the signs printed beside them.
-        Terms lucroBrutoAtualizado = lucroBruto;
-        for (const auto& [column, sign] : std::initializer_list<std::pair<const char*, int>>{
-                 {"descontos_concedidos", -1}, {"juros_cobrados", +1},
-                 {"abatimento_concedido", -1}, {"abatimento_acordo", -1},
-                 {"baixa_cancelamento", -1},   {"baixa_cancelamento_pagar", +1},
-                 {"descontos_obtidos", +1},    {"juros_pagos", -1},
-                 {"receitas_diversas", +1},    {"ajustes_cc", +1}}) {
-            const Terms adjustment = grossProfitColumn(column);
-            statementBlock.insert(QString::fromLatin1(column).toUpper(), adjustment);
-            lucroBrutoAtualizado += sign > 0 ? adjustment : negated(adjustment);
+        // The statement block's lines of their own documents first, then its
+        // results from them, combined as the lines' signs say.
+        for (const auto& [line, tableField] :
+             {std::pair{"RECEITAS_VENDAS", "VENDA_VALOR"},
+              std::pair{"ESTOQUE_INICIAL", "VALOR_ESTOQUE_INICIAL"},
+              std::pair{"COMPRAS", "COMPRA_VALOR"},
+              std::pair{"ESTOQUE_FINAL", "VALOR_ESTOQUE_FINAL"}})
+            statementBlock.insert(QLatin1String(line), familyTable.value(QLatin1String(tableField)));
+        for (const BlockLine line : {BlockLine::DevolucaoVendas, BlockLine::DevolucaoCompras})
+            statementBlock.insert(QLatin1String(blockLine(line).field), grossProfitColumn(line));
+        for (const BlockLineSpec& spec : kStatementBlock) {
+            if (spec.column == kAdjustmentsColumn && spec.sign.entersResult())
+                statementBlock.insert(QLatin1String(spec.field), grossProfitColumn(spec.line));
         }
+
+        const auto signedLines = [this](int column) {
+            return columnResult<Terms>(column, [this](const BlockLineSpec& spec) {
+                return statementBlock.value(QLatin1String(spec.field));
+            });
+        };
+        const Terms receitaLiquida = signedLines(kRevenueColumn);
+        const Terms cmv = signedLines(kCostOfGoodsSoldColumn);
+        const Terms lucroBruto = receitaLiquida - cmv;
+        const Terms lucroBrutoAtualizado = lucroBruto + signedLines(kAdjustmentsColumn);
         const Terms totalDespesas = expenses("valor_credito") - expenses("valor_debito");
 
-        statementBlock.insert(QStringLiteral("RECEITAS_VENDAS"), receitas);
-        statementBlock.insert(QStringLiteral("DEVOLUCAO_VENDAS"), devolucoes);
         statementBlock.insert(QStringLiteral("RECEITA_LIQUIDA"), receitaLiquida);
-        statementBlock.insert(QStringLiteral("ESTOQUE_INICIAL"), estoqueInicial);
-        statementBlock.insert(QStringLiteral("COMPRAS"), compras);
-        statementBlock.insert(QStringLiteral("DEVOLUCAO_COMPRAS"), devolucaoCompras);
-        statementBlock.insert(QStringLiteral("ESTOQUE_FINAL"), estoqueFinal);
         statementBlock.insert(QStringLiteral("CMV"), cmv);
         statementBlock.insert(QStringLiteral("LUCRO_BRUTO"), lucroBruto);
         statementBlock.insert(QStringLiteral("LUCRO_BRUTO_ATUALIZADO"), lucroBrutoAtualizado);
@@ -205,7 +206,7 @@ void readBranch(db::Query& query, const QString& branch, const Terms& terms,
         report::Decimal amount;
         bool feeds = false;
         for (const Term& term : terms) {
-            const QString column = QLatin1String(term.column);
+            const QString& column = term.column;
             if (query.field(column).isNull())
                 continue;
             const report::Decimal value = forms::decimalField(query, column, branch);

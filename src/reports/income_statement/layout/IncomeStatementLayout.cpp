@@ -134,7 +134,8 @@ void layOutStatementBlock(Band& detail, const IncomeStatementPipelines& pipeline
         Pipeline* pipeline = spec.source == FigureSource::Expenses    ? despesas
                              : spec.source == FigureSource::NetProfit ? lucroLiquido
                                                                       : nullptr;
-        addStatementLine(detail, {spec.column, top, spec.caption, spec.field, *spec.sign ? spec.sign : nullptr,
+        const char* sign = spec.sign.effect() == LineSign::None ? nullptr : spec.sign.mark();
+        addStatementLine(detail, {spec.column, top, spec.caption, spec.field, sign,
                                   spec.bold ? Weight::Bold : Weight::Regular, pipeline});
         if (spec.line == BlockLine::TotalDespesas)
             addStatementLine(detail, {spec.column, at(linesDown[spec.column]++),

@@ -3,7 +3,9 @@
 #include "StatementTest.h"
 
 #include "reports/income_statement/statements/IncomeStatementStatements.h"
+#include "reports/income_statement/statements/StatementBlock.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -278,6 +280,111 @@ TEST_P(GrossProfitAdjustmentTest, CountsOnTheFirstAndLastDayOfThePeriodOnly)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrossProfitAdjustmentTest, ::testing::ValuesIn(kCasosAjuste),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The statement works LUCRO BRUTO ATUALIZADO out in SQL, which cannot read
+// the signs the report prints beside the adjustments (StatementBlock.h);
+// this holds the two to each other. One document per adjustment line, each
+// on a day of its own, so that a period of that one day shows which way the
+// line moves the result; the amounts are powers of two, so that no other
+// combination of signs gives the month's total.
+struct DocumentoDeAjuste {
+    BlockLine line;
+    const char* valor;
+    std::function<void(ErpFixture&, QDate data, const char* valor)> setup;
+};
+
+TEST_F(GrossProfitStatementTest, EachAdjustmentMovesTheUpdatedGrossProfitAsItsPrintedSignSays)
+{
+    const auto liquidacaoReceber = [](ErpFixture& fx, QDate data, const char* desconto,
+                                      const char* acrescimo) {
+        const int t = fx.tituloReceber({.empresa = 2, .origem = "T", .emissao = kAntigo,
+                                        .valor = "1000", .empenho = 1101});
+        fx.recebimentoTitulo({.titulo = t, .movimento = movimentoOutraEmpresa(fx), .data = data,
+                              .desconto1 = desconto, .desconto2 = "0", .acrescimo1 = acrescimo,
+                              .acrescimo2 = "0"});
+    };
+    const auto liquidacaoPagar = [](ErpFixture& fx, QDate data, const char* desconto,
+                                    const char* acrescimo) {
+        fx.pagamentoTitulo({.titulo = tituloFornecedor(fx, 2),
+                            .movimento = movimentoOutraEmpresa(fx), .data = data,
+                            .valorLiquido = "100", .desconto1 = desconto, .desconto2 = "0",
+                            .acrescimo1 = acrescimo, .acrescimo2 = "0"});
+    };
+    const auto instrucao = [](ErpFixture& fx, QDate data, const char* origem, int codigo,
+                              const char* valor) {
+        const int t = fx.tituloReceber({.empresa = 2, .origem = origem, .emissao = kAntigo,
+                                        .valor = "1000", .empenho = 1101});
+        fx.instrucao({.titulo = t, .codigo = codigo, .data = data,
+                      .complemento = QLatin1String(valor)});
+    };
+    const DocumentoDeAjuste documentos[] = {
+        {BlockLine::DescontosConcedidos, "1",
+         [&](ErpFixture& fx, QDate d, const char* v) { liquidacaoReceber(fx, d, v, "0"); }},
+        {BlockLine::JurosCobrados, "2",
+         [&](ErpFixture& fx, QDate d, const char* v) { liquidacaoReceber(fx, d, "0", v); }},
+        {BlockLine::AbatimentoConcedido, "4",
+         [&](ErpFixture& fx, QDate d, const char* v) { instrucao(fx, d, "O", 7, v); }},
+        {BlockLine::AbatimentoAcordo, "8",
+         [&](ErpFixture& fx, QDate d, const char* v) { instrucao(fx, d, "D", 36, v); }},
+        {BlockLine::DescontosObtidos, "16",
+         [](ErpFixture& fx, QDate d, const char* v) {
+             fx.historicoOcorrencia({.titulo = tituloFornecedor(fx, 2), .data = d,
+                                     .complemento = QLatin1String(v)});
+         }},
+        {BlockLine::JurosPagos, "32",
+         [&](ErpFixture& fx, QDate d, const char* v) { liquidacaoPagar(fx, d, "0", v); }},
+        {BlockLine::BaixaCancelamento, "64",
+         [](ErpFixture& fx, QDate d, const char* v) {
+             const int t = fx.tituloReceber({.empresa = 2, .emissao = kAntigo, .valor = "1000",
+                                             .empenho = 1101});
+             fx.recebimentoFatura({.titulo = t, .tipoBaixa = "C", .data = d, .valorBruto = v});
+         }},
+        {BlockLine::BaixaCancelamentoPagar, "128",
+         [](ErpFixture& fx, QDate d, const char* v) {
+             fx.pagamentoFatura({.titulo = tituloFornecedor(fx, 2), .tipoBaixa = "C", .data = d,
+                                 .valorBruto = v});
+         }},
+        {BlockLine::ReceitasDiversas, "256",
+         [](ErpFixture& fx, QDate d, const char* v) {
+             fx.tituloReceber({.empresa = 2, .origem = "D", .emissao = d, .valor = v,
+                               .empenho = 1101});
+         }},
+        {BlockLine::AjustesCc, "512",
+         [](ErpFixture& fx, QDate d, const char*) {
+             // A credit of 1512 of which a customer's advance takes up 1000.
+             const int mv = fx.movimento({.contaCorrente = fx.contaCorrente({.empresa = 2}),
+                                          .tipo = "C", .data = d, .valor = "1512",
+                                          .empenho = 3999});
+             fx.creditoIndefinido({.movimento = mv, .tipo = "A", .valor = "1000"});
+         }},
+    };
+    const auto dayOf = [](int index) { return jan(2 + index); };
+    for (int i = 0; i < int(std::size(documentos)); ++i)
+        documentos[i].setup(*m_fx, dayOf(i), documentos[i].valor);
+
+    for (const BlockLineSpec& spec : kStatementBlock) {
+        if (spec.column != kAdjustmentsColumn || !spec.sign.entersResult())
+            continue;
+        SCOPED_TRACE(spec.name);
+        const auto documento =
+            std::find_if(std::begin(documentos), std::end(documentos),
+                         [&](const DocumentoDeAjuste& d) { return d.line == spec.line; });
+        ASSERT_NE(documento, std::end(documentos)) << "an adjustment line without its document";
+        const QDate day = dayOf(int(documento - std::begin(documentos)));
+        open(2, day, day);
+        const QString valor = QLatin1String(documento->valor);
+        expectAjustes({{QLatin1String(spec.field), valor}});
+        EXPECT_EQ(value(m_q, "LUCRO_BRUTO"), QStringLiteral("0"));
+        const QString moved =
+            spec.sign.effect() == LineSign::Subtracts ? QLatin1Char('-') + valor : valor;
+        EXPECT_EQ(value(m_q, "LUCRO_BRUTO_ATUALIZADO").toStdString(), moved.toStdString())
+            << "the report prints " << spec.sign.mark() << " beside the line";
+    }
+
+    // The month, by hand: - 1 + 2 - 4 - 8 + 16 - 32 - 64 + 128 + 256 + 512.
+    open(2);
+    EXPECT_EQ(value(m_q, "LUCRO_BRUTO_ATUALIZADO").toStdString(), "805");
+}
 
 // Events of company 2 in January that are no adjustment at all.
 struct CasoSemAjuste {
