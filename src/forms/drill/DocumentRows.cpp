@@ -15,6 +15,11 @@ QString branchName(const QString& resource)
     return name;
 }
 
+void bindCompany(db::Query& query, const QString& parameter, const report::Decimal& codigoEmpresa)
+{
+    query.setNumeric(parameter, codigoEmpresa.toString());
+}
+
 void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())

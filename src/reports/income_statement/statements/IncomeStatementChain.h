@@ -46,6 +46,10 @@ private:
 // command line refuse with it before they send anything; run() calls it too.
 void validateRequest(const IncomeStatementRequest& request);
 
+// The period's part of validateRequest: throws InvalidIncomeStatementRequest
+// for an invalid date or a period that ends before it starts.
+void validatePeriod(QDate dataInicial, QDate dataFinal);
+
 // The four statements of the income statement, run as a chain on one database
 // alias: the movements by family and group, the expenses by ledger account,
 // the gross profit (which takes four totals of the movements) and the net
