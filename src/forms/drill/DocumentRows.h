@@ -12,9 +12,9 @@ class Query;
 namespace zepra::forms {
 
 // What the detail statements of both reports share: every branch's document
-// rows carry the same five columns (tipo_documento, numero_documento,
-// data_documento, empresa_documento, participante) beside their amounts, and
-// a printed line is picked by the values its row held.
+// rows carry the same document columns (the fields of documentColumns())
+// beside their amounts, and a printed line is picked by the values its row
+// held.
 
 // The company of a document request as the statement parameter of that
 // name: an exact numeric, as the reports' statements bind it, so that the
