@@ -111,7 +111,9 @@ public:
     db::Query& Qr_LucroLiquido() { return m_lucroLiquido; }
 
     // A statement-block figure as the server wrote it; empty for a null or
-    // a missing row, which the report prints blank.
+    // a missing row, which the report prints blank. The one way a line's
+    // figure is taken out of the chain's rows: the report's workbook and
+    // each month of the comparison read it here.
     QString blockFigure(BlockLine line);
 
     const db::Query& Qr_Relatorio() const { return m_relatorio; }
