@@ -1,6 +1,6 @@
 #include "DocumentChangeNotice.h"
 
-#include "DocumentListModel.h"
+#include "DocumentColumns.h"
 
 namespace zepra::forms {
 
@@ -21,8 +21,8 @@ QString DocumentChangeNotice::text(const DocumentList& list)
         return {};
     return tr("Os documentos mudaram desde a emissão do relatório: o valor impresso é %1; "
               "os documentos somam agora %2, uma diferença de %3.")
-        .arg(DocumentListModel::amountText(*list.printed), DocumentListModel::amountText(list.total()),
-             DocumentListModel::amountText(*change));
+        .arg(documentAmountText(*list.printed), documentAmountText(list.total()),
+             documentAmountText(*change));
 }
 
 } // namespace zepra::forms

@@ -1,25 +1,12 @@
 #include "DocumentList.h"
 
+#include "DocumentColumns.h"
+
 #include "platform/report/DisplayFormat.h"
 
 #include <QCoreApplication>
 
 namespace zepra::forms {
-
-QStringList documentColumnTitles()
-{
-    return { QCoreApplication::translate("zepra::forms::DocumentList", "Documento"),
-        QCoreApplication::translate("zepra::forms::DocumentList", "Número"),
-        QCoreApplication::translate("zepra::forms::DocumentList", "Data"),
-        QCoreApplication::translate("zepra::forms::DocumentList", "Empresa"),
-        QCoreApplication::translate("zepra::forms::DocumentList", "Cliente / Fornecedor / Conta"),
-        QCoreApplication::translate("zepra::forms::DocumentList", "Valor") };
-}
-
-QString documentDateText(const DocumentLine& line)
-{
-    return line.date.isValid() ? line.date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 report::Decimal DocumentList::total() const
 {
@@ -52,26 +39,21 @@ figures::FigureTable documentTable(const DocumentList& list)
     table.name = QCoreApplication::translate("zepra::forms::DocumentList", "Documentos");
     table.fileSuffix = QStringLiteral("documentos");
     table.title = list.caption;
-    for (const QString& title : documentColumnTitles())
-        table.columns << FigureColumn::titled(title);
-    constexpr int kAmountColumn = 5;
+    for (const DocumentColumn& column : documentColumns())
+        table.columns << FigureColumn::titled(column.heading());
     for (const DocumentLine& line : list.lines) {
         const int row = table.addRow();
-        QList<FigureCell>& cells = table.rows[row];
-        cells[0] = FigureCell::text(line.kind);
-        cells[1] = FigureCell::text(line.number);
-        cells[2] = FigureCell::date(line.date);
-        cells[3] = FigureCell::number(line.company, figures::NumberStyle::Code);
-        cells[4] = FigureCell::text(line.party);
-        cells[kAmountColumn] = FigureCell::number(line.amount, figures::NumberStyle::Amount);
+        for (const DocumentColumn& column : documentColumns())
+            table.rows[row][column.index] = column.cell(line);
     }
+    // The total under the amounts, captioned in the column before them.
     const int totalRow = table.addRow();
-    table.rows[totalRow][4] = FigureCell::text(
+    table.rows[totalRow][DocumentColumn::Party] = FigureCell::text(
         QCoreApplication::translate("zepra::forms::DocumentList", "TOTAL"), true);
     const QList<FigureCell::Term> terms =
         list.lines.isEmpty() ? QList<FigureCell::Term>{}
-                             : QList<FigureCell::Term>{{kAmountColumn, 0, totalRow - 1, false}};
-    table.rows[totalRow][kAmountColumn] =
+                             : QList<FigureCell::Term>{{DocumentColumn::Amount, 0, totalRow - 1, false}};
+    table.rows[totalRow][DocumentColumn::Amount] =
         FigureCell::sum(terms, list.total(), figures::NumberStyle::Amount);
     return table;
 }

@@ -48,15 +48,9 @@ struct DocumentList {
 // carries none (a key built by hand) or the text printed no number.
 std::optional<report::Decimal> printedFigure(const report::DrillKey& key);
 
-// The captions of the list's columns in the interface language, in the
-// order the list shows them: kind, number, date, company, party, amount.
-QStringList documentColumnTitles();
-
-// A line's date as the list shows it: blank where the line is a balance.
-QString documentDateText(const DocumentLine& line);
-
-// The list as a figure table for the workbook writer: one row per line in
-// the order given, the amounts as numbers, and the total as a sum of them.
+// The list as a figure table for the workbook writer, in the columns of
+// documentColumns(): one row per line in the order given, and the total as
+// a sum of the amounts.
 figures::FigureTable documentTable(const DocumentList& list);
 
 } // namespace zepra::forms

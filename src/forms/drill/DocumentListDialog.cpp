@@ -37,7 +37,7 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     caption->setFont(bold);
     layout->addWidget(caption);
 
-    const QString total = DocumentListModel::amountText(list.total());
+    const QString total = documentAmountText(list.total());
     const int count = int(list.lines.size());
     m_change = new DocumentChangeNotice(list, this);
     m_model = new DocumentListModel(std::move(list), this);
@@ -52,7 +52,7 @@ DocumentListDialog::DocumentListDialog(DocumentList list, figures::FigureHeading
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->horizontalHeader()->setSectionResizeMode(DocumentListModel::Party, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(DocumentColumn::Party, QHeaderView::Stretch);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();

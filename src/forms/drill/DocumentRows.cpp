@@ -1,5 +1,7 @@
 #include "DocumentRows.h"
 
+#include "DocumentColumns.h"
+
 #include "platform/db/Query.h"
 #include "platform/report/DisplayFormat.h"
 
@@ -13,6 +15,11 @@ QString branchName(const QString& resource)
     if (name.endsWith(QLatin1String(".sql")))
         name.chop(4);
     return name;
+}
+
+void bindCompany(db::Query& query, const QString& parameter, const report::Decimal& codigoEmpresa)
+{
+    query.setNumeric(parameter, codigoEmpresa.toString());
 }
 
 void bindLineValue(db::Query& query, const QString& field, const QVariant& value)
@@ -38,13 +45,12 @@ QString lineText(const QVariant& value)
 
 DocumentLine documentLine(const db::Query& query, const QString& branch, const report::Decimal& amount)
 {
-    return DocumentLine{branchName(branch),
-                        query.field(QStringLiteral("tipo_documento")).asString(),
-                        query.field(QStringLiteral("numero_documento")).asString(),
-                        query.field(QStringLiteral("data_documento")).asDate(),
-                        query.field(QStringLiteral("empresa_documento")).asString(),
-                        query.field(QStringLiteral("participante")).asString(),
-                        amount};
+    DocumentLine line{branchName(branch), {}, {}, {}, {}, {}, amount};
+    for (const DocumentColumn& column : documentColumns()) {
+        if (column.field)
+            column.read(query.field(QLatin1String(column.field)), line);
+    }
+    return line;
 }
 
 report::Decimal decimalField(const db::Query& query, const QString& column, const QString& branch)

@@ -12,9 +12,14 @@ class Query;
 namespace zepra::forms {
 
 // What the detail statements of both reports share: every branch's document
-// rows carry the same five columns (tipo_documento, numero_documento,
-// data_documento, empresa_documento, participante) beside their amounts, and
-// a printed line is picked by the values its row held.
+// rows carry the same document columns (the fields of documentColumns())
+// beside their amounts, and a printed line is picked by the values its row
+// held.
+
+// The company of a document request as the statement parameter of that
+// name: an exact numeric, as the reports' statements bind it, so that the
+// comparison with the ERP's numeric codes uses their indexes.
+void bindCompany(db::Query& query, const QString& parameter, const report::Decimal& codigoEmpresa);
 
 // A value of the printed line as the statement parameter of that name:
 // numbers as exact decimals, texts as texts, an empty value as null. Throws

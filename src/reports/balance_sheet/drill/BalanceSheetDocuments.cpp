@@ -47,12 +47,18 @@ bool opensIntoDocuments(const report::DrillKey& key)
     return key.figure == kFigure && key.line.contains(kGroup);
 }
 
-forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QDate& dataBase,
-                                          const report::DrillKey& key, const QString& databaseAlias)
+forms::DocumentList balanceSheetDocuments(const forms::DocumentRequest& request, const QString& databaseAlias)
 {
+    const report::DrillKey& key = request.key;
     if (!opensIntoDocuments(key))
         throw std::invalid_argument("no line of the balance sheet opens as " + key.figure.toStdString());
-    const QString empresa = BalanceSheetStatement::checkedCompany(codigoEmpresa, dataBase);
+    const auto* baseDate = std::get_if<forms::DocumentRequest::BaseDate>(&request.dates);
+    if (!baseDate)
+        throw std::invalid_argument("the balance sheet's lines are read at a base date, not over a period");
+    const QDate& dataBase = baseDate->day;
+    // Refused as the statement itself refuses them.
+    BalanceSheetStatement::checkedCompany(request.codigoEmpresa ? request.codigoEmpresa->toString() : QString(),
+                                          dataBase);
 
     forms::DocumentList list{captionOf(key), {}, forms::printedFigure(key)};
     const db::ReportTransaction transaction(databaseAlias);
@@ -61,7 +67,7 @@ forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QD
     for (const QString& branch : BalanceSheetStatement::branches()) {
         db::Query query(databaseAlias);
         query.setSql(BalanceSheetStatement::lineDocuments(branch));
-        query.setNumeric(QStringLiteral("codigo_empresa"), empresa);
+        forms::bindCompany(query, QStringLiteral("codigo_empresa"), *request.codigoEmpresa);
         query.setDate(QStringLiteral("data_base"), dataBase);
         for (const QString& column : BalanceSheetStatement::lineKeyColumns())
             forms::bindLineValue(query, column.toLower(), key.line.value(column));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/drill/DocumentList.h"
+#include "forms/drill/DocumentRequest.h"
 
-#include <QDate>
 #include <QString>
 
 namespace zepra::report {
@@ -16,7 +16,8 @@ namespace zepra::reports::balance_sheet {
 bool opensIntoDocuments(const report::DrillKey& key);
 
 // The documents behind a printed line, read with the company and base date
-// of the run that printed it: the rows of the line's branch before any sum
+// of the run that printed it (a request DocumentRequest::atBaseDate makes):
+// the rows of the line's branch before any sum
 // (titles, receipts, bank movements, advances, stock of a material...), each
 // with its part of the line's amount, and where the branch rounds the line's
 // total, the difference rounding made; they add up to the printed amount.
@@ -25,9 +26,9 @@ bool opensIntoDocuments(const report::DrillKey& key);
 // their own on the given alias.
 //
 // Throws InvalidStatementInput for a missing company or base date,
-// std::invalid_argument for a key opensIntoDocuments refuses, and DbError.
-forms::DocumentList balanceSheetDocuments(const QString& codigoEmpresa, const QDate& dataBase,
-                                          const report::DrillKey& key,
+// std::invalid_argument for a key opensIntoDocuments refuses or a request
+// for a period, and DbError.
+forms::DocumentList balanceSheetDocuments(const forms::DocumentRequest& request,
                                           const QString& databaseAlias = QStringLiteral("Data_Base"));
 
 } // namespace zepra::reports::balance_sheet

@@ -161,13 +161,15 @@ void TF_RBalancoPatrimonialFinanceiro::preview()
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> window(new forms::TF_Preview(this));
     // A line opens into its documents with the parameters of the run on
     // display, whatever the boxes say by then.
-    window->setFigureOpener([titulo = windowTitle(), empresa = codigoEmpresaText(cbxEmpresa->keyValue()),
+    window->setFigureOpener([titulo = windowTitle(),
+                             empresa = report::Decimal::parse(codigoEmpresaText(cbxEmpresa->keyValue())),
                              dataBase = Edt_DataBase->date(), razao = empresaListada(),
                              dataBaseText = Edt_DataBase->text()](QWidget* parent, const report::DrillKey& key) {
         if (!opensIntoDocuments(key))
             return;
+        const forms::DocumentRequest request = forms::DocumentRequest::atBaseDate(empresa, dataBase, key);
         forms::DocumentListDialog::open(
-            parent, titulo, [&] { return balanceSheetDocuments(empresa, dataBase, key); },
+            parent, titulo, [&] { return balanceSheetDocuments(request); },
             balanceSheetHeading(razao, dataBaseText, data::UsuarioBanco(), QDateTime::currentDateTime(), {}));
     });
     window->Execute(ppReport());

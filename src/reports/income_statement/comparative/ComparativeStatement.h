@@ -91,8 +91,8 @@ struct ComparativeStatement {
 std::optional<report::Decimal> verticalAnalysis(const Figures& figures, BlockLine line);
 constexpr int kVerticalAnalysisDecimals = 2;
 
-// The statement block read from a chain that has just run (the first row of
-// its one-row statements and the expense total).
+// The statement block read from a chain that has just run, each line's
+// figure as IncomeStatementChain::blockFigure gives the single report.
 Figures figuresOf(IncomeStatementChain& chain);
 
 // The range's figures from its months': flows summed (empty only when every

@@ -167,15 +167,23 @@ QString captionOf(Table table, const report::DrillKey& key)
     return {};
 }
 
-void bindParameters(db::Query& query, Statement statement, Table table,
-                    const IncomeStatementRequest& request, const report::DrillKey& key)
+// What every branch statement of one figure is run with.
+struct BranchParameters {
+    const forms::DocumentRequest& request;
+    const forms::DocumentRequest::Period& period;
+    bool quebrarObjetoCusto;
+    Table table;
+};
+
+void bindParameters(db::Query& query, Statement statement, const BranchParameters& p)
 {
-    query.setFloat(QStringLiteral("CODIGO_EMPRESA"), *request.codigoEmpresa);
-    query.setDate(QStringLiteral("DATA_INICIAL"), request.dataInicial);
-    query.setDate(QStringLiteral("DATA_FINAL"), request.dataFinal);
+    const report::DrillKey& key = p.request.key;
+    forms::bindCompany(query, QStringLiteral("CODIGO_EMPRESA"), *p.request.codigoEmpresa);
+    query.setDate(QStringLiteral("DATA_INICIAL"), p.period.first);
+    query.setDate(QStringLiteral("DATA_FINAL"), p.period.last);
     switch (statement) {
     case Statement::Relatorio: {
-        const bool oneGroup = table == Table::FamilyTable;
+        const bool oneGroup = p.table == Table::FamilyTable;
         query.setInteger(QStringLiteral("TODOS_OS_GRUPOS"), oneGroup ? 0 : 1);
         for (const QString& field : {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
                                     QStringLiteral("NOME_GRUPO")})
@@ -183,8 +191,8 @@ void bindParameters(db::Query& query, Statement statement, Table table,
         break;
     }
     case Statement::DespesaContabil: {
-        const bool oneLine = table == Table::ExpenseLine;
-        query.setInteger(QStringLiteral("LISTAR_OBJETO_CUSTO"), request.quebrarObjetoCusto ? 1 : 0);
+        const bool oneLine = p.table == Table::ExpenseLine;
+        query.setInteger(QStringLiteral("LISTAR_OBJETO_CUSTO"), p.quebrarObjetoCusto ? 1 : 0);
         query.setInteger(QStringLiteral("TODAS_AS_LINHAS"), oneLine ? 0 : 1);
         for (const QString& field :
              {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
@@ -225,11 +233,23 @@ bool opensIntoDocuments(const report::DrillKey& key)
     return tableOf(key).has_value();
 }
 
-forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& request,
-                                             const report::DrillKey& key,
-                                             const QString& databaseAlias)
+forms::DocumentRequest documentRequest(const IncomeStatementRequest& ran, const report::DrillKey& key)
 {
-    validateRequest(request);
+    return forms::DocumentRequest::ofPeriod(
+        ran.codigoEmpresa ? report::Decimal::fromDouble(*ran.codigoEmpresa) : std::nullopt,
+        ran.dataInicial, ran.dataFinal, key);
+}
+
+forms::DocumentList incomeStatementDocuments(const forms::DocumentRequest& request,
+                                             bool quebrarObjetoCusto, const QString& databaseAlias)
+{
+    const auto* period = std::get_if<forms::DocumentRequest::Period>(&request.dates);
+    if (!period)
+        throw std::invalid_argument("the income statement's figures are of a period, not of a base date");
+    if (!request.codigoEmpresa)
+        throw InvalidIncomeStatementRequest(InvalidIncomeStatementRequest::Reason::NoCompany);
+    validatePeriod(period->first, period->last);
+    const report::DrillKey& key = request.key;
     const std::optional<Table> table = tableOf(key);
     if (!table)
         throw std::invalid_argument("no figure of the income statement opens as "
@@ -238,6 +258,8 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
     const Terms terms = *table == Table::StatementBlock ? c.statementBlock.value(key.figure)
                         : *table == Table::FamilyTable  ? c.familyTable.value(key.figure)
                                                         : c.expenseLine.value(key.figure);
+
+    const BranchParameters parameters{request, *period, quebrarObjetoCusto, *table};
 
     forms::DocumentList list{captionOf(*table, key), {}, forms::printedFigure(key)};
     const db::ReportTransaction transaction(databaseAlias);
@@ -257,7 +279,7 @@ forms::DocumentList incomeStatementDocuments(const IncomeStatementRequest& reque
                 continue;
             db::Query query(databaseAlias);
             query.setSql(statements::documentos(statement, branch));
-            bindParameters(query, statement, *table, request, key);
+            bindParameters(query, statement, parameters);
             query.open();
             readBranch(query, branch, branchTerms, list.lines);
         }

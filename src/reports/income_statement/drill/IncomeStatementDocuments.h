@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/drill/DocumentList.h"
+#include "forms/drill/DocumentRequest.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
 #include <QString>
@@ -16,17 +17,24 @@ namespace zepra::reports::income_statement {
 // family and group table, or an amount of an expense line.
 bool opensIntoDocuments(const report::DrillKey& key);
 
-// The documents behind such a figure, read with the request of the run that
-// printed it: for each branch of the statements that feeds the figure, its
-// rows before any sum, each with the part of the figure it makes up (signed
-// as it enters the figure, so that the list adds up to the printed value).
-// The branches are the report statements' own (see statements::documentos),
-// run in a report transaction of their own on the given alias.
+// The request for the documents behind the figure `key` of the report that
+// `ran` printed: its company and period.
+forms::DocumentRequest documentRequest(const IncomeStatementRequest& ran, const report::DrillKey& key);
+
+// The documents behind such a figure, read with the company and period of
+// the run that printed it (see documentRequest), its expenses broken down by
+// cost object or not as that run's were: for each branch of the statements
+// that feeds the figure, its rows before any sum, each with the part of the
+// figure it makes up (signed as it enters the figure, so that the list adds
+// up to the printed value). The branches are the report statements' own
+// (see statements::documentos), run in a report transaction of their own on
+// the given alias.
 //
 // Throws InvalidIncomeStatementRequest for an incomplete request,
-// std::invalid_argument for a key opensIntoDocuments refuses, and DbError.
+// std::invalid_argument for a key opensIntoDocuments refuses or a request
+// at a base date, and DbError.
 forms::DocumentList incomeStatementDocuments(
-    const IncomeStatementRequest& request, const report::DrillKey& key,
+    const forms::DocumentRequest& request, bool quebrarObjetoCusto,
     const QString& databaseAlias = QStringLiteral("Data_Base"));
 
 } // namespace zepra::reports::income_statement

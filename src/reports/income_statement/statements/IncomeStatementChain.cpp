@@ -49,13 +49,19 @@ void validateRequest(const IncomeStatementRequest& request)
     using Reason = InvalidIncomeStatementRequest::Reason;
     if (!request.codigoEmpresa || !std::isfinite(*request.codigoEmpresa))
         throw InvalidIncomeStatementRequest(Reason::NoCompany);
-    if (!request.dataInicial.isValid())
+    validatePeriod(request.dataInicial, request.dataFinal);
+}
+
+void validatePeriod(QDate dataInicial, QDate dataFinal)
+{
+    using Reason = InvalidIncomeStatementRequest::Reason;
+    if (!dataInicial.isValid())
         throw InvalidIncomeStatementRequest(Reason::InvalidStartDate);
-    if (!request.dataFinal.isValid())
+    if (!dataFinal.isValid())
         throw InvalidIncomeStatementRequest(Reason::InvalidEndDate);
     // Such a period would print a heading "01/03 a 28/02" over figures that
     // mean nothing: no movement falls in it, yet the stock is still valued.
-    if (request.dataFinal < request.dataInicial)
+    if (dataFinal < dataInicial)
         throw InvalidIncomeStatementRequest(Reason::EndBeforeStart);
 }
 

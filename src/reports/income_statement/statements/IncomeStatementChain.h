@@ -46,6 +46,10 @@ private:
 // command line refuse with it before they send anything; run() calls it too.
 void validateRequest(const IncomeStatementRequest& request);
 
+// The period's part of validateRequest: throws InvalidIncomeStatementRequest
+// for an invalid date or a period that ends before it starts.
+void validatePeriod(QDate dataInicial, QDate dataFinal);
+
 // The four statements of the income statement, run as a chain on one database
 // alias: the movements by family and group, the expenses by ledger account,
 // the gross profit (which takes four totals of the movements) and the net
@@ -107,7 +111,9 @@ public:
     db::Query& Qr_LucroLiquido() { return m_lucroLiquido; }
 
     // A statement-block figure as the server wrote it; empty for a null or
-    // a missing row, which the report prints blank.
+    // a missing row, which the report prints blank. The one way a line's
+    // figure is taken out of the chain's rows: the report's workbook and
+    // each month of the comparison read it here.
     QString blockFigure(BlockLine line);
 
     const db::Query& Qr_Relatorio() const { return m_relatorio; }

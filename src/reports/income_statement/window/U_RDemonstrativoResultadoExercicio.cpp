@@ -272,8 +272,10 @@ void TF_RDemonstrativoResultadoExercicio::openDocuments(QWidget* parent, const Q
 {
     if (!opensIntoDocuments(key))
         return;
+    const forms::DocumentRequest request = documentRequest(ran, key);
     forms::DocumentListDialog::open(
-        parent, reportName, [&] { return incomeStatementDocuments(ran, key); }, heading);
+        parent, reportName, [&] { return incomeStatementDocuments(request, ran.quebrarObjetoCusto); },
+        heading);
 }
 
 QString TF_RDemonstrativoResultadoExercicio::empresaListada() const

@@ -41,6 +41,12 @@ report::DrillKey printedKey(const QDate& dataBase, int grupo, int subgrupo)
     return {};
 }
 
+// The request for the documents behind a line of company 1's balance sheet.
+forms::DocumentRequest companyOneAt(const QDate& dataBase, const report::DrillKey& key)
+{
+    return forms::DocumentRequest::atBaseDate(report::Decimal::fromInteger(1), dataBase, key);
+}
+
 // "kind number date amount" per row, in the order of the numbers.
 std::map<QString, QString> byNumber(const forms::DocumentList& list)
 {
@@ -71,7 +77,7 @@ TEST_F(LineDocuments, ListTheTitlesOpenAtTheBaseDateOnBothSides)
     titulo({.chave = 4, .valor = "40.00", .emissao = day(3, 1), .baixa = after});
 
     const forms::DocumentList list =
-        balanceSheetDocuments(QStringLiteral("1"), kBase, printedKey(kBase, 201, 57));
+        balanceSheetDocuments(companyOneAt(kBase, printedKey(kBase, 201, 57)));
     EXPECT_EQ(list.caption, QStringLiteral("FORNECEDORES - 57 FORNECEDORES A PAGAR"));
     EXPECT_EQ(byNumber(list), (std::map<QString, QString>{
                                   {QStringLiteral("TP2"), QStringLiteral("TITULO A PAGAR 2026-03-31 20")},
@@ -90,7 +96,7 @@ TEST_F(LineDocuments, ShowWhatRoundingTheTotalAdded)
     erp().material({.chave = 102, .produtos = 1});
     erp().estoque(8, 102, QStringLiteral("1"), QStringLiteral("0.004"));
 
-    const forms::DocumentList list = balanceSheetDocuments(QStringLiteral("1"), kBase, printedKey(kBase, 103, 8));
+    const forms::DocumentList list = balanceSheetDocuments(companyOneAt(kBase, printedKey(kBase, 103, 8)));
     EXPECT_EQ(list.caption, QStringLiteral("ESTOQUES - 8 LOJA"));
     EXPECT_EQ(byNumber(list), (std::map<QString, QString>{
                                   {QString(), QStringLiteral("ARREDONDAMENTO  0.002")},
@@ -106,8 +112,23 @@ TEST_F(LineDocuments, AKeyThatNamesNoLineIsRefused)
           report::DrillKey{QStringLiteral("SALDO_COMPUTADO"), {{QStringLiteral("CODIGO_GRUPO"), 101.0}}},
           report::DrillKey{QStringLiteral("'; drop table zepra.dual; --"), {}}}) {
         EXPECT_FALSE(opensIntoDocuments(key)) << key.figure.toStdString();
-        EXPECT_THROW(balanceSheetDocuments(QStringLiteral("1"), kBase, key), std::invalid_argument);
+        EXPECT_THROW(balanceSheetDocuments(companyOneAt(kBase, key)), std::invalid_argument);
     }
+}
+
+// A request the statement could not run is refused before anything is
+// read: one without a company or base date, and one over a period, which is
+// the income statement's.
+TEST_F(LineDocuments, ARequestTheReportWouldRefuseIsRefused)
+{
+    const report::DrillKey key{QStringLiteral("SALDO"), {{QStringLiteral("CODIGO_GRUPO"), 201.0}}};
+    ASSERT_TRUE(opensIntoDocuments(key));
+    EXPECT_THROW(balanceSheetDocuments(forms::DocumentRequest::atBaseDate(std::nullopt, kBase, key)),
+                 InvalidStatementInput);
+    EXPECT_THROW(balanceSheetDocuments(companyOneAt(QDate(), key)), InvalidStatementInput);
+    EXPECT_THROW(balanceSheetDocuments(forms::DocumentRequest::ofPeriod(report::Decimal::fromInteger(1),
+                                                                        kBase.addDays(-30), kBase, key)),
+                 std::invalid_argument);
 }
 
 // The demo data, read only.
@@ -162,7 +183,8 @@ TEST_P(LineDocumentsOnTheDemo, EveryPrintedLineAddsUpToItsAmount)
             SCOPED_TRACE("line printed as " + item.text().toStdString());
             ASSERT_TRUE(opensIntoDocuments(key));
             const auto saldo = report::toDecimal(key.line.value(QStringLiteral("SALDO")));
-            const forms::DocumentList list = balanceSheetDocuments(QLatin1String(b.empresa), b.dataBase, key);
+            const forms::DocumentList list = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
+                report::Decimal::parse(QString::fromLatin1(b.empresa)), b.dataBase, key));
             const auto [equal, sum] = zepra::test::addsUpTo(list, saldo ? saldo->toString() : QString());
             EXPECT_TRUE(equal) << list.caption.toStdString() << ": the documents add up to " << sum.toStdString();
             ++opened;

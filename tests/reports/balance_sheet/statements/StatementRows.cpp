@@ -106,7 +106,8 @@ void checkDocumentsAddUp(db::Query& query, const QString& empresa, const QDate& 
     for (printed.first(); !printed.eof(); printed.next()) {
         const report::DrillKey key = printedLineKey(printed);
         const QString saldo = query.field(QStringLiteral("SALDO")).decimalText();
-        const forms::DocumentList list = balanceSheetDocuments(empresa, dataBase, key);
+        const forms::DocumentList list = balanceSheetDocuments(
+            forms::DocumentRequest::atBaseDate(report::Decimal::parse(empresa), dataBase, key));
         const auto [equal, sum] = zepra::test::addsUpTo(list, saldo);
         EXPECT_TRUE(equal) << "the documents of " << list.caption.toStdString() << " add up to "
                            << sum.toStdString() << ", the line's saldo is " << saldo.toStdString();

@@ -135,14 +135,14 @@ TEST_F(DocumentsChangedSinceThePrint, TheListSaysSoWithBothFiguresAndTheDifferen
     ASSERT_EQ(chain.run(m_january), IncomeStatementChain::Outcome::Ready);
     const report::DrillKey key = printedKey(chain);
 
-    const DocumentList asPrinted = incomeStatementDocuments(m_january, key);
+    const DocumentList asPrinted = incomeStatementDocuments(documentRequest(m_january, key), m_january.quebrarObjetoCusto);
     ASSERT_TRUE(asPrinted.printed);
     EXPECT_EQ(asPrinted.printed->toString(), QStringLiteral("-0.01"));
     EXPECT_FALSE(asPrinted.changeSincePrinted());
 
     // The ERP books 7 more on the account after the report ran.
     expense("7", jan(14));
-    const DocumentList now = incomeStatementDocuments(m_january, key);
+    const DocumentList now = incomeStatementDocuments(documentRequest(m_january, key), m_january.quebrarObjetoCusto);
     EXPECT_EQ(now.lines.size(), 2);
     EXPECT_EQ(now.total().toString(), QStringLiteral("-7.01"));
     ASSERT_TRUE(now.changeSincePrinted());

@@ -89,6 +89,13 @@ QString statementFigure(IncomeStatementChain& chain, const report::DrillKey& key
     return QStringLiteral("<none>");
 }
 
+// The documents behind a figure of the report `ran` printed, as its window
+// opens them.
+forms::DocumentList documentsOf(const IncomeStatementRequest& ran, const report::DrillKey& key)
+{
+    return incomeStatementDocuments(documentRequest(ran, key), ran.quebrarObjetoCusto);
+}
+
 // Prints the report of the request and opens every figure it lets open.
 Walked walkEveryFigure(const IncomeStatementRequest& request)
 {
@@ -113,7 +120,7 @@ Walked walkEveryFigure(const IncomeStatementRequest& request)
             SCOPED_TRACE(key.figure.toStdString() + " printed as " + item.text().toStdString());
             EXPECT_TRUE(opensIntoDocuments(key));
             const QString figure = statementFigure(chain, key);
-            const forms::DocumentList list = incomeStatementDocuments(request, key);
+            const forms::DocumentList list = documentsOf(request, key);
             const auto [equal, sum] = zepra::test::addsUpTo(list, figure);
             EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString()
                                << ", the statement's figure is " << figure.toStdString();
@@ -316,9 +323,9 @@ TEST_F(DocumentSums, FiguresOfZeroOpenOntoListsThatAddUpToZero)
     EXPECT_GE(walked.zeros, 12) << "figures of 0 opened";
 
     const forms::DocumentList baixas =
-        incomeStatementDocuments(request, report::DrillKey{QStringLiteral("BAIXA_CANCELAMENTO"), {}});
+        documentsOf(request, report::DrillKey{QStringLiteral("BAIXA_CANCELAMENTO"), {}});
     EXPECT_TRUE(baixas.lines.isEmpty());
-    const forms::DocumentList zero = incomeStatementDocuments(
+    const forms::DocumentList zero = documentsOf(
         request, report::DrillKey{QStringLiteral("SALDO"),
                                   {{QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant()},
                                    {QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
@@ -334,7 +341,7 @@ TEST_F(DocumentSums, FiguresOfZeroOpenOntoListsThatAddUpToZero)
 // after do not, nor does a settlement for value.
 TEST_F(DocumentSums, TheRowsOfAFigureAreThoseOfItsPeriodOnBothEnds)
 {
-    const forms::DocumentList list = incomeStatementDocuments(
+    const forms::DocumentList list = documentsOf(
         january(false), report::DrillKey{QStringLiteral("BAIXA_CANCELAMENTO"), {}});
     EXPECT_EQ(list.caption, QStringLiteral("Baixas de Títulos (Receber)"));
     ASSERT_EQ(list.lines.size(), 2);
@@ -350,7 +357,7 @@ TEST_F(DocumentSums, TheRowsOfAFigureAreThoseOfItsPeriodOnBothEnds)
 
     // A sale spread over the items of its note, by their shares of it:
     // 300 x 600/900 and 300 x 300/900 in "GRAOS" and "OLEOS".
-    const forms::DocumentList graos = incomeStatementDocuments(
+    const forms::DocumentList graos = documentsOf(
         january(false),
         report::DrillKey{QStringLiteral("VENDA_VALOR"),
                          {{QStringLiteral("CODIGO_FAMILIA"), 1.0},
@@ -364,7 +371,7 @@ TEST_F(DocumentSums, TheRowsOfAFigureAreThoseOfItsPeriodOnBothEnds)
 
     // The expenses of the period on account 3004: the day before and the day
     // after do not count.
-    const forms::DocumentList conta = incomeStatementDocuments(
+    const forms::DocumentList conta = documentsOf(
         january(false),
         report::DrillKey{QStringLiteral("SALDO"),
                          {{QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant()},
@@ -385,8 +392,41 @@ TEST_F(DocumentSums, AKeyThatNamesNoFigureIsRefused)
           report::DrillKey{QStringLiteral("VENDA_VALOR"), {}},
           report::DrillKey{QStringLiteral("'; drop table zepra.dual; --"), {}}}) {
         EXPECT_FALSE(opensIntoDocuments(key)) << key.figure.toStdString();
-        EXPECT_THROW(incomeStatementDocuments(january(false), key), std::invalid_argument);
+        EXPECT_THROW(documentsOf(january(false), key), std::invalid_argument);
     }
+}
+
+// A request the statements could not run is refused before anything is
+// read: one without a company or with a period the report refuses, and one
+// at a base date, which is the balance sheet's.
+TEST_F(DocumentSums, ARequestTheReportWouldRefuseIsRefused)
+{
+    using Reason = InvalidIncomeStatementRequest::Reason;
+    const report::DrillKey key{QStringLiteral("BAIXA_CANCELAMENTO"), {}};
+    const auto two = report::Decimal::fromInteger(2);
+    const struct {
+        const char* name;
+        forms::DocumentRequest request;
+        Reason reason;
+    } refused[] = {
+        {"no company", forms::DocumentRequest::ofPeriod(std::nullopt, jan(1), jan(31), key),
+         Reason::NoCompany},
+        {"no first day", forms::DocumentRequest::ofPeriod(two, QDate(), jan(31), key),
+         Reason::InvalidStartDate},
+        {"ends before it starts", forms::DocumentRequest::ofPeriod(two, jan(31), jan(1), key),
+         Reason::EndBeforeStart},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        try {
+            incomeStatementDocuments(r.request, false);
+            ADD_FAILURE() << "not refused";
+        } catch (const InvalidIncomeStatementRequest& e) {
+            EXPECT_EQ(e.reason(), r.reason);
+        }
+    }
+    EXPECT_THROW(incomeStatementDocuments(forms::DocumentRequest::atBaseDate(two, jan(31), key), false),
+                 std::invalid_argument);
 }
 
 // The demo data, read only: both companies over a month and a quarter.
