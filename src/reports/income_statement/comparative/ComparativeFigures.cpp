@@ -63,7 +63,7 @@ figures::FigureTable comparativeFigures(const ComparativeStatement& statement, b
         QList<FigureCell>& cells = table.rows[row];
         cells[0] = FigureCell::text(
             QCoreApplication::translate("ComparativeIncomeStatement", line.name), line.bold);
-        cells[1] = FigureCell::text(QLatin1String(line.sign));
+        cells[1] = FigureCell::text(QLatin1String(line.sign.mark()));
         const auto place = [&](int column, const Figures& figures) {
             cells[column] = numberCell(figures[size_t(line.line)], line.bold);
             if (analiseVertical)
@@ -107,7 +107,7 @@ QByteArray comparativeJson(const ComparativeStatement& statement, bool analiseVe
         first = false;
         out += "{\"campo\":" + figures::JsonText::string(QLatin1String(line.field)) + ",\"linha\":"
             + figures::JsonText::string(QCoreApplication::translate("ComparativeIncomeStatement", line.name))
-            + ",\"sinal\":" + figures::JsonText::string(QLatin1String(line.sign)) + ",\"meses\":[";
+            + ",\"sinal\":" + figures::JsonText::string(QLatin1String(line.sign.mark())) + ",\"meses\":[";
         for (int m = 0; m < statement.columns.size(); ++m) {
             if (m > 0)
                 out += ',';

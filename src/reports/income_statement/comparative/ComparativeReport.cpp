@@ -170,7 +170,7 @@ void ComparativeReport::fillRows(const ComparativeStatement& statement)
     std::vector<QVariantList> rows;
     for (const BlockLineSpec& line : kStatementBlock) {
         QVariantList row{ QCoreApplication::translate("ComparativeIncomeStatement", line.name),
-            QLatin1String(line.sign), line.bold };
+            QLatin1String(line.sign.mark()), line.bold };
         for (const MonthColumn& column : statement.columns)
             row << decimal(column.figures[size_t(line.line)])
                 << decimal(verticalAnalysis(column.figures, line.line));

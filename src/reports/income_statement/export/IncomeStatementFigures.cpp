@@ -34,7 +34,7 @@ FigureTable statementBlock(IncomeStatementChain& chain)
         cells[0] = FigureCell::text(
             opensColumn(line) ? QString::fromUtf8(kBlockColumns[size_t(line.column)]) : QString(), true);
         cells[1] = FigureCell::text(QString::fromUtf8(line.caption).trimmed(), line.bold);
-        cells[2] = FigureCell::text(QLatin1String(line.sign));
+        cells[2] = FigureCell::text(QLatin1String(line.sign.mark()));
         cells[3] = FigureCell::number(chain.blockFigure(line.line), NumberStyle::Amount, line.bold);
     }
     return table;

@@ -95,9 +95,6 @@ public:
         return "";
     }
 
-    // Where a sign is printed it reads as its mark.
-    constexpr operator const char*() const { return mark(); }
-
     friend constexpr bool operator==(LineSign, LineSign) = default;
 
 private:

@@ -94,7 +94,7 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
         SCOPED_TRACE(kStatementBlock[size_t(i)].name);
         const auto& row = table.rows[i];
         EXPECT_EQ(row[0].textValue(), QString::fromUtf8(kStatementBlock[size_t(i)].name));
-        EXPECT_EQ(row[1].textValue(), QLatin1String(kStatementBlock[size_t(i)].sign));
+        EXPECT_EQ(row[1].textValue(), QLatin1String(kStatementBlock[size_t(i)].sign.mark()));
         EXPECT_EQ(reports::income_statement::test::rounded(february[i].isEmpty() ? QString() : row[2].value().toString(), 2),
                   reports::income_statement::test::rounded(february[i], 2));
         EXPECT_EQ(reports::income_statement::test::rounded(both[i].isEmpty() ? QString() : row[6].value().toString(), 2),
