@@ -148,95 +148,331 @@
 <context>
     <name>ReportArguments</name>
     <message>
-        <source>--%1 takes months from %2 to %3</source>
+        <source>--%1 recebe meses de %2 a %3</source>
         <translation>--%1 takes months from %2 to %3</translation>
     </message>
     <message>
-        <source>give either %1</source>
+        <source>--%1 é obrigatório</source>
+        <translation>--%1 is required</translation>
+    </message>
+    <message>
+        <source>--empresa recebe um código de empresa (um número inteiro); várias empresas, como em --empresa 1,2,5, precisam de --saida DIR</source>
+        <translation>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</translation>
+    </message>
+    <message>
+        <source>--empresa recebe códigos de empresa separados por vírgulas, como em 1,2,5</source>
+        <translation>--empresa takes company codes separated by commas, as in 1,2,5</translation>
+    </message>
+    <message>
+        <source>--%1 recebe uma data DD/MM/AAAA de %3 a %4, não &apos;%2&apos;</source>
+        <translation>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 recebe datas DD/MM/AAAA separadas por vírgulas, de %3 a %4, não &apos;%2&apos;</source>
+        <translation>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 recebe um número inteiro a partir de 1</source>
+        <translation>--%1 takes a whole number from 1</translation>
+    </message>
+    <message>
+        <source>informe apenas um de %1</source>
         <translation>give either %1</translation>
     </message>
     <message>
-        <source> or </source>
+        <source> ou </source>
         <translation> or </translation>
     </message>
 </context>
 <context>
     <name>ReportOptions</name>
     <message>
-        <source>the financial balance sheet at a base date</source>
+        <source>o balanço patrimonial financeiro numa data base</source>
         <translation>the financial balance sheet at a base date</translation>
     </message>
     <message>
-        <source>the company&apos;s code</source>
+        <source>o código da empresa</source>
         <translation>the company&apos;s code</translation>
     </message>
     <message>
-        <source>the base date</source>
+        <source>a data base</source>
         <translation>the base date</translation>
     </message>
     <message>
-        <source>one report per base date</source>
+        <source>um relatório por data base</source>
         <translation>one report per base date</translation>
     </message>
     <message>
-        <source>one report per month of the range, at its last day</source>
+        <source>um relatório por mês do intervalo, no seu último dia</source>
         <translation>one report per month of the range, at its last day</translation>
     </message>
     <message>
-        <source>the income statement&apos;s months side by side, with their total</source>
+        <source>os meses do demonstrativo do resultado lado a lado, com o total</source>
         <translation>the income statement&apos;s months side by side, with their total</translation>
     </message>
     <message>
-        <source>2 to 12 whole months</source>
+        <source>de 2 a 12 meses inteiros</source>
         <translation>2 to 12 whole months</translation>
     </message>
     <message>
-        <source>without the vertical analysis (each line&apos;s share of the net revenue)</source>
+        <source>sem a análise vertical (a parte de cada linha na receita líquida)</source>
         <translation>without the vertical analysis (each line&apos;s share of the net revenue)</translation>
     </message>
     <message>
-        <source>the one month of the column</source>
+        <source>o único mês da coluna</source>
         <translation>the one month of the column</translation>
     </message>
     <message>
-        <source>the income statement of a period</source>
+        <source>o demonstrativo do resultado de um período</source>
         <translation>the income statement of a period</translation>
     </message>
     <message>
-        <source>the period&apos;s first day</source>
+        <source>o primeiro dia do período</source>
         <translation>the period&apos;s first day</translation>
     </message>
     <message>
-        <source>the period&apos;s last day</source>
+        <source>o último dia do período</source>
         <translation>the period&apos;s last day</translation>
     </message>
     <message>
-        <source>the expenses broken down by cost object</source>
+        <source>as despesas quebradas por objeto de custo</source>
         <translation>the expenses broken down by cost object</translation>
     </message>
     <message>
-        <source>one report per whole month of the range</source>
+        <source>um relatório por mês inteiro do intervalo</source>
         <translation>one report per whole month of the range</translation>
     </message>
     <message>
-        <source>the report as printed, as a PDF file</source>
+        <source>o relatório como impresso, num arquivo PDF</source>
         <translation>the report as printed, as a PDF file</translation>
     </message>
     <message>
-        <source>the figures as a workbook, a sheet per table</source>
+        <source>os valores numa planilha, uma aba por tabela</source>
         <translation>the figures as a workbook, a sheet per table</translation>
     </message>
     <message>
-        <source>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</source>
+        <source>os valores em CSV (&apos;;&apos; e vírgula decimal), um arquivo por tabela, chamado FILE_&lt;tabela&gt;.csv quando há várias</source>
         <translation>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</translation>
     </message>
     <message>
-        <source>the rows as JSON, numbers exactly as the server wrote them</source>
+        <source>as linhas em JSON, números exatamente como o servidor os escreveu</source>
         <translation>the rows as JSON, numbers exactly as the server wrote them</translation>
     </message>
     <message>
-        <source>the statements as run, with their parameters, as a psql script</source>
+        <source>as instruções como executadas, com seus parâmetros, num script do psql</source>
         <translation>the statements as run, with their parameters, as a psql script</translation>
+    </message>
+    <message>
+        <source>quantos relatórios (de um comparativo: meses) rodam ao mesmo tempo, cada um num processo e numa conexão própria (padrão 1)</source>
+        <translation>how many reports (of a comparison: months) run at once, each in a process and on a connection of its own (default 1)</translation>
+    </message>
+    <message>
+        <source>ler o instantâneo que outra sessão exportou (com --momento)</source>
+        <translation>read the snapshot another session exported (with --momento)</translation>
+    </message>
+    <message>
+        <source>a hora desse instantâneo, com o fuso</source>
+        <translation>the time of that snapshot, with its offset</translation>
+    </message>
+    <message>
+        <source>os códigos das empresas</source>
+        <translation>the companies&apos; codes</translation>
+    </message>
+    <message>
+        <source>todas as empresas que o usuário pode ver</source>
+        <translation>every company the user may see</translation>
+    </message>
+    <message>
+        <source>a pasta onde os arquivos são gravados, chamados &lt;código&gt;_&lt;empresa&gt;_&lt;período&gt;.&lt;formato&gt;</source>
+        <translation>the folder the files are written in, named &lt;code&gt;_&lt;company&gt;_&lt;period&gt;.&lt;format&gt;</translation>
+    </message>
+    <message>
+        <source>uma parte do relatório, para os processos do próprio programa</source>
+        <translation>one part of the report, for the program&apos;s own workers</translation>
+    </message>
+    <message>
+        <source>um lote: um relatório por empresa e período</source>
+        <translation>a batch: one report per company and period</translation>
+    </message>
+    <message>
+        <source>e cada relatório avulso com --snapshot ID --momento ISO-8601, como os processos de um lote o executam</source>
+        <translation>and every single report with --snapshot ID --momento ISO-8601, as a batch&apos;s workers run it</translation>
+    </message>
+    <message>
+        <source>Um lote escreve uma linha na saída de erros ao fim de cada relatório e um resumo no fim.
+Um relatório lê um momento do banco de dados, e um comparativo ou um lote um momento para
+todos os seus relatórios: as saídas o nomeiam (o rodapé do PDF, &quot;momento&quot; no JSON, uma
+propriedade da planilha). Ctrl+C cancela as instruções em execução no servidor, não mantém
+arquivo inacabado e sai com o código 130.
+Códigos de saída: 0 concluído, 1 falha, 2 uso, 3 sem dados no período (nada gravado;
+um lote: alguns sem dados e nenhum com falha), 130 interrompido.
+</source>
+        <translation>A batch prints a line on standard error as each report ends and a summary at the end.
+A report reads one moment of the database, and a comparison or a batch one moment for
+all its reports: the outputs name it (the PDF&apos;s footer, &quot;momento&quot; in the JSON, a
+property of the workbook). Ctrl+C cancels the running statements on the server, keeps
+no unfinished file and exits with status 130.
+Exit status: 0 done, 1 failed, 2 usage, 3 no data for the period (nothing written;
+a batch: some had no data and none failed), 130 interrupted.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ctb-report</name>
+    <message>
+        <source>o usuário não pode ver nenhuma empresa</source>
+        <translation>the user may see no company</translation>
+    </message>
+    <message>
+        <source>um lote grava os formatos informados como chaves: %1 (ao menos um)</source>
+        <translation>a batch writes the formats given as switches: %1 (at least one)</translation>
+    </message>
+    <message>
+        <source>--saida: não foi possível criar a pasta &apos;%1&apos;</source>
+        <translation>--saida: cannot make the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empresa %1, %2</source>
+        <translation>company %1, %2</translation>
+    </message>
+    <message>
+        <source>gravado em %1</source>
+        <translation>written in %1</translation>
+    </message>
+    <message>
+        <source>sem dados no período, nada gravado</source>
+        <translation>no data for the period, nothing written</translation>
+    </message>
+    <message>
+        <source>interrompido, nada gravado</source>
+        <translation>interrupted, nothing written</translation>
+    </message>
+    <message>
+        <source>FALHOU: %1</source>
+        <translation>FAILED: %1</translation>
+    </message>
+    <message>
+        <source>[%1/%2] %3: %4; decorrido %5</source>
+        <translation>[%1/%2] %3: %4; elapsed %5</translation>
+    </message>
+    <message>
+        <source>, faltam cerca de %1</source>
+        <translation>, about %1 left</translation>
+    </message>
+    <message>
+        <source>lote interrompido após %1: </source>
+        <translation>batch interrupted after %1: </translation>
+    </message>
+    <message>
+        <source>lote de %1 relatórios concluído em %2: </source>
+        <translation>batch of %1 reports done in %2: </translation>
+    </message>
+    <message>
+        <source>%1 gravados, %2 sem dados, %3 com falha</source>
+        <translation>%1 written, %2 without data, %3 failed</translation>
+    </message>
+    <message>
+        <source>, %1 não gravados</source>
+        <translation>, %1 not written</translation>
+    </message>
+    <message>
+        <source>  sem dados: %1</source>
+        <translation>  no data: %1</translation>
+    </message>
+    <message>
+        <source>  com falha: %1</source>
+        <translation>  failed: %1</translation>
+    </message>
+    <message>
+        <source>arquivos em %1</source>
+        <translation>files in %1</translation>
+    </message>
+    <message>
+        <source>a empresa %1 não está entre as empresas que o usuário %2 pode ver</source>
+        <translation>company %1 is not among the companies user %2 may see</translation>
+    </message>
+    <message>
+        <source>--jobs %1: o servidor aceita agora mais %2 conexões; rodando %3 ao mesmo tempo</source>
+        <translation>--jobs %1: the server accepts %2 more connections now; running %3 at once</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 informado duas vezes</source>
+        <translation>--%1 given twice</translation>
+    </message>
+    <message>
+        <source>opção desconhecida --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>--%1 precisa de um valor</source>
+        <translation>--%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--%1 é obrigatório</source>
+        <translation>--%1 is required</translation>
+    </message>
+    <message>
+        <source>--jobs recebe quantos relatórios rodam ao mesmo tempo, um número inteiro a partir de 1</source>
+        <translation>--jobs takes how many reports run at once, a whole number from 1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>interrompido; nenhum arquivo inacabado foi mantido</source>
+        <translation>interrupted; no unfinished file was kept</translation>
+    </message>
+    <message>
+        <source>nada a gravar: informe ao menos um de %1</source>
+        <translation>nothing to write: give at least one of %1</translation>
+    </message>
+    <message>
+        <source>uso:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>opções:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>formas que os processos do próprio programa executam:</source>
+        <translation>forms the program&apos;s own workers run:</translation>
+    </message>
+    <message>
+        <source>--snapshot e --momento vão juntos</source>
+        <translation>--snapshot and --momento go together</translation>
+    </message>
+    <message>
+        <source>--snapshot recebe um identificador como o servidor o exporta, não &apos;%1&apos;</source>
+        <translation>--snapshot takes an identifier as the server exports it, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--momento recebe a hora do instantâneo em ISO 8601 com o fuso (2026-03-31T17:04:05.120-03:00), não &apos;%1&apos;</source>
+        <translation>--momento takes the snapshot&apos;s time as ISO 8601 with its offset (2026-03-31T17:04:05.120-03:00), not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>não foi possível iniciar: %1</source>
+        <translation>could not start: %1</translation>
+    </message>
+    <message>
+        <source>o processo terminou de forma anormal</source>
+        <translation>the worker ended abnormally</translation>
+    </message>
+    <message>
+        <source>código de saída %1</source>
+        <translation>exit status %1</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::db::ReportTransaction</name>
+    <message>
+        <source>o banco de dados como estava em %1 (instantâneo %2, compartilhado pela execução que iniciou este relatório) não pode mais ser lido: %3; o relatório não foi executado em outro momento</source>
+        <translation>the database as it was at %1 (snapshot %2, shared by the run that started this report) can no longer be read: %3; the report was not run at another moment</translation>
     </message>
 </context>
 <context>
@@ -890,33 +1126,6 @@ Check that one of them is installed!</translation>
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>zepra::reports::ReportArguments</name>
-    <message>
-        <source>--%1 is required</source>
-        <translation>--%1 is required</translation>
-    </message>
-    <message>
-        <source>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</source>
-        <translation>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</translation>
-    </message>
-    <message>
-        <source>--empresa takes company codes separated by commas, as in 1,2,5</source>
-        <translation>--empresa takes company codes separated by commas, as in 1,2,5</translation>
-    </message>
-    <message>
-        <source>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</source>
-        <translation>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</source>
-        <translation>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from 1</source>
-        <translation>--%1 takes a whole number from 1</translation>
     </message>
 </context>
 <context>

@@ -148,95 +148,331 @@
 <context>
     <name>ReportArguments</name>
     <message>
-        <source>--%1 takes months from %2 to %3</source>
+        <source>--%1 recebe meses de %2 a %3</source>
         <translation>--%1 admite meses de %2 a %3</translation>
     </message>
     <message>
-        <source>give either %1</source>
+        <source>--%1 é obrigatório</source>
+        <translation>--%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>--empresa recebe um código de empresa (um número inteiro); várias empresas, como em --empresa 1,2,5, precisam de --saida DIR</source>
+        <translation>--empresa admite un código de empresa (un número entero); varias empresas, como en --empresa 1,2,5, requieren --saida DIR</translation>
+    </message>
+    <message>
+        <source>--empresa recebe códigos de empresa separados por vírgulas, como em 1,2,5</source>
+        <translation>--empresa admite códigos de empresa separados por comas, como en 1,2,5</translation>
+    </message>
+    <message>
+        <source>--%1 recebe uma data DD/MM/AAAA de %3 a %4, não &apos;%2&apos;</source>
+        <translation>--%1 admite una fecha DD/MM/AAAA de %3 a %4, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 recebe datas DD/MM/AAAA separadas por vírgulas, de %3 a %4, não &apos;%2&apos;</source>
+        <translation>--%1 admite fechas DD/MM/AAAA separadas por comas, de %3 a %4, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 recebe um número inteiro a partir de 1</source>
+        <translation>--%1 admite un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>informe apenas um de %1</source>
         <translation>indique solo una de estas opciones: %1</translation>
     </message>
     <message>
-        <source> or </source>
+        <source> ou </source>
         <translation> o </translation>
     </message>
 </context>
 <context>
     <name>ReportOptions</name>
     <message>
-        <source>the financial balance sheet at a base date</source>
+        <source>o balanço patrimonial financeiro numa data base</source>
         <translation>el balance general financiero en una fecha base</translation>
     </message>
     <message>
-        <source>the company&apos;s code</source>
+        <source>o código da empresa</source>
         <translation>el código de la empresa</translation>
     </message>
     <message>
-        <source>the base date</source>
+        <source>a data base</source>
         <translation>la fecha base</translation>
     </message>
     <message>
-        <source>one report per base date</source>
+        <source>um relatório por data base</source>
         <translation>un informe por fecha base</translation>
     </message>
     <message>
-        <source>one report per month of the range, at its last day</source>
+        <source>um relatório por mês do intervalo, no seu último dia</source>
         <translation>un informe por mes del intervalo, en su último día</translation>
     </message>
     <message>
-        <source>the income statement&apos;s months side by side, with their total</source>
+        <source>os meses do demonstrativo do resultado lado a lado, com o total</source>
         <translation>los meses del estado de resultados lado a lado, con su total</translation>
     </message>
     <message>
-        <source>2 to 12 whole months</source>
+        <source>de 2 a 12 meses inteiros</source>
         <translation>de 2 a 12 meses completos</translation>
     </message>
     <message>
-        <source>without the vertical analysis (each line&apos;s share of the net revenue)</source>
+        <source>sem a análise vertical (a parte de cada linha na receita líquida)</source>
         <translation>sin el análisis vertical (la parte de cada línea en el ingreso neto)</translation>
     </message>
     <message>
-        <source>the one month of the column</source>
+        <source>o único mês da coluna</source>
         <translation>el único mes de la columna</translation>
     </message>
     <message>
-        <source>the income statement of a period</source>
+        <source>o demonstrativo do resultado de um período</source>
         <translation>el estado de resultados de un período</translation>
     </message>
     <message>
-        <source>the period&apos;s first day</source>
+        <source>o primeiro dia do período</source>
         <translation>el primer día del período</translation>
     </message>
     <message>
-        <source>the period&apos;s last day</source>
+        <source>o último dia do período</source>
         <translation>el último día del período</translation>
     </message>
     <message>
-        <source>the expenses broken down by cost object</source>
+        <source>as despesas quebradas por objeto de custo</source>
         <translation>los gastos desglosados por objeto de costo</translation>
     </message>
     <message>
-        <source>one report per whole month of the range</source>
+        <source>um relatório por mês inteiro do intervalo</source>
         <translation>un informe por mes completo del intervalo</translation>
     </message>
     <message>
-        <source>the report as printed, as a PDF file</source>
+        <source>o relatório como impresso, num arquivo PDF</source>
         <translation>el informe tal como se imprime, en un archivo PDF</translation>
     </message>
     <message>
-        <source>the figures as a workbook, a sheet per table</source>
+        <source>os valores numa planilha, uma aba por tabela</source>
         <translation>las cifras en un libro de cálculo, una hoja por tabla</translation>
     </message>
     <message>
-        <source>the figures as CSV (&apos;;&apos; and decimal commas), one file per table, named FILE_&lt;table&gt;.csv when there are several</source>
+        <source>os valores em CSV (&apos;;&apos; e vírgula decimal), um arquivo por tabela, chamado FILE_&lt;tabela&gt;.csv quando há várias</source>
         <translation>las cifras en CSV (&apos;;&apos; y comas decimales), un archivo por tabla, llamado FILE_&lt;tabla&gt;.csv cuando hay varias</translation>
     </message>
     <message>
-        <source>the rows as JSON, numbers exactly as the server wrote them</source>
+        <source>as linhas em JSON, números exatamente como o servidor os escreveu</source>
         <translation>las filas en JSON, los números tal como los escribió el servidor</translation>
     </message>
     <message>
-        <source>the statements as run, with their parameters, as a psql script</source>
+        <source>as instruções como executadas, com seus parâmetros, num script do psql</source>
         <translation>las sentencias tal como se ejecutaron, con sus parámetros, en un script de psql</translation>
+    </message>
+    <message>
+        <source>quantos relatórios (de um comparativo: meses) rodam ao mesmo tempo, cada um num processo e numa conexão própria (padrão 1)</source>
+        <translation>cuántos informes (de un comparativo: meses) se ejecutan a la vez, cada uno en un proceso y una conexión propios (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>ler o instantâneo que outra sessão exportou (com --momento)</source>
+        <translation>leer la instantánea que exportó otra sesión (con --momento)</translation>
+    </message>
+    <message>
+        <source>a hora desse instantâneo, com o fuso</source>
+        <translation>la hora de esa instantánea, con su desfase</translation>
+    </message>
+    <message>
+        <source>os códigos das empresas</source>
+        <translation>los códigos de las empresas</translation>
+    </message>
+    <message>
+        <source>todas as empresas que o usuário pode ver</source>
+        <translation>todas las empresas que el usuario puede ver</translation>
+    </message>
+    <message>
+        <source>a pasta onde os arquivos são gravados, chamados &lt;código&gt;_&lt;empresa&gt;_&lt;período&gt;.&lt;formato&gt;</source>
+        <translation>la carpeta donde se escriben los archivos, llamados &lt;código&gt;_&lt;empresa&gt;_&lt;período&gt;.&lt;formato&gt;</translation>
+    </message>
+    <message>
+        <source>uma parte do relatório, para os processos do próprio programa</source>
+        <translation>una parte del informe, para los procesos del propio programa</translation>
+    </message>
+    <message>
+        <source>um lote: um relatório por empresa e período</source>
+        <translation>un lote: un informe por empresa y período</translation>
+    </message>
+    <message>
+        <source>e cada relatório avulso com --snapshot ID --momento ISO-8601, como os processos de um lote o executam</source>
+        <translation>y cada informe suelto con --snapshot ID --momento ISO-8601, como lo ejecutan los procesos de un lote</translation>
+    </message>
+    <message>
+        <source>Um lote escreve uma linha na saída de erros ao fim de cada relatório e um resumo no fim.
+Um relatório lê um momento do banco de dados, e um comparativo ou um lote um momento para
+todos os seus relatórios: as saídas o nomeiam (o rodapé do PDF, &quot;momento&quot; no JSON, uma
+propriedade da planilha). Ctrl+C cancela as instruções em execução no servidor, não mantém
+arquivo inacabado e sai com o código 130.
+Códigos de saída: 0 concluído, 1 falha, 2 uso, 3 sem dados no período (nada gravado;
+um lote: alguns sem dados e nenhum com falha), 130 interrompido.
+</source>
+        <translation>Un lote escribe una línea en la salida de errores al terminar cada informe y un resumen al final.
+Un informe lee un momento de la base de datos, y un comparativo o un lote un momento para
+todos sus informes: las salidas lo nombran (el pie del PDF, &quot;momento&quot; en el JSON, una
+propiedad del libro). Ctrl+C cancela las sentencias en curso en el servidor, no conserva
+ningún archivo inacabado y sale con el código 130.
+Códigos de salida: 0 hecho, 1 fallo, 2 uso, 3 sin datos en el período (nada escrito;
+un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ctb-report</name>
+    <message>
+        <source>o usuário não pode ver nenhuma empresa</source>
+        <translation>el usuario no puede ver ninguna empresa</translation>
+    </message>
+    <message>
+        <source>um lote grava os formatos informados como chaves: %1 (ao menos um)</source>
+        <translation>un lote escribe los formatos indicados como opciones: %1 (al menos uno)</translation>
+    </message>
+    <message>
+        <source>--saida: não foi possível criar a pasta &apos;%1&apos;</source>
+        <translation>--saida: no se pudo crear la carpeta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>empresa %1, %2</source>
+        <translation>empresa %1, %2</translation>
+    </message>
+    <message>
+        <source>gravado em %1</source>
+        <translation>escrito en %1</translation>
+    </message>
+    <message>
+        <source>sem dados no período, nada gravado</source>
+        <translation>sin datos en el período, nada escrito</translation>
+    </message>
+    <message>
+        <source>interrompido, nada gravado</source>
+        <translation>interrumpido, nada escrito</translation>
+    </message>
+    <message>
+        <source>FALHOU: %1</source>
+        <translation>FALLÓ: %1</translation>
+    </message>
+    <message>
+        <source>[%1/%2] %3: %4; decorrido %5</source>
+        <translation>[%1/%2] %3: %4; transcurrido %5</translation>
+    </message>
+    <message>
+        <source>, faltam cerca de %1</source>
+        <translation>, faltan unos %1</translation>
+    </message>
+    <message>
+        <source>lote interrompido após %1: </source>
+        <translation>lote interrumpido tras %1: </translation>
+    </message>
+    <message>
+        <source>lote de %1 relatórios concluído em %2: </source>
+        <translation>lote de %1 informes terminado en %2: </translation>
+    </message>
+    <message>
+        <source>%1 gravados, %2 sem dados, %3 com falha</source>
+        <translation>%1 escritos, %2 sin datos, %3 con fallo</translation>
+    </message>
+    <message>
+        <source>, %1 não gravados</source>
+        <translation>, %1 no escritos</translation>
+    </message>
+    <message>
+        <source>  sem dados: %1</source>
+        <translation>  sin datos: %1</translation>
+    </message>
+    <message>
+        <source>  com falha: %1</source>
+        <translation>  con fallo: %1</translation>
+    </message>
+    <message>
+        <source>arquivos em %1</source>
+        <translation>archivos en %1</translation>
+    </message>
+    <message>
+        <source>a empresa %1 não está entre as empresas que o usuário %2 pode ver</source>
+        <translation>la empresa %1 no está entre las empresas que el usuario %2 puede ver</translation>
+    </message>
+    <message>
+        <source>--jobs %1: o servidor aceita agora mais %2 conexões; rodando %3 ao mesmo tempo</source>
+        <translation>--jobs %1: el servidor acepta ahora %2 conexiones más; ejecutando %3 a la vez</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 informado duas vezes</source>
+        <translation>--%1 indicado dos veces</translation>
+    </message>
+    <message>
+        <source>opção desconhecida --%1</source>
+        <translation>opción desconocida --%1</translation>
+    </message>
+    <message>
+        <source>--%1 precisa de um valor</source>
+        <translation>--%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--%1 é obrigatório</source>
+        <translation>--%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>--jobs recebe quantos relatórios rodam ao mesmo tempo, um número inteiro a partir de 1</source>
+        <translation>--jobs admite cuántos informes se ejecutan a la vez, un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido &apos;%1&apos;</source>
+        <translation>comando desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>interrompido; nenhum arquivo inacabado foi mantido</source>
+        <translation>interrumpido; no se conservó ningún archivo inacabado</translation>
+    </message>
+    <message>
+        <source>nada a gravar: informe ao menos um de %1</source>
+        <translation>nada que escribir: indique al menos uno de %1</translation>
+    </message>
+    <message>
+        <source>uso:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>opções:</source>
+        <translation>opciones:</translation>
+    </message>
+    <message>
+        <source>formas que os processos do próprio programa executam:</source>
+        <translation>formas que ejecutan los procesos del propio programa:</translation>
+    </message>
+    <message>
+        <source>--snapshot e --momento vão juntos</source>
+        <translation>--snapshot y --momento van juntos</translation>
+    </message>
+    <message>
+        <source>--snapshot recebe um identificador como o servidor o exporta, não &apos;%1&apos;</source>
+        <translation>--snapshot admite un identificador como lo exporta el servidor, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--momento recebe a hora do instantâneo em ISO 8601 com o fuso (2026-03-31T17:04:05.120-03:00), não &apos;%1&apos;</source>
+        <translation>--momento admite la hora de la instantánea en ISO 8601 con su desfase (2026-03-31T17:04:05.120-03:00), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>não foi possível iniciar: %1</source>
+        <translation>no se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>o processo terminou de forma anormal</source>
+        <translation>el proceso terminó de forma anormal</translation>
+    </message>
+    <message>
+        <source>código de saída %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+</context>
+<context>
+    <name>zepra::db::ReportTransaction</name>
+    <message>
+        <source>o banco de dados como estava em %1 (instantâneo %2, compartilhado pela execução que iniciou este relatório) não pode mais ser lido: %3; o relatório não foi executado em outro momento</source>
+        <translation>la base de datos tal como estaba en %1 (instantánea %2, compartida por la ejecución que inició este informe) ya no puede leerse: %3; el informe no se ejecutó en otro momento</translation>
     </message>
 </context>
 <context>
@@ -890,33 +1126,6 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>zepra::reports::ReportArguments</name>
-    <message>
-        <source>--%1 is required</source>
-        <translation>--%1 es obligatorio</translation>
-    </message>
-    <message>
-        <source>--empresa takes a company code (a whole number); several companies, as in --empresa 1,2,5, need --saida DIR</source>
-        <translation>--empresa admite un código de empresa (un número entero); varias empresas, como en --empresa 1,2,5, requieren --saida DIR</translation>
-    </message>
-    <message>
-        <source>--empresa takes company codes separated by commas, as in 1,2,5</source>
-        <translation>--empresa admite códigos de empresa separados por comas, como en 1,2,5</translation>
-    </message>
-    <message>
-        <source>--%1 takes a date as DD/MM/AAAA from %3 to %4, not &apos;%2&apos;</source>
-        <translation>--%1 admite una fecha DD/MM/AAAA de %3 a %4, no &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, not &apos;%2&apos;</source>
-        <translation>--%1 admite fechas DD/MM/AAAA separadas por comas, de %3 a %4, no &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from 1</source>
-        <translation>--%1 admite un número entero desde 1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-// ctb-report's command line without a database: options read against what
+// ctb-report's command line without a database (its texts as written, in
+// Portuguese: no translation is installed here): options read against what
 // each mode takes, the mode the options ask for, the batch's plan, and what
 // its workers are handed.
 
@@ -49,21 +50,21 @@ TEST(CommandLineOptions, AreReadAgainstWhatTheModeTakes)
     EXPECT_FALSE(read.has(QStringLiteral("json")));
 
     const Mistake mistakes[] = {
-        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --de 01/03/2026", "given twice"},
-        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --bogus", "unknown option --bogus"},
-        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate", "--ate needs a value"},
-        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026", "--ate is required"},
-        {"dre", "", Mode::Single, "empresa 1", "unexpected argument 'empresa'"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --de 01/03/2026", "informado duas vezes"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate 31/03/2026 --bogus", "opção desconhecida --bogus"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026 --ate", "--ate precisa de um valor"},
+        {"dre", "", Mode::Single, "--empresa 1 --de 01/03/2026", "--ate é obrigatório"},
+        {"dre", "", Mode::Single, "empresa 1", "argumento inesperado 'empresa'"},
         // The print-sql form is for one report; the comparison has none.
-        {"dre", "comparativo", Mode::Single, "--empresa 1 --meses 01/2026-02/2026 --print-sql x", "unknown option"},
-        {"dre", "", Mode::Batch, "--empresa 1 --todas --meses 01/2026-02/2026 --saida d --pdf", "either --empresa"},
-        {"dre", "", Mode::Batch, "--meses 01/2026-02/2026 --saida d --pdf", "either --empresa"},
-        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --pdf", "--saida is required"},
-        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --saida d --pdf x.pdf", "unexpected argument"},
-        {"balanco", "", Mode::Batch, "--todas --saida d --pdf", "either --datas"},
+        {"dre", "comparativo", Mode::Single, "--empresa 1 --meses 01/2026-02/2026 --print-sql x", "opção desconhecida"},
+        {"dre", "", Mode::Batch, "--empresa 1 --todas --meses 01/2026-02/2026 --saida d --pdf", "informe apenas um de --empresa"},
+        {"dre", "", Mode::Batch, "--meses 01/2026-02/2026 --saida d --pdf", "informe apenas um de --empresa"},
+        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --pdf", "--saida é obrigatório"},
+        {"dre", "", Mode::Batch, "--todas --meses 01/2026-02/2026 --saida d --pdf x.pdf", "argumento inesperado"},
+        {"balanco", "", Mode::Batch, "--todas --saida d --pdf", "informe apenas um de --datas"},
         {"balanco", "", Mode::Batch, "--todas --datas 31/01/2026 --fins-de-mes 01/2026-02/2026 --saida d --pdf",
-         "either --datas"},
-        {"dre", "comparativo", Mode::Part, "--empresa 1 --meses 01/2026-01/2026", "--parte is required"},
+         "informe apenas um de --datas"},
+        {"dre", "comparativo", Mode::Part, "--empresa 1 --meses 01/2026-01/2026", "--parte é obrigatório"},
     };
     for (const Mistake& m : mistakes) {
         SCOPED_TRACE(m.line);
@@ -71,7 +72,7 @@ TEST(CommandLineOptions, AreReadAgainstWhatTheModeTakes)
             (void)cli::parseOptions(words(m.line), cli::modeOptions(report(m.command, m.view), m.mode));
             ADD_FAILURE() << "accepted";
         } catch (const cli::UsageError& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(m.saying))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(m.saying))) << e.what();
         }
     }
 }

@@ -86,7 +86,7 @@ mistakes=(
   "at least one|dre --empresa 1 --meses 01/2026-03/2026 --saida $bad"
   "either --empresa|dre --empresa 1 --todas --meses 01/2026-03/2026 --saida $bad --json"
   "either --empresa|dre --meses 01/2026-03/2026 --saida $bad --json"
-  "anterior|dre --empresa 1 --meses 03/2026-01/2026 --saida $bad --json"
+  "is before the first month|dre --empresa 1 --meses 03/2026-01/2026 --saida $bad --json"
   "--meses|dre --empresa 1 --meses 13/2026-01/2027 --saida $bad --json"
   "company codes separated by commas|dre --empresa 1,x --meses 01/2026-03/2026 --saida $bad --json"
   "--jobs takes|dre --empresa 1 --meses 01/2026-03/2026 --saida $bad --json --jobs 0"

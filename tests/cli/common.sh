@@ -6,9 +6,18 @@ ctb_report=${1:?path of ctb-report}
 settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
 source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
 [ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
-export ZEPRA_SETTINGS=$settings
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# ctb-report speaks the installation's language, else the environment's;
+# these tests read its English, whatever the machine's locale. (Settings
+# a test writes for itself name none, and the environment then says
+# Portuguese.)
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES
+cp "$settings" "$scratch/zepra.ini"
+printf '\n[interface]\nlanguage=en\n' >>"$scratch/zepra.ini"
+settings=$scratch/zepra.ini
+export ZEPRA_SETTINGS=$settings
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Two JSON outputs name the same figures, byte for byte, whatever moment of

@@ -128,7 +128,7 @@ expect_status 0 env -u XDG_RUNTIME_DIR "$ctb_report" dre --empresa 1 --de 01/03/
 # writes nothing; one that ends the day it starts is a period like any other.
 rm -f "$json" "$pdf"
 expect_status 2 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 28/02/2026 --json "$json" --pdf "$pdf"
-grep -q "data final do período é anterior à data inicial" "$scratch/err" || fail "no message for an end before the start"
+grep -q "end date of the period is before the start date" "$scratch/err" || fail "no message for an end before the start"
 [ ! -e "$json" ] && [ ! -e "$pdf" ] || fail "a file was written for an end before the start"
 expect_status 0 "$ctb_report" dre --empresa 1 --de 02/03/2026 --ate 02/03/2026 --json "$json"
 

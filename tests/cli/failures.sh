@@ -34,7 +34,7 @@ pdf_kb=$(( ($(stat -c %s "$scratch/size.pdf") + 1023) / 1024 ))
 ln -s /dev/full "$scratch/full.pdf"
 for target in /dev/full "$scratch/full.pdf"; do
   expect_status 1 "${run[@]}" --pdf "$target"
-  expect_message "não é um arquivo comum" "PDF to $target"
+  expect_message "not a regular file" "PDF to $target"
 done
 [ -L "$scratch/full.pdf" ] || fail "the link to /dev/full was replaced"
 
@@ -65,7 +65,7 @@ if [ ${#namespace[@]} -gt 0 ]; then
     echo "SKIP: no tmpfs in a mount namespace here: $(cat "$scratch/tmpfs.out")"
   else
     grep -q '^status=1$' "$scratch/tmpfs.out" || fail "full file system: $(cat "$scratch/tmpfs.out")"
-    grep -q 'Não foi possível gravar o arquivo' "$scratch/tmpfs.out" || fail "full file system: no message: $(cat "$scratch/tmpfs.out")"
+    grep -q 'Could not write the file' "$scratch/tmpfs.out" || fail "full file system: no message: $(cat "$scratch/tmpfs.out")"
     ! grep -q CHANGED "$scratch/tmpfs.out" || fail "full file system: the previous PDF changed"
     [ "$(grep -c '^\.CTB004\|^CTB004' "$scratch/tmpfs.out")" -eq 1 ] || fail "full file system: files left: $(cat "$scratch/tmpfs.out")"
   fi
@@ -77,7 +77,7 @@ fi
 limited() { (trap '' XFSZ; ulimit -f $((json_kb + 2)); exec "$@"); }
 old_outputs "$scratch/limit"
 expect_status 1 limited "${run[@]}" --pdf "$scratch/limit/CTB004.pdf"
-expect_message "Não foi possível gravar o arquivo .*CTB004.pdf" "PDF over the size limit"
+expect_message "Could not write the file .*CTB004.pdf" "PDF over the size limit"
 expect_unchanged "$scratch/limit" "PDF over the size limit"
 expect_status 1 limited "${run[@]}" --json "$scratch/limit/CTB004.json" --pdf "$scratch/limit/CTB004.pdf"
 expect_unchanged "$scratch/limit" "JSON and PDF, the PDF failing"

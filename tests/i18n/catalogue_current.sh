@@ -14,7 +14,7 @@ cd "$ZEPRA_SOURCE_DIR"
 for lang in en es; do
   cp "i18n/zepractb_$lang.ts" "$scratch/"
 done
-"$lupdate" -silent -locations none -no-obsolete src -ts "$scratch/zepractb_en.ts" "$scratch/zepractb_es.ts" >/dev/null
+"$lupdate" -silent -locations none -no-obsolete src tools/cli -ts "$scratch/zepractb_en.ts" "$scratch/zepractb_es.ts" >/dev/null
 status=0
 for lang in en es; do
   if ! diff -u "i18n/zepractb_$lang.ts" "$scratch/zepractb_$lang.ts" >"$scratch/$lang.diff"; then

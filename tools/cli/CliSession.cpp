@@ -44,7 +44,8 @@ CliSession::CliSession(double company)
         // names it in the report's header.
         m_empresa = data::companyListText(company);
         if (m_empresa.isEmpty())
-            throw std::runtime_error(QStringLiteral("company %1 is not among the companies user %2 may see")
+            throw std::runtime_error(QCoreApplication::translate("ctb-report",
+                                                                 "a empresa %1 não está entre as empresas que o usuário %2 pode ver")
                                          .arg(companyText(company), data::UsuarioBanco())
                                          .toStdString());
     } catch (...) {
@@ -96,8 +97,7 @@ int CliSession::workersAllowed(int jobs) const
     const int allowed = std::max(free, 1);
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate("ctb-report",
-                                                        "--jobs %1: the server accepts %2 more connections now; "
-                                                        "running %3 at once")
+                                                        "--jobs %1: o servidor aceita agora mais %2 conexões; rodando %3 ao mesmo tempo")
                                 .arg(jobs)
                                 .arg(free)
                                 .arg(allowed)));

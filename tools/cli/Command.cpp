@@ -6,11 +6,6 @@ namespace zepra::cli {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ctb-report", text);
-}
-
 const reports::OptionSpec* findOption(const QList<reports::OptionSpec>& options, const QString& name)
 {
     for (const reports::OptionSpec& option : options)
@@ -32,19 +27,19 @@ reports::ReportArguments parseOptions(const QStringList& args, const QList<repor
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (!arg.startsWith(QLatin1String("--")))
-            throw UsageError(tr("unexpected argument '%1'").arg(reports::shownArgument(arg)));
+            throw UsageError(QCoreApplication::translate("ctb-report", "argumento inesperado '%1'").arg(reports::shownArgument(arg)));
         const QString name = arg.mid(2);
         const QString shown = reports::shownArgument(name);
         if (parsed.has(name))
-            throw UsageError(tr("--%1 given twice").arg(shown));
+            throw UsageError(QCoreApplication::translate("ctb-report", "--%1 informado duas vezes").arg(shown));
         const reports::OptionSpec* option = findOption(options, name);
         if (!option)
-            throw UsageError(tr("unknown option --%1").arg(shown));
+            throw UsageError(QCoreApplication::translate("ctb-report", "opção desconhecida --%1").arg(shown));
         if (option->isSwitch()) {
             parsed.set(name);
         } else {
             if (i + 1 >= args.size())
-                throw UsageError(tr("--%1 needs a value").arg(name));
+                throw UsageError(QCoreApplication::translate("ctb-report", "--%1 precisa de um valor").arg(name));
             parsed.set(name, args.at(++i));
         }
     }
@@ -52,7 +47,7 @@ reports::ReportArguments parseOptions(const QStringList& args, const QList<repor
         for (const reports::OptionSpec& option : options) {
             const QString name = QLatin1String(option.name);
             if (option.required && option.isSwitch() && !parsed.has(name))
-                throw UsageError(tr("--%1 is required").arg(name));
+                throw UsageError(QCoreApplication::translate("ctb-report", "--%1 é obrigatório").arg(name));
             if (option.required && !option.isSwitch())
                 parsed.required(name);
         }
@@ -68,7 +63,8 @@ int jobsOption(const reports::ReportArguments& args)
     try {
         return args.positive(QStringLiteral("jobs"), 1);
     } catch (const reports::InvalidArguments&) {
-        throw UsageError(tr("--jobs takes how many reports run at once, a whole number from 1"));
+        throw UsageError(QCoreApplication::translate("ctb-report", "--jobs recebe quantos relatórios rodam ao mesmo tempo, um número inteiro a "
+                            "partir de 1"));
     }
 }
 

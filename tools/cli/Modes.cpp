@@ -25,8 +25,8 @@ OptionSpec formatOption(OutputFormat format, bool withPath)
 
 const OptionSpec kJobs{"jobs", "N", false,
                        QT_TRANSLATE_NOOP("ReportOptions",
-                                         "how many reports (of a comparison: months) run at once, each in a "
-                                         "process and on a connection of its own (default 1)")};
+                                         "quantos relatórios (de um comparativo: meses) rodam ao mesmo tempo, cada um "
+                                         "num processo e numa conexão própria (padrão 1)")};
 
 constexpr int kReportChoices = 100;
 
@@ -36,9 +36,9 @@ QList<OptionSpec> snapshotOptions()
 {
     return {
         {"snapshot", "ID", false,
-         QT_TRANSLATE_NOOP("ReportOptions", "read the snapshot another session exported (with --momento)")},
+         QT_TRANSLATE_NOOP("ReportOptions", "ler o instantâneo que outra sessão exportou (com --momento)")},
         {"momento", "ISO-8601", false,
-         QT_TRANSLATE_NOOP("ReportOptions", "the time of that snapshot, with its offset")},
+         QT_TRANSLATE_NOOP("ReportOptions", "a hora desse instantâneo, com o fuso")},
     };
 }
 
@@ -63,8 +63,8 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         break;
     case Mode::Batch:
         options = {
-            {"empresa", "N,N,...", false, QT_TRANSLATE_NOOP("ReportOptions", "the companies' codes"), 1},
-            {"todas", nullptr, false, QT_TRANSLATE_NOOP("ReportOptions", "every company the user may see"), 1},
+            {"empresa", "N,N,...", false, QT_TRANSLATE_NOOP("ReportOptions", "os códigos das empresas"), 1},
+            {"todas", nullptr, false, QT_TRANSLATE_NOOP("ReportOptions", "todas as empresas que o usuário pode ver"), 1},
         };
         // The report's own choices apart from the companies' one.
         for (OptionSpec option : report.batchOptions()) {
@@ -74,8 +74,8 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         }
         options.append({"saida", "DIR", true,
                         QT_TRANSLATE_NOOP("ReportOptions",
-                                          "the folder the files are written in, named "
-                                          "<code>_<company>_<period>.<format>")});
+                                          "a pasta onde os arquivos são gravados, chamados "
+                                          "<código>_<empresa>_<período>.<formato>")});
         options.append(kJobs);
         for (const OutputFormat format : batchFormats(report))
             options.append(formatOption(format, false));
@@ -83,7 +83,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
     case Mode::Part:
         options = report.partOptions();
         options.append({kPartSwitch, nullptr, true,
-                        QT_TRANSLATE_NOOP("ReportOptions", "one part of the report, for the program's own workers")});
+                        QT_TRANSLATE_NOOP("ReportOptions", "uma parte do relatório, para os processos do próprio programa")});
         options += snapshotOptions();
         break;
     }

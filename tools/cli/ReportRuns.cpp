@@ -47,7 +47,7 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
         QStringList offered;
         for (const reports::OutputFormat format : report.formats())
             offered << QStringLiteral("--%1 FILE").arg(QLatin1String(reports::formatName(format)));
-        throw UsageError(QCoreApplication::translate("ctb-report", "nothing to write: give at least one of %1")
+        throw UsageError(QCoreApplication::translate("ctb-report", "nada a gravar: informe ao menos um de %1")
                              .arg(offered.join(QStringLiteral(", "))));
     }
 

@@ -13,7 +13,7 @@ using reports::ReportDescriptor;
 
 namespace {
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ReportOptions", text);
 }
@@ -77,7 +77,7 @@ QString helpLine(const OptionSpec& option)
                                                                                     + QString(kOptionWidth, QLatin1Char(' '));
     text.clear();
     int column = int(line.size() - line.lastIndexOf(QLatin1Char('\n')) - 1);
-    for (const QString& word : tr(option.help).split(QLatin1Char(' '))) {
+    for (const QString& word : translated(option.help).split(QLatin1Char(' '))) {
         if (column > kOptionWidth && column + 1 + word.size() > kWidth) {
             line += QLatin1Char('\n') + QString(kOptionWidth, QLatin1Char(' '));
             column = kOptionWidth;
@@ -95,7 +95,7 @@ QString helpLine(const OptionSpec& option)
 
 QString usageText()
 {
-    QString text = QCoreApplication::translate("ctb-report", "usage:") + QLatin1Char('\n');
+    QString text = QCoreApplication::translate("ctb-report", "uso:") + QLatin1Char('\n');
     QList<QString> explained;
     QString options;
     const auto explain = [&](const OptionSpec& option) {
@@ -110,7 +110,7 @@ QString usageText()
         text += QStringLiteral("  # ") + report->summary() + QLatin1Char('\n');
         text += QStringLiteral("  ") + formLine(*report, Mode::Single);
         if (report->batches()) {
-            text += QStringLiteral("  # ") + tr("a batch: one report per company and period") + QLatin1Char('\n');
+            text += QStringLiteral("  # ") + QCoreApplication::translate("ReportOptions", "um lote: um relatório por empresa e período") + QLatin1Char('\n');
             text += QStringLiteral("  ") + formLine(*report, Mode::Batch);
         }
         for (const Mode mode : {Mode::Single, Mode::Batch, Mode::Part})
@@ -119,22 +119,22 @@ QString usageText()
                 for (const OptionSpec& option : modeOptions(*report, mode))
                     explain(option);
     }
-    text += QLatin1Char('\n') + QCoreApplication::translate("ctb-report", "options:") + QLatin1Char('\n') + options;
+    text += QLatin1Char('\n') + QCoreApplication::translate("ctb-report", "opções:") + QLatin1Char('\n') + options;
     text += QLatin1Char('\n')
-            + QCoreApplication::translate("ctb-report", "forms the program's own workers run:") + QLatin1Char('\n');
+            + QCoreApplication::translate("ctb-report", "formas que os processos do próprio programa executam:") + QLatin1Char('\n');
     for (const ReportDescriptor* report : reports::reportCatalog())
         if (report->spreadsOverWorkers())
             text += QStringLiteral("  ") + formLine(*report, Mode::Part);
-    text += QStringLiteral("  ") + tr("and every single report with --snapshot ID --momento ISO-8601, as a batch's "
-                                      "workers run it") + QLatin1Char('\n');
-    text += QLatin1Char('\n') + tr(
-        "A batch prints a line on standard error as each report ends and a summary at the end.\n"
-        "A report reads one moment of the database, and a comparison or a batch one moment for\n"
-        "all its reports: the outputs name it (the PDF's footer, \"momento\" in the JSON, a\n"
-        "property of the workbook). Ctrl+C cancels the running statements on the server, keeps\n"
-        "no unfinished file and exits with status 130.\n"
-        "Exit status: 0 done, 1 failed, 2 usage, 3 no data for the period (nothing written;\n"
-        "a batch: some had no data and none failed), 130 interrupted.\n");
+    text += QStringLiteral("  ") + QCoreApplication::translate("ReportOptions", "e cada relatório avulso com --snapshot ID --momento ISO-8601, como os "
+                                      "processos de um lote o executam") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + QCoreApplication::translate("ReportOptions", "Um lote escreve uma linha na saída de erros ao fim de cada relatório e um "
+        "resumo no fim.\nUm relatório lê um momento do banco de dados, e um "
+        "comparativo ou um lote um momento para\ntodos os seus relatórios: as saídas o "
+        "nomeiam (o rodapé do PDF, \"momento\" no JSON, uma\npropriedade da planilha). "
+        "Ctrl+C cancela as instruções em execução no servidor, não mantém\narquivo "
+        "inacabado e sai com o código 130.\nCódigos de saída: 0 concluído, 1 falha, 2 "
+        "uso, 3 sem dados no período (nada gravado;\num lote: alguns sem dados e "
+        "nenhum com falha), 130 interrompido.\n");
     return text;
 }
 

@@ -8,6 +8,7 @@
 // program again, for that one report. Exit status: 0 done, 1 failure,
 // 2 usage, 3 no data for the period (nothing written), 130 interrupted.
 
+#include "CliLanguage.h"
 #include "Command.h"
 #include "Modes.h"
 #include "ReportRuns.h"
@@ -18,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/files/OutputTransaction.h"
+#include "platform/lang/LanguageDispatcher.h"
 #include "platform/report/ReportError.h"
 #include "reports/catalog/ReportDescriptor.h"
 
@@ -78,7 +80,7 @@ const reports::ReportDescriptor* selectReport(const QString& command, QStringLis
             continue;
         const qsizetype given = args.removeAll(QLatin1String("--") + report->view());
         if (given > 1)
-            throw cli::UsageError(QCoreApplication::translate("ctb-report", "--%1 given twice").arg(report->view()));
+            throw cli::UsageError(QCoreApplication::translate("ctb-report", "--%1 informado duas vezes").arg(report->view()));
         if (given == 1)
             return report;
     }
@@ -130,6 +132,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     provideRuntimeFolder();
     QApplication app(argc, argv);
+    // Every message, the usage text included, in the user's language.
+    lang::LanguageDispatcher language;
+    language.setActiveLanguage(cli::interfaceLanguage());
     QStringList args = QApplication::arguments().mid(1);
 
     if (args.isEmpty() || args.first() == QLatin1String("--help")) {
@@ -140,7 +145,9 @@ int main(int argc, char** argv)
     try {
         const reports::ReportDescriptor* report = selectReport(command, args);
         if (!report) {
-            std::fprintf(stderr, "ctb-report: unknown command '%s'\n%s", qPrintable(reports::shownArgument(command)),
+            std::fprintf(stderr, "ctb-report: %s\n%s",
+                         qPrintable(QCoreApplication::translate("ctb-report", "comando desconhecido '%1'")
+                                        .arg(reports::shownArgument(command))),
                          qPrintable(cli::usageText()));
             return cli::Usage;
         }
@@ -150,7 +157,8 @@ int main(int argc, char** argv)
         // run, it ended because the user asked it to.
         if (!cli::Interruption::requested())
             return reportFailure(std::current_exception());
-        std::fprintf(stderr, "ctb-report: interrupted; no unfinished file was kept\n");
+        std::fprintf(stderr, "ctb-report: %s\n",
+                     qPrintable(QCoreApplication::translate("ctb-report", "interrompido; nenhum arquivo inacabado foi mantido")));
         return cli::Interrupted;
     }
 }

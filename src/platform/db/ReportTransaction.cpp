@@ -6,6 +6,7 @@
 #include "PgHandles.h"
 #include "SqlResource.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace zepra::db {
@@ -113,9 +114,9 @@ ReportTransaction::ReportTransaction(const QString& databaseAlias, const SharedS
                 if (failure.sessionLost() || failure.cancelled())
                     failure.raise(QString::fromUtf8(set));
                 throw SnapshotUnavailable(
-                    QStringLiteral("the database as it was at %1 (snapshot %2, shared by the run that started "
-                                   "this report) can no longer be read: %3; the report was not run at another "
-                                   "moment")
+                    QCoreApplication::translate("zepra::db::ReportTransaction", "o banco de dados como estava em %1 (instantâneo %2, compartilhado pela "
+                                                                                "execução que iniciou este relatório) não pode mais ser lido: %3; o relatório "
+                                                                                "não foi executado em outro momento")
                         .arg(momentText(snapshot->moment), snapshot->id, failure.message()),
                     failure.sqlState(), QString::fromUtf8(set));
             }

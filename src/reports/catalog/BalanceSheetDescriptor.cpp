@@ -52,14 +52,14 @@ private:
 
 QString BalanceSheetDescriptor::summary() const
 {
-    return QCoreApplication::translate("ReportOptions", "the financial balance sheet at a base date");
+    return QCoreApplication::translate("ReportOptions", "o balanço patrimonial financeiro numa data base");
 }
 
 QList<OptionSpec> BalanceSheetDescriptor::options() const
 {
     return {
-        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
-        {"data-base", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "the base date")},
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "o código da empresa")},
+        {"data-base", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "a data base")},
     };
 }
 
@@ -78,9 +78,9 @@ std::unique_ptr<ReportRequest> BalanceSheetDescriptor::request(const ReportArgum
 QList<OptionSpec> BalanceSheetDescriptor::batchOptions() const
 {
     return {
-        {"datas", "DD/MM/AAAA,...", false, QT_TRANSLATE_NOOP("ReportOptions", "one report per base date"), 1},
+        {"datas", "DD/MM/AAAA,...", false, QT_TRANSLATE_NOOP("ReportOptions", "um relatório por data base"), 1},
         {"fins-de-mes", "MM/AAAA-MM/AAAA", false,
-         QT_TRANSLATE_NOOP("ReportOptions", "one report per month of the range, at its last day"), 1},
+         QT_TRANSLATE_NOOP("ReportOptions", "um relatório por mês do intervalo, no seu último dia"), 1},
     };
 }
 

@@ -112,16 +112,16 @@ QString ComparativeDescriptor::code() const
 QString ComparativeDescriptor::summary() const
 {
     return QCoreApplication::translate("ReportOptions",
-                                       "the income statement's months side by side, with their total");
+                                       "os meses do demonstrativo do resultado lado a lado, com o total");
 }
 
 QList<OptionSpec> ComparativeDescriptor::options() const
 {
     return {
-        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
-        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "2 to 12 whole months")},
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "o código da empresa")},
+        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "de 2 a 12 meses inteiros")},
         {"sem-av", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "without the vertical analysis (each line's share of the net revenue)")},
+         QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
     };
 }
 
@@ -146,8 +146,8 @@ QString ComparativeDescriptor::noDataMessage() const
 QList<OptionSpec> ComparativeDescriptor::partOptions() const
 {
     return {
-        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
-        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "the one month of the column")},
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "o código da empresa")},
+        {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "o único mês da coluna")},
     };
 }
 

@@ -56,17 +56,17 @@ private:
 
 QString IncomeStatementDescriptor::summary() const
 {
-    return QCoreApplication::translate("ReportOptions", "the income statement of a period");
+    return QCoreApplication::translate("ReportOptions", "o demonstrativo do resultado de um período");
 }
 
 QList<OptionSpec> IncomeStatementDescriptor::options() const
 {
     return {
-        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "the company's code")},
-        {"de", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "the period's first day")},
-        {"ate", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "the period's last day")},
+        {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "o código da empresa")},
+        {"de", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "o primeiro dia do período")},
+        {"ate", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "o último dia do período")},
         {"objeto-custo", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "the expenses broken down by cost object")},
+         QT_TRANSLATE_NOOP("ReportOptions", "as despesas quebradas por objeto de custo")},
     };
 }
 
@@ -101,9 +101,9 @@ QList<OptionSpec> IncomeStatementDescriptor::batchOptions() const
 {
     return {
         {"meses", "MM/AAAA-MM/AAAA", true,
-         QT_TRANSLATE_NOOP("ReportOptions", "one report per whole month of the range")},
+         QT_TRANSLATE_NOOP("ReportOptions", "um relatório por mês inteiro do intervalo")},
         {"objeto-custo", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "the expenses broken down by cost object")},
+         QT_TRANSLATE_NOOP("ReportOptions", "as despesas quebradas por objeto de custo")},
     };
 }
 
@@ -132,7 +132,7 @@ comparative::MonthRange monthRangeOption(const ReportArguments& arguments, const
         throw InvalidArguments(QStringLiteral("--%1: %2").arg(option, e.message()));
     }
     if (months.firstDay().year() < kFirstYear || months.lastDay().year() > kLastYear)
-        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 takes months from %2 to %3")
+        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 recebe meses de %2 a %3")
                                    .arg(option)
                                    .arg(kFirstYear)
                                    .arg(kLastYear));

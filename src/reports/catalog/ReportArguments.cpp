@@ -8,11 +8,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportArguments", text);
-}
-
 double companyCode(const QString& text, const QString& mistake)
 {
     bool ok = false;
@@ -46,15 +41,15 @@ InvalidArguments::InvalidArguments(const QString& message)
 QString ReportArguments::required(const QString& name) const
 {
     if (!has(name) || value(name).isEmpty())
-        throw InvalidArguments(tr("--%1 is required").arg(name));
+        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 é obrigatório").arg(name));
     return value(name);
 }
 
 double ReportArguments::company() const
 {
     return companyCode(required(QStringLiteral("empresa")),
-                       tr("--empresa takes a company code (a whole number); several companies, as in "
-                          "--empresa 1,2,5, need --saida DIR"));
+                       QCoreApplication::translate("ReportArguments", "--empresa recebe um código de empresa (um número inteiro); várias empresas, "
+                          "como em --empresa 1,2,5, precisam de --saida DIR"));
 }
 
 QList<double> ReportArguments::companies() const
@@ -62,7 +57,7 @@ QList<double> ReportArguments::companies() const
     QList<double> codes;
     for (const QString& part : required(QStringLiteral("empresa")).split(QLatin1Char(','))) {
         const double code =
-            companyCode(part, tr("--empresa takes company codes separated by commas, as in 1,2,5"));
+            companyCode(part, QCoreApplication::translate("ReportArguments", "--empresa recebe códigos de empresa separados por vírgulas, como em 1,2,5"));
         if (!codes.contains(code))
             codes.append(code);
     }
@@ -74,7 +69,7 @@ QDate ReportArguments::date(const QString& name) const
     const QString text = required(name);
     const QDate d = reportDate(text);
     if (!d.isValid())
-        throw InvalidArguments(tr("--%1 takes a date as DD/MM/AAAA from %3 to %4, not '%2'")
+        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 recebe uma data DD/MM/AAAA de %3 a %4, não '%2'")
                                    .arg(name, shownArgument(text))
                                    .arg(kFirstYear)
                                    .arg(kLastYear));
@@ -87,8 +82,7 @@ QList<QDate> ReportArguments::dates(const QString& name) const
     for (const QString& part : required(name).split(QLatin1Char(','))) {
         const QDate date = reportDate(part.trimmed());
         if (!date.isValid())
-            throw InvalidArguments(tr("--%1 takes dates as DD/MM/AAAA separated by commas, from %3 to %4, "
-                                      "not '%2'")
+            throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 recebe datas DD/MM/AAAA separadas por vírgulas, de %3 a %4, não '%2'")
                                        .arg(name, shownArgument(part))
                                        .arg(kFirstYear)
                                        .arg(kLastYear));
@@ -105,7 +99,7 @@ int ReportArguments::positive(const QString& name, int fallback) const
     bool ok = false;
     const int n = value(name).toInt(&ok);
     if (!ok || n < 1)
-        throw InvalidArguments(tr("--%1 takes a whole number from 1").arg(name));
+        throw InvalidArguments(QCoreApplication::translate("ReportArguments", "--%1 recebe um número inteiro a partir de 1").arg(name));
     return n;
 }
 

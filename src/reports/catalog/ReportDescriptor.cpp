@@ -32,9 +32,9 @@ void checkChoices(const QList<OptionSpec>& options, const ReportArguments& argum
             given += arguments.has(QLatin1String(option.name)) ? 1 : 0;
         }
         if (given != 1)
-            throw InvalidArguments(QCoreApplication::translate("ReportArguments", "give either %1")
+            throw InvalidArguments(QCoreApplication::translate("ReportArguments", "informe apenas um de %1")
                                        .arg(alternatives.join(QCoreApplication::translate("ReportArguments",
-                                                                                           " or "))));
+                                                                                           " ou "))));
     }
 }
 
@@ -85,18 +85,18 @@ const char* formatHelp(OutputFormat format)
 {
     switch (format) {
     case OutputFormat::Pdf:
-        return QT_TRANSLATE_NOOP("ReportOptions", "the report as printed, as a PDF file");
+        return QT_TRANSLATE_NOOP("ReportOptions", "o relatório como impresso, num arquivo PDF");
     case OutputFormat::Xlsx:
-        return QT_TRANSLATE_NOOP("ReportOptions", "the figures as a workbook, a sheet per table");
+        return QT_TRANSLATE_NOOP("ReportOptions", "os valores numa planilha, uma aba por tabela");
     case OutputFormat::Csv:
         return QT_TRANSLATE_NOOP("ReportOptions",
-                                 "the figures as CSV (';' and decimal commas), one file per table, "
-                                 "named FILE_<table>.csv when there are several");
+                                 "os valores em CSV (';' e vírgula decimal), um arquivo por tabela, chamado "
+                                 "FILE_<tabela>.csv quando há várias");
     case OutputFormat::Json:
-        return QT_TRANSLATE_NOOP("ReportOptions", "the rows as JSON, numbers exactly as the server wrote them");
+        return QT_TRANSLATE_NOOP("ReportOptions", "as linhas em JSON, números exatamente como o servidor os escreveu");
     case OutputFormat::PsqlScript:
         return QT_TRANSLATE_NOOP("ReportOptions",
-                                 "the statements as run, with their parameters, as a psql script");
+                                 "as instruções como executadas, com seus parâmetros, num script do psql");
     }
     return "";
 }

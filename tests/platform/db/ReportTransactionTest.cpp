@@ -292,7 +292,7 @@ TEST_F(ReportTransactionTest, ASnapshotThatCanNoLongerBeReadFailsWithAClearMessa
         const ReportTransaction atParentsMoment(QStringLiteral("Worker"), gone);
         ADD_FAILURE() << "the report ran at another moment";
     } catch (const SnapshotUnavailable& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("can no longer be read"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("não pode mais ser lido"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(gone.id)) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(momentText(gone.moment))) << e.message().toStdString();
     }

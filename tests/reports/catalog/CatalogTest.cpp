@@ -72,20 +72,20 @@ struct Refusal {
 TEST(ReportRequests, AreRefusedWithAMessageThatNamesTheMistake)
 {
     const Refusal cases[] = {
-        {"dre", "", arguments({{"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "--empresa is required"},
-        {"dre", "", arguments({{"empresa", "1,2"}, {"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "need --saida"},
-        {"dre", "", arguments({{"empresa", "-1"}, {"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "company code"},
-        {"dre", "", arguments({{"empresa", "1"}, {"de", "31/02/2026"}, {"ate", "31/03/2026"}}), "--de takes a date"},
+        {"dre", "", arguments({{"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "--empresa é obrigatório"},
+        {"dre", "", arguments({{"empresa", "1,2"}, {"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "precisam de --saida"},
+        {"dre", "", arguments({{"empresa", "-1"}, {"de", "01/03/2026"}, {"ate", "31/03/2026"}}), "código de empresa"},
+        {"dre", "", arguments({{"empresa", "1"}, {"de", "31/02/2026"}, {"ate", "31/03/2026"}}), "--de recebe uma data"},
         {"dre", "", arguments({{"empresa", "1"}, {"de", "01/04/2026"}, {"ate", "31/03/2026"}}), "anterior"},
         {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "01/2026-01/2026"}}), "--meses"},
         {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "01/2026-01/2027"}}), "--meses"},
         {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "13/2025-02/2026"}}), "--meses"},
         {"balanco", "", arguments({{"empresa", "1"}, {"data-base", "2026-03-31"}}), "--data-base"},
-        {"balanco", "", arguments({{"empresa", "x"}, {"data-base", "31/03/2026"}}), "company code"},
+        {"balanco", "", arguments({{"empresa", "x"}, {"data-base", "31/03/2026"}}), "código de empresa"},
         // Years no ERP has documents for are typing mistakes.
-        {"dre", "", arguments({{"empresa", "1"}, {"de", "01/01/9999"}, {"ate", "31/01/9999"}}), "from 1900 to 2199"},
-        {"balanco", "", arguments({{"empresa", "1"}, {"data-base", "31/12/0001"}}), "from 1900 to 2199"},
-        {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "01/9999-02/9999"}}), "from 1900 to 2199"},
+        {"dre", "", arguments({{"empresa", "1"}, {"de", "01/01/9999"}, {"ate", "31/01/9999"}}), "de 1900 a 2199"},
+        {"balanco", "", arguments({{"empresa", "1"}, {"data-base", "31/12/0001"}}), "de 1900 a 2199"},
+        {"dre", "comparativo", arguments({{"empresa", "1"}, {"meses", "01/9999-02/9999"}}), "de 1900 a 2199"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.given.toCommandLine().join(QLatin1Char(' ')).toStdString());
@@ -93,7 +93,7 @@ TEST(ReportRequests, AreRefusedWithAMessageThatNamesTheMistake)
             (void)report(c.command, c.view).request(c.given);
             ADD_FAILURE() << "accepted";
         } catch (const InvalidArguments& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.saying))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.saying))) << e.message().toStdString();
         }
     }
 }

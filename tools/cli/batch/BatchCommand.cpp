@@ -38,7 +38,7 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     const QList<double> companies = given ? *given : session.visibleCompanies();
     if (companies.isEmpty())
         throw std::runtime_error(
-            QCoreApplication::translate("ctb-report", "the user may see no company").toStdString());
+            QCoreApplication::translate("ctb-report", "o usuário não pode ver nenhuma empresa").toStdString());
     const QList<BatchTask> tasks = batchPlan(report, companies, periods, outputs);
     outputs.makeFolder();
 

@@ -19,15 +19,14 @@ BatchOutputs::BatchOutputs(const reports::ReportDescriptor& report, const report
     }
     if (m_formats.isEmpty())
         throw UsageError(QCoreApplication::translate("ctb-report",
-                                                     "a batch writes the formats given as switches: %1 "
-                                                     "(at least one)")
+                                                     "um lote grava os formatos informados como chaves: %1 (ao menos um)")
                              .arg(offered.join(QStringLiteral(", "))));
 }
 
 void BatchOutputs::makeFolder() const
 {
     if (!QDir().mkpath(m_folder.path()))
-        throw UsageError(QCoreApplication::translate("ctb-report", "--saida: cannot make the folder '%1'")
+        throw UsageError(QCoreApplication::translate("ctb-report", "--saida: não foi possível criar a pasta '%1'")
                              .arg(m_folder.path()));
 }
 

@@ -2,6 +2,8 @@
 
 #include "Command.h"
 
+#include <QCoreApplication>
+
 namespace zepra::cli {
 
 namespace {
@@ -27,16 +29,15 @@ std::optional<db::SharedSnapshot> sharedSnapshotOption(const reports::ReportArgu
     if (!args.has(kSnapshot) && !args.has(kMoment))
         return std::nullopt;
     if (!args.has(kSnapshot) || !args.has(kMoment))
-        throw UsageError(QStringLiteral("--snapshot and --momento go together"));
+        throw UsageError(QCoreApplication::translate("ctb-report", "--snapshot e --momento vão juntos"));
     const QString id = args.value(kSnapshot);
     const QString momentText = args.value(kMoment);
     if (!db::SharedSnapshot::isWellFormedId(id))
-        throw UsageError(QStringLiteral("--snapshot takes an identifier as the server exports it, "
-                                        "not '%1'").arg(reports::shownArgument(id)));
+        throw UsageError(QCoreApplication::translate("ctb-report", "--snapshot recebe um identificador como o servidor o exporta, não '%1'").arg(reports::shownArgument(id)));
     const QDateTime moment = QDateTime::fromString(momentText, Qt::ISODateWithMs);
     if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
-        throw UsageError(QStringLiteral("--momento takes the snapshot's time as ISO 8601 with its offset "
-                                        "(2026-03-31T17:04:05.120-03:00), not '%1'")
+        throw UsageError(QCoreApplication::translate("ctb-report", "--momento recebe a hora do instantâneo em ISO 8601 com o fuso "
+                                                                   "(2026-03-31T17:04:05.120-03:00), não '%1'")
                              .arg(reports::shownArgument(momentText)));
     return db::SharedSnapshot{id, moment};
 }

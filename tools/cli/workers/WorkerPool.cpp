@@ -45,15 +45,15 @@ void runAfterFirstWorkerHook()
 QString WorkerResult::failureMessage() const
 {
     if (!started)
-        return QStringLiteral("could not start: ") + errors;
+        return QCoreApplication::translate("ctb-report", "não foi possível iniciar: %1").arg(errors);
     if (crashed)
-        return QStringLiteral("the worker ended abnormally");
+        return QCoreApplication::translate("ctb-report", "o processo terminou de forma anormal");
     const QString prefix = QStringLiteral("ctb-report: ");
     const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines)
         if (line.startsWith(prefix))
             return line.mid(prefix.size());
-    return lines.isEmpty() ? QStringLiteral("exit status %1").arg(exitCode) : lines.last();
+    return lines.isEmpty() ? QCoreApplication::translate("ctb-report", "código de saída %1").arg(exitCode) : lines.last();
 }
 
 WorkerPool::WorkerPool(int parallel)
