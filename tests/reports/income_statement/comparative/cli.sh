@@ -3,6 +3,8 @@
 # the single statement over the range, the workbook and the PDF are written,
 # and a bad range is a usage error that writes nothing.
 source "${ZEPRA_SOURCE_DIR:?}/tests/cli/common.sh"
+# The printed comparison in the language its captions are written in.
+sed -i 's/^language=en$/language=pt/' "$settings"
 
 expect_status 0 "$ctb_report" dre --comparativo --empresa 2 --meses 01/2026-03/2026 \
   --json "$scratch/c.json" --xlsx "$scratch/c.xlsx" --pdf "$scratch/c.pdf" --csv "$scratch/c.csv"
