@@ -469,6 +469,13 @@ a batch: some had no data and none failed), 130 interrupted.
     </message>
 </context>
 <context>
+    <name>zepra::db::PgFailure</name>
+    <message>
+        <source>Não foi possível conectar ao banco de dados &apos;%1&apos;: %2</source>
+        <translation>Cannot connect to the database &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>zepra::db::ReportTransaction</name>
     <message>
         <source>o banco de dados como estava em %1 (instantâneo %2, compartilhado pela execução que iniciou este relatório) não pode mais ser lido: %3; o relatório não foi executado em outro momento</source>

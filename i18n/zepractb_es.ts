@@ -469,6 +469,13 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
     </message>
 </context>
 <context>
+    <name>zepra::db::PgFailure</name>
+    <message>
+        <source>Não foi possível conectar ao banco de dados &apos;%1&apos;: %2</source>
+        <translation>No se pudo conectar a la base de datos &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>zepra::db::ReportTransaction</name>
     <message>
         <source>o banco de dados como estava em %1 (instantâneo %2, compartilhado pela execução que iniciou este relatório) não pode mais ser lido: %3; o relatório não foi executado em outro momento</source>

@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 #include <vector>
@@ -60,7 +62,9 @@ void throwLoginFailure(pg_conn* conn, const QString& alias)
 {
     const QString why =
         conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
-    throw ConnectionError(QStringLiteral("Cannot connect to the database '%1': %2").arg(alias, why),
+    throw ConnectionError(QCoreApplication::translate("zepra::db::PgFailure",
+                                                      "Não foi possível conectar ao banco de dados '%1': %2")
+                              .arg(alias, why),
                           QStringLiteral("08001"));
 }
 

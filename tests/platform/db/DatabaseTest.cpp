@@ -162,7 +162,7 @@ TEST_F(DatabaseTest, ServerDownIsAClearErrorNotACrash)
         q.open();
         FAIL();
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Cannot connect"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Não foi possível conectar"))) << e.message().toStdString();
         EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
     }
     EXPECT_FALSE(db.isConnected());
