@@ -48,6 +48,16 @@ for report in "dre --empresa 1 --de 01/03/2026 --ate 31/03/2026" "balanco --empr
   grep -q '"linhas"\|"relatorio"' "$scratch/$name.standby.json" || fail "$name: no report in the JSON"
 done
 
+# The installation's report server: ctb-report reads there, whatever the
+# ERP's server is (here one that does not exist, so a report read anywhere
+# else would fail).
+report_settings=$scratch/report-server.ini
+on_standby sh -c 'sed "s|^server=\\(.*\\)|server=dbname=zepra_t_no_such_erp\\nreport_server=host=$PGHOST port=$PGPORT \\1|" "$1"' _ "$primary_settings" >"$report_settings"
+ZEPRA_SETTINGS=$report_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
+  --json "$scratch/balanco.report-server.json"
+same_figures "$scratch/balanco.primary.json" "$scratch/balanco.report-server.json" >/dev/null ||
+  fail "the report server's JSON differs from the primary's"
+
 sleep 0.5
 tail -c +"$start" "$standby_log" >"$scratch/standby-server.log"
 grep -q 'desafio_papel' "$scratch/standby-server.log" ||

@@ -76,6 +76,16 @@ CliSession::~CliSession()
 
 void CliSession::logIn()
 {
+    // Reports are read on the report server when the installation names one,
+    // so that a month's batch runs on a standby rather than on the server the
+    // ERP's users work on; the windows keep the host's session.
+    const QString reportServer = db::InstallationSettings::loadChecked().reportServer;
+    if (!reportServer.isEmpty()) {
+        QStringList params = m_module->Database1.params();
+        params.removeIf([](const QString& line) { return line.startsWith(QLatin1String("SERVER NAME=")); });
+        params.prepend(QStringLiteral("SERVER NAME=") + reportServer);
+        m_module->Database1.setParams(params);
+    }
     // The login runs the after-connect steps; from then on a signal cancels
     // whatever the connection runs.
     m_canceller = std::make_unique<StatementCanceller>(m_module->Database1.handle());

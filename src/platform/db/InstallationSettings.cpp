@@ -79,6 +79,7 @@ InstallationSettings InstallationSettings::loadChecked(const QString& path)
     s.user = ini.value(QStringLiteral("user")).toString().trimmed();
     s.rolePasswordFile = ini.value(QStringLiteral("role_password_file")).toString().trimmed();
     s.defaultCompany = ini.value(QStringLiteral("default_company")).toString().trimmed();
+    s.reportServer = ini.value(QStringLiteral("report_server")).toString().trimmed();
     return s;
 }
 

@@ -43,6 +43,10 @@ struct InstallationSettings {
     QString user;
     QString rolePasswordFile;
     QString defaultCompany;
+    // Where the programs without a window (ctb-report) read their reports
+    // when it is not the ERP's server: a hot standby, say. A libpq
+    // connection string or service name; empty: the ERP's server.
+    QString reportServer;
 
     static QString settingsPath();
     // Defaults only (the parameter list a library starts with): a missing or
