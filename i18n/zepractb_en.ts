@@ -316,6 +316,10 @@ Exit status: 0 done, 1 failed, 2 usage, 3 no data for the period (nothing writte
 a batch: some had no data and none failed), 130 interrupted.
 </translation>
     </message>
+    <message>
+        <source>ler num servidor de relatórios em espera mais atrasado que report_max_lag, com um aviso</source>
+        <translation>read a standby report server further behind than report_max_lag, with a warning</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>
@@ -466,6 +470,14 @@ a batch: some had no data and none failed), 130 interrupted.
     <message>
         <source>código de saída %1</source>
         <translation>exit status %1</translation>
+    </message>
+    <message>
+        <source>o servidor %1 está %2 min atrás do servidor do ERP (última transação reproduzida em %3), mais que os %4 min aceitos (report_max_lag)</source>
+        <translation>the server %1 is %2 min behind the ERP&apos;s server (last transaction replayed at %3), more than the %4 min accepted (report_max_lag)</translation>
+    </message>
+    <message>
+        <source>; --aceitar-atraso lê assim mesmo</source>
+        <translation>; --aceitar-atraso reads it anyway</translation>
     </message>
 </context>
 <context>

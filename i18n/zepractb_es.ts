@@ -316,6 +316,10 @@ Códigos de salida: 0 hecho, 1 fallo, 2 uso, 3 sin datos en el período (nada es
 un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
 </translation>
     </message>
+    <message>
+        <source>ler num servidor de relatórios em espera mais atrasado que report_max_lag, com um aviso</source>
+        <translation>leer un servidor de informes en espera más atrasado que report_max_lag, con un aviso</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>
@@ -466,6 +470,14 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
     <message>
         <source>código de saída %1</source>
         <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>o servidor %1 está %2 min atrás do servidor do ERP (última transação reproduzida em %3), mais que os %4 min aceitos (report_max_lag)</source>
+        <translation>el servidor %1 está %2 min por detrás del servidor del ERP (última transacción reproducida en %3), más que los %4 min aceptados (report_max_lag)</translation>
+    </message>
+    <message>
+        <source>; --aceitar-atraso lê assim mesmo</source>
+        <translation>; --aceitar-atraso lo lee de todos modos</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,9 @@ export ZEPRA_SETTINGS=$settings
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Two JSON outputs name the same figures, byte for byte, whatever moment of
-# the database each names: two runs read at two moments.
-without_moment() { sed -E 's/,"momento":("[^"]*"|null)//' "$1"; }
+# the database and whatever server each names: two runs read at two moments,
+# perhaps on two servers.
+without_moment() { sed -E 's/,"momento":("[^"]*"|null)//; s/,"servidor":\{[^}]*\}//' "$1"; }
 same_figures() { cmp <(without_moment "$1") <(without_moment "$2"); }
 expect_status() { # expected, then the command
   local expected=$1; shift

@@ -58,6 +58,39 @@ ZEPRA_SETTINGS=$report_settings expect_status 0 "$ctb_report" balanco --empresa 
 same_figures "$scratch/balanco.primary.json" "$scratch/balanco.report-server.json" >/dev/null ||
   fail "the report server's JSON differs from the primary's"
 
+# Each JSON names the server it was read on; the standby's, how far it had
+# replayed the primary's changes.
+python3 - "$scratch/balanco.primary.json" "$scratch/balanco.standby.json" <<'PY'
+import json, re, sys
+primary = json.load(open(sys.argv[1]))["servidor"]
+standby = json.load(open(sys.argv[2]))["servidor"]
+assert primary["em_recuperacao"] is False and primary["posicao_replay"] is None, primary
+assert standby["em_recuperacao"] is True, standby
+assert re.fullmatch(r"[0-9A-F]+/[0-9A-F]+", standby["posicao_replay"]), standby
+assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[-+]\d\d:\d\d", standby["ultima_transacao_replay"]), standby
+assert primary["nome"] != standby["nome"], (primary, standby)
+PY
+
+# A standby further behind than the installation allows is refused, or read
+# after a warning when the user asks for it. Replay is paused while the
+# primary writes, so that the standby has received what it has not replayed.
+on_standby psql -X -q -c 'SELECT pg_wal_replay_pause()' >/dev/null
+private_sql -c "SELECT pg_switch_wal(); CREATE TABLE zepra_t_lag AS SELECT 1 AS x" >/dev/null
+for _ in $(seq 100); do
+  [ "$(on_standby psql -X -Atq -c 'SELECT pg_last_wal_receive_lsn() > pg_last_wal_replay_lsn()')" = t ] && break
+  sleep 0.1
+done
+sleep 1.1
+sed -i 's/^\[database\]$/[database]\nreport_max_lag=0/' "$standby_settings"
+ZEPRA_SETTINGS=$standby_settings expect_status 1 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
+  --json "$scratch/stale.json"
+grep -q "min behind the ERP's server" "$scratch/err" || { cat "$scratch/err" >&2; fail "no message for a stale standby"; }
+[ ! -e "$scratch/stale.json" ] || fail "a stale standby was read"
+ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
+  --json "$scratch/stale.json" --aceitar-atraso
+grep -q "min behind the ERP's server" "$scratch/err" || fail "no warning when a stale standby is read"
+on_standby psql -X -q -c 'SELECT pg_wal_replay_resume()' >/dev/null
+
 sleep 0.5
 tail -c +"$start" "$standby_log" >"$scratch/standby-server.log"
 grep -q 'desafio_papel' "$scratch/standby-server.log" ||

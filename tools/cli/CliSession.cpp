@@ -89,6 +89,34 @@ void CliSession::logIn()
     // The login runs the after-connect steps; from then on a signal cancels
     // whatever the connection runs.
     m_canceller = std::make_unique<StatementCanceller>(m_module->Database1.handle());
+
+    db::Query where;
+    where.setSql(db::sqlResource(QStringLiteral("cli/reading_source.sql")));
+    where.open();
+    m_source.server = where.field(QStringLiteral("SERVIDOR")).asString();
+    m_source.standby = where.field(QStringLiteral("EM_RECUPERACAO")).asString() == QLatin1String("t");
+    m_source.replayPosition = where.field(QStringLiteral("POSICAO_REPLAY")).asString();
+    m_source.lastReplayed = where.field(QStringLiteral("ULTIMA_TRANSACAO_REPLAY")).asString();
+    m_lagSeconds = where.field(QStringLiteral("ATRASO_SEGUNDOS")).asFloat();
+}
+
+void CliSession::checkFreshness(bool acceptLag) const
+{
+    const int limit = db::InstallationSettings::load().reportMaxLagMinutes;
+    if (!m_source.standby || m_lagSeconds <= limit * 60.0)
+        return;
+    const QString message =
+        QCoreApplication::translate("ctb-report",
+                                    "o servidor %1 está %2 min atrás do servidor do ERP (última transação "
+                                    "reproduzida em %3), mais que os %4 min aceitos (report_max_lag)")
+            .arg(m_source.server)
+            .arg(qRound(m_lagSeconds / 60.0))
+            .arg(m_source.lastReplayed)
+            .arg(limit);
+    if (!acceptLag)
+        throw StaleServer(
+            (message + QCoreApplication::translate("ctb-report", "; --aceitar-atraso lê assim mesmo")).toStdString());
+    std::fprintf(stderr, "ctb-report: %s\n", qPrintable(message));
 }
 
 int CliSession::freeConnections() const

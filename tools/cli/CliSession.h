@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include "reports/catalog/ReportResult.h"
+
 #include <memory>
+#include <stdexcept>
 
 namespace zepra::data {
 class TDataModule_Library;
@@ -12,6 +15,12 @@ class TDataModule_Library;
 namespace zepra::cli {
 
 class StatementCanceller;
+
+// A standby too far behind to read without being told to.
+class StaleServer : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The library's data module logged in by itself, as the host would log in:
 // the installation's settings (or libpq's environment variables for what
@@ -37,6 +46,14 @@ public:
     // and at least one.
     int workersAllowed(int jobs) const;
 
+    // Where the session reads, for the outputs to name.
+    const reports::ReadingSource& source() const { return m_source; }
+
+    // Throws StaleServer when the session reads a standby further behind
+    // than the installation allows; with `acceptLag` says so on standard
+    // error instead.
+    void checkFreshness(bool acceptLag) const;
+
     // The codes of every company the user may see, in code order.
     QList<double> visibleCompanies() const;
 
@@ -47,6 +64,8 @@ private:
     std::unique_ptr<zepra::data::TDataModule_Library> m_module;
     std::unique_ptr<StatementCanceller> m_canceller;
     QString m_empresa;
+    reports::ReadingSource m_source;
+    double m_lagSeconds = 0;
 };
 
 } // namespace zepra::cli

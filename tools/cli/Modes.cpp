@@ -30,6 +30,11 @@ const OptionSpec kJobs{"jobs", "N", false,
 
 constexpr int kReportChoices = 100;
 
+const OptionSpec kAcceptLag{kAcceptLagSwitch, nullptr, false,
+                            QT_TRANSLATE_NOOP("ReportOptions",
+                                              "ler num servidor de relatórios em espera mais atrasado que "
+                                              "report_max_lag, com um aviso")};
+
 } // namespace
 
 QList<OptionSpec> snapshotOptions()
@@ -60,6 +65,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         for (const OutputFormat format : report.formats())
             options.append(formatOption(format, true));
         options += snapshotOptions();
+        options.append(kAcceptLag);
         break;
     case Mode::Batch:
         options = {
@@ -77,6 +83,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
                                           "a pasta onde os arquivos são gravados, chamados "
                                           "<código>_<empresa>_<período>.<formato>")});
         options.append(kJobs);
+        options.append(kAcceptLag);
         for (const OutputFormat format : batchFormats(report))
             options.append(formatOption(format, false));
         break;

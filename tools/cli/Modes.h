@@ -17,6 +17,9 @@ enum class Mode { Single, Batch, Part };
 
 // The switch that makes the command a part.
 inline constexpr const char* kPartSwitch = "parte";
+// The switch that reads a standby further behind than the installation
+// allows, after a warning.
+inline constexpr const char* kAcceptLagSwitch = "aceitar-atraso";
 
 QList<reports::OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode);
 

@@ -52,6 +52,7 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
     }
 
     const CliSession session(request->company());
+    session.checkFreshness(args.has(QLatin1String(kAcceptLagSwitch)));
     const WorkerSnapshotScope sharedMoment(args);
     std::optional<ProcessLauncher> workers;
     if (jobs > 1)
@@ -68,7 +69,7 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
     files::OutputTransaction files;
     outputs.write(*result,
                   {session.empresa(), data::UsuarioBanco(), QDateTime::currentDateTime(),
-                   [] { return data::LogotipoEmpresa(); }},
+                   [] { return data::LogotipoEmpresa(); }, session.source()},
                   files);
     // Ctrl+C after the statements: the files are dropped unfinished.
     Interruption::throwIfRequested();

@@ -80,6 +80,10 @@ InstallationSettings InstallationSettings::loadChecked(const QString& path)
     s.rolePasswordFile = ini.value(QStringLiteral("role_password_file")).toString().trimmed();
     s.defaultCompany = ini.value(QStringLiteral("default_company")).toString().trimmed();
     s.reportServer = ini.value(QStringLiteral("report_server")).toString().trimmed();
+    bool lagIsNumber = false;
+    const int lag = ini.value(QStringLiteral("report_max_lag")).toInt(&lagIsNumber);
+    if (lagIsNumber && lag >= 0)
+        s.reportMaxLagMinutes = lag;
     return s;
 }
 

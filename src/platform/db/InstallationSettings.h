@@ -47,6 +47,9 @@ struct InstallationSettings {
     // when it is not the ERP's server: a hot standby, say. A libpq
     // connection string or service name; empty: the ERP's server.
     QString reportServer;
+    // How far behind the ERP's server, in minutes, a standby may be for
+    // ctb-report to read it without being told to (report_max_lag; 5).
+    int reportMaxLagMinutes = 5;
 
     static QString settingsPath();
     // Defaults only (the parameter list a library starts with): a missing or

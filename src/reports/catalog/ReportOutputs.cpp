@@ -3,11 +3,36 @@
 #include "PsqlScript.h"
 
 #include "platform/figures/FigureWriters.h"
+#include "platform/figures/JsonText.h"
 #include "platform/files/OutputTransaction.h"
 
 #include <optional>
 
 namespace zepra::reports {
+
+namespace {
+
+QByteArray textOrNull(const QString& text)
+{
+    return text.isEmpty() ? QByteArray("null") : figures::JsonText::string(text);
+}
+
+// The report's JSON object with "servidor" as its last member.
+QByteArray withSource(QByteArray json, const std::optional<ReadingSource>& source)
+{
+    if (!source)
+        return json;
+    const qsizetype end = json.lastIndexOf('}');
+    if (end < 0)
+        return json;
+    const QByteArray member = ",\"servidor\":{\"nome\":" + figures::JsonText::string(source->server)
+                              + ",\"em_recuperacao\":" + (source->standby ? "true" : "false")
+                              + ",\"posicao_replay\":" + textOrNull(source->replayPosition)
+                              + ",\"ultima_transacao_replay\":" + textOrNull(source->lastReplayed) + '}';
+    return json.insert(end, member);
+}
+
+} // namespace
 
 void ReportOutputs::write(ReportResult& result, const OutputContext& context,
                           files::OutputTransaction& outputs) const
@@ -25,7 +50,7 @@ void ReportOutputs::write(ReportResult& result, const OutputContext& context,
             outputs.write(path, psqlScript(result.statements()));
             break;
         case OutputFormat::Json:
-            outputs.write(path, result.json());
+            outputs.write(path, withSource(result.json(), context.source));
             break;
         case OutputFormat::Xlsx:
             outputs.write(path, figures::figureWorkbook(result.heading(context), figureTables()));

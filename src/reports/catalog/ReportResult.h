@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -21,12 +22,24 @@ namespace zepra::reports {
 // Who a report's outputs are for, as the page frame and the tables' heading
 // print it: the company as the user's list names it, the database user and
 // when the outputs were made.
+// Where a report was read: the server, and on a hot standby how far it had
+// replayed the primary's changes (its WAL position and the time of the last
+// transaction it replayed), so that a reader knows how fresh the figures are.
+struct ReadingSource {
+    QString server;
+    bool standby = false;
+    QString replayPosition; // empty on a primary
+    QString lastReplayed;   // ISO 8601 with the offset; empty on a primary
+};
+
 struct OutputContext {
     QString empresa;
     QString usuario;
     QDateTime emissao;
     // The company's logo for the page frame, read when a page is printed.
     std::function<QImage()> logo{};
+    // Named in the JSON when known (the command line's runs).
+    std::optional<ReadingSource> source{};
 };
 
 // A report that has run: everything its outputs are made of. One

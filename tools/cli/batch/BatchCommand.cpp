@@ -28,6 +28,8 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     const BatchOutputs outputs(report, args);
 
     const CliSession session;
+    const bool acceptLag = args.has(QLatin1String(kAcceptLagSwitch));
+    session.checkFreshness(acceptLag);
     jobs = session.workersAllowed(jobs);
     // The batch's reports read one moment of the database, this session's:
     // where one report's period ends and the next one's begins, they agree.
@@ -45,7 +47,9 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     BatchProgress progress(int(tasks.size()), stderr);
     QList<QStringList> commandLines;
     for (const BatchTask& task : tasks)
-        commandLines.append(task.arguments + snapshot.workerOptions());
+        commandLines.append(task.arguments + snapshot.workerOptions()
+                            + (acceptLag ? QStringList{QLatin1String("--") + QLatin1String(kAcceptLagSwitch)}
+                                         : QStringList{}));
     const bool completed = WorkerPool(jobs).run(
         commandLines, [&](int index, const WorkerResult& result) { progress.reportEnded(tasks.at(index), result); });
     progress.printSummary(!completed, outputs.folder().absolutePath());

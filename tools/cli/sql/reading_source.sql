@@ -1,0 +1,17 @@
+-- Where a session reads: the server's address (local for a Unix socket),
+-- port and database, and on a hot
+-- standby how far it has replayed the primary's changes and how far behind
+-- it is. A standby that has replayed everything it received is not behind,
+-- however long ago the primary last wrote; otherwise it is as far behind as
+-- the last transaction it replayed is old.
+select coalesce(host(inet_server_addr()), 'local') || ':'
+           || current_setting('port') || '/' || current_database() as servidor,
+       pg_is_in_recovery() as em_recuperacao,
+       pg_last_wal_replay_lsn()::text as posicao_replay,
+       to_char(pg_last_xact_replay_timestamp(), 'YYYY-MM-DD"T"HH24:MI:SS.MSTZH:TZM') as ultima_transacao_replay,
+       case
+           when not pg_is_in_recovery() then 0
+           when pg_last_wal_receive_lsn() is not null
+                and pg_last_wal_receive_lsn() = pg_last_wal_replay_lsn() then 0
+           else coalesce(extract(epoch from now() - pg_last_xact_replay_timestamp()), 0)
+       end::numeric(12, 0) as atraso_segundos
