@@ -76,14 +76,21 @@ QPushButton* HostWindow::addButton(
 
 bool HostWindow::syncSession()
 {
-    bool ok = call(
+    const bool ok = call(
         [this] {
             // A session that never logged in or that the server has ended
             // has no rows to hand over: the library is handed it all the
             // same, and its error dialog tells the user, in the user's
-            // language, what became of the connection.
-            if (m_session.open())
-                m_session.writeHandOver();
+            // language, what became of the connection. The host may learn
+            // that the server ended it only from the rows' failure.
+            if (m_session.open()) {
+                try {
+                    m_session.writeHandOver();
+                } catch (const std::exception&) {
+                    if (m_session.open())
+                        throw;
+                }
+            }
             m_library.DBSync(0, m_session.connection(), 0);
         },
         [] { return tr("A sessão não pôde ser entregue à biblioteca de relatórios."); });
