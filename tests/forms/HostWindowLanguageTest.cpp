@@ -4,20 +4,26 @@
 // of its messages (the failure box, what it throws before the window shows)
 // must be one of that language's, from the catalogue or from Qt's own
 // translations for the standard buttons.
+#include "ModalDriver.h"
+#include "Patience.h"
+#include "QtPrinters.h"
+#include "TestDatabase.h"
+#include "WindowTexts.h"
+
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "LibraryHandle.h"
-#include "ModalDriver.h"
-#include "Patience.h"
-#include "TestDatabase.h"
-#include "WindowTexts.h"
+
 #include "platform/lang/LanguageDispatcher.h"
+
+#include <libpq-fe.h>
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
 #include <exception>
-#include <libpq-fe.h>
+#include <memory>
 #include <vector>
 
 using namespace zepra;
@@ -60,7 +66,8 @@ protected:
     }
 
     // What a failure thrown before the window shows says, or why none came.
-    template <class F> static QString thrown(F&& f)
+    template <class F>
+    static QString thrown(F&& f)
     {
         try {
             f();
@@ -76,36 +83,31 @@ protected:
 
 TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
 {
-    for (int language :
-        { LanguageCatalogue::Portuguese, LanguageCatalogue::Spanish, LanguageCatalogue::English }) {
+    for (int language : {LanguageCatalogue::Portuguese, LanguageCatalogue::Spanish, LanguageCatalogue::English}) {
         SCOPED_TRACE(lang::LanguageDispatcher::languageName(language).toStdString());
-        LanguageCatalogue catalogue
-            = LanguageCatalogue::read(QStringLiteral(ZEPRA_SOURCE_DIR "/i18n"), language);
+        LanguageCatalogue catalogue = LanguageCatalogue::read(QStringLiteral(ZEPRA_SOURCE_DIR "/i18n"), language);
         ASSERT_TRUE(catalogue.error().isEmpty()) << catalogue.error().toStdString();
         ASSERT_GT(catalogue.size(), 0) << "nothing read from the translation sources";
         const test::QtTexts& qt = test::qtTexts().at(language);
         catalogue.allowAlso(qt.buttons);
-        catalogue.allowAlso({ qt.details });
+        catalogue.allowAlso({qt.details});
         m_hostLanguage->setActiveLanguage(language);
 
         test::TestDatabase db;
-        db.exec(QStringLiteral("call zepra.define_senha_papel('zepra_user', '%1')")
-                    .arg(QLatin1String(kRolePassword)));
+        db.exec(QStringLiteral("call zepra.define_senha_papel('zepra_user', '%1')").arg(QLatin1String(kRolePassword)));
         std::vector<Seen> seen;
         const auto record = [&](QWidget& window) {
             seen.push_back(
-                { QStringLiteral("%1 \"%2\"")
-                        .arg(QLatin1String(window.metaObject()->className()), window.windowTitle()),
-                    test::visibleTexts(window) });
+                {QStringLiteral("%1 \"%2\"").arg(QLatin1String(window.metaObject()->className()), window.windowTitle()),
+                 test::visibleTexts(window)});
         };
 
         // What the host says before it has a window: a library that is not
         // there, a role password the database refuses.
-        const QString missingLibrary
-            = thrown([] { LibraryHandle{ QStringLiteral("/nonexistent/libzepractb.so") }; });
+        const QString missingLibrary = thrown([] { LibraryHandle{QStringLiteral("/nonexistent/libzepractb.so")}; });
         HostSession::Settings wrongPassword = settings(db, language);
         wrongPassword.rolePassword = QStringLiteral("outra senha");
-        const QString refusedRole = thrown([&] { HostSession{ wrongPassword }; });
+        const QString refusedRole = thrown([&] { HostSession{wrongPassword}; });
 
         HostSession session(settings(db, language));
         ASSERT_TRUE(session.loggedIn()) << PQerrorMessage(session.connection());
@@ -133,8 +135,7 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
             ASSERT_NE(again, nullptr);
             db.exec(QStringLiteral("revoke insert on zepra.zepra_session from zepra_user"));
             again->click();
-            db.exec(QStringLiteral("select pg_terminate_backend(%1)")
-                        .arg(PQbackendPID(session.connection())));
+            db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(session.connection())));
             again->click();
         }
         window.close();
@@ -143,8 +144,8 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
         for (const Seen& s : seen)
             kinds << s.window.section(QLatin1Char(' '), 0, 0);
         EXPECT_EQ(kinds,
-            (QStringList{ QStringLiteral("HostWindow"), QStringLiteral("QMessageBox"),
-                QStringLiteral("zepra::errors::TF_Erro") }));
+                  (QStringList{QStringLiteral("HostWindow"), QStringLiteral("QMessageBox"),
+                               QStringLiteral("zepra::errors::TF_Erro")}));
         QStringList foreign;
         for (const Seen& s : seen) {
             for (const QString& text : s.texts) {
@@ -152,7 +153,7 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
                     foreign << s.window + QStringLiteral(": \"") + text + QLatin1Char('"');
             }
         }
-        for (const QString& message : { missingLibrary, refusedRole }) {
+        for (const QString& message : {missingLibrary, refusedRole}) {
             if (!catalogue.allows(message))
                 foreign << QStringLiteral("thrown: \"") + message + QLatin1Char('"');
         }
@@ -161,8 +162,7 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
         // The box's own buttons are Qt's, in the language too: OK, and the
         // one that shows the server's words.
         ASSERT_EQ(boxButtons.size(), 1u);
-        EXPECT_EQ(boxButtons[0].size(), 2)
-            << boxButtons[0].join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(boxButtons[0].size(), 2) << boxButtons[0].join(QStringLiteral(" | ")).toStdString();
         for (const QString& b : boxButtons[0])
             EXPECT_TRUE(qt.buttons.contains(b) || b == qt.details)
                 << "message box button \"" << b.toStdString() << "\"";

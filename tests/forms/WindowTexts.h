@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
 #include <map>
 
 namespace zepra::test {
@@ -28,7 +29,7 @@ namespace zepra::test {
 // What the user types and the rows of a table are data, not texts.
 inline QStringList visibleTexts(QWidget& window)
 {
-    QStringList texts{ window.windowTitle() };
+    QStringList texts{window.windowTitle()};
     const auto add = [&](const QString& text) {
         if (!text.trimmed().isEmpty())
             texts << text;
@@ -63,8 +64,7 @@ inline QStringList visibleTexts(QWidget& window)
                 add(combo->itemText(i));
         }
         if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
-            if (auto* header = w->findChild<QHeaderView*>();
-                header && header->orientation() == Qt::Horizontal) {
+            if (auto* header = w->findChild<QHeaderView*>(); header && header->orientation() == Qt::Horizontal) {
                 for (int s = 0; s < view->model()->columnCount(); ++s) {
                     if (!header->isSectionHidden(s))
                         add(view->model()->headerData(s, Qt::Horizontal).toString());
@@ -79,24 +79,25 @@ inline QStringList visibleTexts(QWidget& window)
 // message box's buttons and the file dialog must show.
 struct QtTexts {
     QStringList buttons; // Yes, No, OK, Cancel
-    QString details; // a message box's button that shows its details
-    QString lookIn; // the file dialog's folder caption
-    QString fileName; // its name caption
-    QString save; // its accept button
+    QString details;     // a message box's button that shows its details
+    QString lookIn;      // the file dialog's folder caption
+    QString fileName;    // its name caption
+    QString save;        // its accept button
 };
 
 inline const std::map<int, QtTexts>& qtTexts()
 {
     static const std::map<int, QtTexts> texts{
-        { LanguageCatalogue::Portuguese,
-            { { "&Sim", "&Não", "OK", "Cancelar" }, "Mostrar detalhes...",
-                "Procurar em:", "&Nome do arquivo:", "&Salvar" } },
-        { LanguageCatalogue::Spanish,
-            { { "&Sí", "&No", "Aceptar", "Cancelar" }, "Mostrar los detalles...",
-                "Ver en:", "&Nombre de fichero:", "&Guardar" } },
-        { LanguageCatalogue::English,
-            { { "&Yes", "&No", "OK", "Cancel" }, "Show Details...",
-                "Look in:", "File &name:", "&Save" } },
+        {LanguageCatalogue::Portuguese,
+         {{"&Sim", "&Não", "OK", "Cancelar"}, "Mostrar detalhes...", "Procurar em:", "&Nome do arquivo:", "&Salvar"}},
+        {LanguageCatalogue::Spanish,
+         {{"&Sí", "&No", "Aceptar", "Cancelar"},
+          "Mostrar los detalles...",
+          "Ver en:",
+          "&Nombre de fichero:",
+          "&Guardar"}},
+        {LanguageCatalogue::English,
+         {{"&Yes", "&No", "OK", "Cancel"}, "Show Details...", "Look in:", "File &name:", "&Save"}},
     };
     return texts;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/db/RoleActivation.h"
 
-#include <QFile>
 #include <libpq-fe.h>
+
+#include <QFile>
+
 #include <stdexcept>
 #include <vector>
 
@@ -34,8 +36,7 @@ HostSession::HostSession(const Settings& settings)
     v.push_back(nullptr);
     m_conn.reset(PQconnectdbParams(k.data(), v.data(), 1));
     if (!m_conn)
-        throw std::runtime_error(
-            tr("Memória insuficiente para entrar no banco de dados.").toStdString());
+        throw std::runtime_error(tr("Memória insuficiente para entrar no banco de dados.").toStdString());
     m_loggedIn = PQstatus(m_conn.get()) == CONNECTION_OK;
     if (!m_loggedIn)
         return;
@@ -43,11 +44,10 @@ HostSession::HostSession(const Settings& settings)
     try {
         zepra::db::enableErpRole(m_conn.get(), settings.rolePassword);
         exec("nls.sql", {});
-        exec("set_company.sql", { settings.company });
+        exec("set_company.sql", {settings.company});
     } catch (const std::exception& e) {
-        throw std::runtime_error(tr("A sessão do ERP não pôde ser preparada: %1")
-                                     .arg(QString::fromUtf8(e.what()).trimmed())
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("A sessão do ERP não pôde ser preparada: %1").arg(QString::fromUtf8(e.what()).trimmed()).toStdString());
     }
 }
 
@@ -65,8 +65,8 @@ bool HostSession::open() const
 
 void HostSession::writeHandOver()
 {
-    exec("hand_over.sql",
-        { m_settings.language, m_settings.company, m_settings.server, m_settings.user });
+    exec("hand_over.sql", {m_settings.language, m_settings.company, m_settings.server,
+                           m_settings.user});
 }
 
 void HostSession::exec(const char* resource, std::initializer_list<QString> params)
@@ -79,18 +79,14 @@ void HostSession::exec(const char* resource, std::initializer_list<QString> para
         values.push_back(t.constData());
     QFile file(QStringLiteral(":/sql/host/") + QLatin1String(resource));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(tr("O programa foi montado sem a instrução %1.")
-                                     .arg(QLatin1String(resource))
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("O programa foi montado sem a instrução %1.").arg(QLatin1String(resource)).toStdString());
     const QByteArray sql = file.readAll();
     PGresult* res = PQexecParams(m_conn.get(), sql.constData(), int(values.size()), nullptr,
-        values.data(), nullptr, nullptr, 0);
-    const bool ok
-        = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+                                 values.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
     // Without a result (a connection gone) the reason is the connection's.
-    const std::string message = ok ? std::string()
-        : res                      ? PQresultErrorMessage(res)
-                                   : PQerrorMessage(m_conn.get());
+    const std::string message = ok ? std::string() : res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn.get());
     PQclear(res);
     if (!ok)
         throw std::runtime_error(message);

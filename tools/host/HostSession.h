@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+
 #include <memory>
 
 struct pg_conn;
@@ -13,7 +14,7 @@ class HostSession {
 
 public:
     struct Settings {
-        QString server; // service name or connection string, no password
+        QString server;       // service name or connection string, no password
         QString user;
         QString rolePassword; // read from the installation's file, never shown
         QString company = QStringLiteral("1");

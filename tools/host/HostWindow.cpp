@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <cstdio>
 #include <exception>
 
@@ -23,14 +24,14 @@ HostWindow::HostWindow(HostSession& session, LibraryHandle& library, QWidget* pa
     layout->addWidget(m_incomeStatement, 0, 0);
     layout->addWidget(m_balanceSheet, 1, 0);
 
-    m_incomeStatementModal = addButton("IncomeStatementModal", 0, 1,
-        [this] { m_library.Ex_F_RDemonstrativoResultadoExercicio(0, 1); });
-    m_incomeStatementModeless = addButton("IncomeStatementModeless", 0, 2,
-        [this] { m_library.Ex_F_RDemonstrativoResultadoExercicio(0, 0); });
-    m_balanceSheetModal = addButton(
-        "BalanceSheetModal", 1, 1, [this] { m_library.Ex_F_RBalancoPatrimonialFinanceiro(0, 1); });
-    m_balanceSheetModeless = addButton("BalanceSheetModeless", 1, 2,
-        [this] { m_library.Ex_F_RBalancoPatrimonialFinanceiro(0, 0); });
+    m_incomeStatementModal =
+        addButton("IncomeStatementModal", 0, 1, [this] { m_library.Ex_F_RDemonstrativoResultadoExercicio(0, 1); });
+    m_incomeStatementModeless =
+        addButton("IncomeStatementModeless", 0, 2, [this] { m_library.Ex_F_RDemonstrativoResultadoExercicio(0, 0); });
+    m_balanceSheetModal =
+        addButton("BalanceSheetModal", 1, 1, [this] { m_library.Ex_F_RBalancoPatrimonialFinanceiro(0, 1); });
+    m_balanceSheetModeless =
+        addButton("BalanceSheetModeless", 1, 2, [this] { m_library.Ex_F_RBalancoPatrimonialFinanceiro(0, 0); });
     m_syncAgain = new QPushButton(this);
     m_syncAgain->setObjectName(QStringLiteral("SyncAgain"));
     connect(m_syncAgain, &QPushButton::clicked, this, [this] { syncSession(); });
@@ -47,9 +48,9 @@ void HostWindow::retranslateUi()
     setWindowTitle(tr("Zepra ERP — Contabilidade"));
     m_incomeStatement->setText(tr("Demonstrativo do Resultado do Exercício (CTB003)"));
     m_balanceSheet->setText(tr("Balanço Patrimonial (Financeiro) (CTB004)"));
-    for (QPushButton* modal : { m_incomeStatementModal, m_balanceSheetModal })
+    for (QPushButton* modal : {m_incomeStatementModal, m_balanceSheetModal})
         modal->setText(tr("Modal"));
-    for (QPushButton* modeless : { m_incomeStatementModeless, m_balanceSheetModeless })
+    for (QPushButton* modeless : {m_incomeStatementModeless, m_balanceSheetModeless})
         modeless->setText(tr("Não modal"));
     m_syncAgain->setText(tr("DBSync novamente"));
     m_exit->setText(tr("Sair"));
@@ -62,14 +63,12 @@ void HostWindow::changeEvent(QEvent* event)
         retranslateUi();
 }
 
-QPushButton* HostWindow::addButton(
-    const char* name, int row, int column, std::function<void()> entry)
+QPushButton* HostWindow::addButton(const char* name, int row, int column, std::function<void()> entry)
 {
     auto* button = new QPushButton(this);
     button->setObjectName(QLatin1String(name));
-    connect(button, &QPushButton::clicked, this, [this, entry = std::move(entry)] {
-        call(entry, [] { return tr("O relatório não pôde ser aberto."); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, entry = std::move(entry)] { call(entry, [] { return tr("O relatório não pôde ser aberto."); }); });
     static_cast<QGridLayout*>(layout())->addWidget(button, row, column);
     return button;
 }
@@ -112,8 +111,7 @@ bool HostWindow::call(const std::function<void()>& entry, const std::function<QS
     std::fprintf(stderr, "zepra-host: %s\n%s\n", qPrintable(message), qPrintable(details));
     // The failure's own text (often the server's, in the server's language)
     // is for support: it waits behind the box's details button.
-    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok,
-        isVisible() ? this : nullptr);
+    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, isVisible() ? this : nullptr);
     box.setObjectName(QStringLiteral("HostFailure"));
     box.setDetailedText(details);
     box.exec();

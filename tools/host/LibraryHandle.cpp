@@ -1,17 +1,18 @@
 #include "LibraryHandle.h"
 
 #include <dlfcn.h>
+
 #include <stdexcept>
 
 namespace {
 
-template <class F> void resolve(void* handle, const char* name, F& target)
+template <class F>
+void resolve(void* handle, const char* name, F& target)
 {
     void* symbol = dlsym(handle, name);
     if (!symbol) {
-        const QString message
-            = LibraryHandle::tr("A biblioteca de relatórios não tem o ponto de entrada %1.")
-                  .arg(QLatin1String(name));
+        const QString message =
+            LibraryHandle::tr("A biblioteca de relatórios não tem o ponto de entrada %1.").arg(QLatin1String(name));
         throw std::runtime_error(message.toStdString());
     }
     target = reinterpret_cast<F>(symbol);
@@ -27,8 +28,7 @@ LibraryHandle::LibraryHandle(const QString& path)
                                      .arg(QString::fromLocal8Bit(dlerror()))
                                      .toStdString());
     try {
-        resolve(m_handle, "Ex_F_RDemonstrativoResultadoExercicio",
-            Ex_F_RDemonstrativoResultadoExercicio);
+        resolve(m_handle, "Ex_F_RDemonstrativoResultadoExercicio", Ex_F_RDemonstrativoResultadoExercicio);
         resolve(m_handle, "Ex_F_RBalancoPatrimonialFinanceiro", Ex_F_RBalancoPatrimonialFinanceiro);
         resolve(m_handle, "DBSync", DBSync);
         resolve(m_handle, "LibExit", LibExit);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+
 #include <cstdint>
 
 // The report library loaded by file name, with its four entry points found

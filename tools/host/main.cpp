@@ -10,6 +10,7 @@
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "LibraryHandle.h"
+
 #include "platform/db/InstallationSettings.h"
 #include "platform/lang/LanguageDispatcher.h"
 
@@ -17,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
+
 #include <cstdio>
 
 namespace {
@@ -42,8 +44,7 @@ QString configuredLanguage()
 // host with a message naming it, before it connects anywhere.
 HostSession::Settings readSettings(const QString& language)
 {
-    const zepra::db::InstallationSettings installation
-        = zepra::db::InstallationSettings::loadChecked();
+    const zepra::db::InstallationSettings installation = zepra::db::InstallationSettings::loadChecked();
     HostSession::Settings s;
     s.server = installation.requiredServer();
     s.user = installation.user;
@@ -77,14 +78,14 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         HostProgram::tr("Faz o papel do programa do ERP que usa a biblioteca de relatórios."));
-    // Qt's own help option has no text in every language.
-    const QCommandLineOption helpOption(
-        { QStringLiteral("h"), QStringLiteral("help") }, HostProgram::tr("Mostra esta ajuda."));
-    const QCommandLineOption libraryOption(QStringLiteral("library"),
-        HostProgram::tr("A biblioteca de relatórios."), HostProgram::tr("caminho"),
+    // Qt's own help option has no Spanish text in Qt's translations.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        HostProgram::tr("Mostra esta ajuda."));
+    const QCommandLineOption libraryOption(
+        QStringLiteral("library"), HostProgram::tr("A biblioteca de relatórios."), HostProgram::tr("caminho"),
         QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libzepractb.so")));
     const QCommandLineOption smokeOption(QStringLiteral("smoke"),
-        HostProgram::tr("Entrega a sessão à biblioteca, encerra a biblioteca e sai."));
+                                         HostProgram::tr("Entrega a sessão à biblioteca, encerra a biblioteca e sai."));
     parser.addOption(helpOption);
     parser.addOption(libraryOption);
     parser.addOption(smokeOption);
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
         }
         if (parser.isSet(smokeOption) && status == 0)
             std::printf("zepra-host: %s\n",
-                qPrintable(HostProgram::tr("sessão entregue à biblioteca, biblioteca encerrada")));
+                        qPrintable(HostProgram::tr("sessão entregue à biblioteca, biblioteca encerrada")));
         return status;
     } catch (const zepra::db::SettingsError& e) {
         fail(e.message());
