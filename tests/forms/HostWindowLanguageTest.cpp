@@ -1,8 +1,9 @@
 // The host stand-in in each interface language its installation gives it,
 // as zepra-host runs: its language installed before the library is loaded
 // from its file, then the session handed over. Every text of its window and
-// of its messages (the failure box, what it throws before the window shows)
-// must be one of that language's, from the catalogue or from Qt's own
+// of its messages (the failure box, what it throws before the window shows,
+// the library's error dialog for a refused login or an ended session) must
+// be one of that language's, from the catalogue or from Qt's own
 // translations for the standard buttons.
 #include "ModalDriver.h"
 #include "Patience.h"
@@ -109,6 +110,29 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
         wrongPassword.rolePassword = QStringLiteral("outra senha");
         const QString refusedRole = thrown([&] { HostSession{wrongPassword}; });
 
+        // Every modal window is read and closed as it shows.
+        std::vector<QStringList> boxButtons;
+        const test::ModalWatcher watcher([&](QWidget* modal) {
+            record(*modal);
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxButtons.push_back({});
+                for (QAbstractButton* b : box->buttons())
+                    boxButtons.back() << b->text();
+            }
+            modal->close();
+        });
+
+        // A login the server refuses is handed to the library all the same:
+        // its error dialog speaks the host's language, though no session
+        // told the library which.
+        {
+            HostSession::Settings refused = settings(db, language);
+            refused.server = QStringLiteral("dbname=zepra_sem_tal_banco");
+            HostSession noLogin(refused);
+            ASSERT_FALSE(noLogin.loggedIn());
+            EXPECT_FALSE(HostWindow(noLogin, *m_library).syncSession());
+        }
+
         HostSession session(settings(db, language));
         ASSERT_TRUE(session.loggedIn()) << PQerrorMessage(session.connection());
         HostWindow window(session, *m_library);
@@ -120,32 +144,20 @@ TEST_F(HostWindowLanguage, EveryTextShownBelongsToTheHostsLanguage)
         // DBSync again, first on a database that refuses the hand-over rows
         // (the host's failure box), then on a session the server has ended
         // (handed to the library all the same: its error dialog says so).
-        std::vector<QStringList> boxButtons;
-        {
-            const test::ModalWatcher watcher([&](QWidget* modal) {
-                record(*modal);
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                    boxButtons.push_back({});
-                    for (QAbstractButton* b : box->buttons())
-                        boxButtons.back() << b->text();
-                }
-                modal->close();
-            });
-            auto* again = window.findChild<QPushButton*>(QStringLiteral("SyncAgain"));
-            ASSERT_NE(again, nullptr);
-            db.exec(QStringLiteral("revoke insert on zepra.zepra_session from zepra_user"));
-            again->click();
-            db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(session.connection())));
-            again->click();
-        }
+        auto* again = window.findChild<QPushButton*>(QStringLiteral("SyncAgain"));
+        ASSERT_NE(again, nullptr);
+        db.exec(QStringLiteral("revoke insert on zepra.zepra_session from zepra_user"));
+        again->click();
+        db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(session.connection())));
+        again->click();
         window.close();
 
         QStringList kinds;
         for (const Seen& s : seen)
             kinds << s.window.section(QLatin1Char(' '), 0, 0);
         EXPECT_EQ(kinds,
-                  (QStringList{QStringLiteral("HostWindow"), QStringLiteral("QMessageBox"),
-                               QStringLiteral("zepra::errors::TF_Erro")}));
+                  (QStringList{QStringLiteral("zepra::errors::TF_Erro"), QStringLiteral("HostWindow"),
+                               QStringLiteral("QMessageBox"), QStringLiteral("zepra::errors::TF_Erro")}));
         QStringList foreign;
         for (const Seen& s : seen) {
             for (const QString& text : s.texts) {
