@@ -88,6 +88,91 @@
     </message>
 </context>
 <context>
+    <name>HostProgram</name>
+    <message>
+        <source>Faz o papel do programa do ERP que usa a biblioteca de relatórios.</source>
+        <translation>Plays the ERP program that uses the report library.</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>A biblioteca de relatórios.</source>
+        <translation>The report library.</translation>
+    </message>
+    <message>
+        <source>caminho</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Entrega a sessão à biblioteca, encerra a biblioteca e sai.</source>
+        <translation>Hands the session over to the library, shuts the library down and exits.</translation>
+    </message>
+    <message>
+        <source>sessão entregue à biblioteca, biblioteca encerrada</source>
+        <translation>session handed over to the library, library shut down</translation>
+    </message>
+</context>
+<context>
+    <name>HostSession</name>
+    <message>
+        <source>Memória insuficiente para entrar no banco de dados.</source>
+        <translation>Not enough memory to log in to the database.</translation>
+    </message>
+    <message>
+        <source>A sessão do ERP não pôde ser preparada: %1</source>
+        <translation>The ERP session could not be prepared: %1</translation>
+    </message>
+    <message>
+        <source>O programa foi montado sem a instrução %1.</source>
+        <translation>The program was built without the statement %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Zepra ERP — Contabilidade</source>
+        <translation>Zepra ERP — Accounting</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício (CTB003)</source>
+        <translation>Income Statement for the Period (CTB003)</translation>
+    </message>
+    <message>
+        <source>Balanço Patrimonial (Financeiro) (CTB004)</source>
+        <translation>Balance Sheet (Financial) (CTB004)</translation>
+    </message>
+    <message>
+        <source>Modal</source>
+        <translation>Modal</translation>
+    </message>
+    <message>
+        <source>Não modal</source>
+        <translation>Modeless</translation>
+    </message>
+    <message>
+        <source>DBSync novamente</source>
+        <translation>DBSync again</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>O relatório não pôde ser aberto.</source>
+        <translation>The report could not be opened.</translation>
+    </message>
+    <message>
+        <source>A sessão não pôde ser entregue à biblioteca de relatórios.</source>
+        <translation>The session could not be handed over to the report library.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
     <name>IncomeStatementChain</name>
     <message>
         <source>Movimentos por família e grupo</source>
@@ -124,6 +209,17 @@
     <message>
         <source>Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.</source>
         <translation>Attention! There is no data to print the report for the parameters entered!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryHandle</name>
+    <message>
+        <source>Não foi possível carregar a biblioteca de relatórios: %1</source>
+        <translation>Cannot load the report library: %1</translation>
+    </message>
+    <message>
+        <source>A biblioteca de relatórios não tem o ponto de entrada %1.</source>
+        <translation>The report library has no entry point %1.</translation>
     </message>
 </context>
 <context>

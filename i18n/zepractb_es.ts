@@ -88,6 +88,91 @@
     </message>
 </context>
 <context>
+    <name>HostProgram</name>
+    <message>
+        <source>Faz o papel do programa do ERP que usa a biblioteca de relatórios.</source>
+        <translation>Hace el papel del programa del ERP que usa la biblioteca de informes.</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>A biblioteca de relatórios.</source>
+        <translation>La biblioteca de informes.</translation>
+    </message>
+    <message>
+        <source>caminho</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>Entrega a sessão à biblioteca, encerra a biblioteca e sai.</source>
+        <translation>Entrega la sesión a la biblioteca, cierra la biblioteca y sale.</translation>
+    </message>
+    <message>
+        <source>sessão entregue à biblioteca, biblioteca encerrada</source>
+        <translation>sesión entregada a la biblioteca, biblioteca cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>HostSession</name>
+    <message>
+        <source>Memória insuficiente para entrar no banco de dados.</source>
+        <translation>No hay memoria suficiente para entrar en la base de datos.</translation>
+    </message>
+    <message>
+        <source>A sessão do ERP não pôde ser preparada: %1</source>
+        <translation>No se pudo preparar la sesión del ERP: %1</translation>
+    </message>
+    <message>
+        <source>O programa foi montado sem a instrução %1.</source>
+        <translation>El programa se compiló sin la instrucción %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Zepra ERP — Contabilidade</source>
+        <translation>Zepra ERP — Contabilidad</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício (CTB003)</source>
+        <translation>Estado de Resultados del Ejercicio (CTB003)</translation>
+    </message>
+    <message>
+        <source>Balanço Patrimonial (Financeiro) (CTB004)</source>
+        <translation>Balance General (Financiero) (CTB004)</translation>
+    </message>
+    <message>
+        <source>Modal</source>
+        <translation>Modal</translation>
+    </message>
+    <message>
+        <source>Não modal</source>
+        <translation>No modal</translation>
+    </message>
+    <message>
+        <source>DBSync novamente</source>
+        <translation>DBSync de nuevo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>O relatório não pôde ser aberto.</source>
+        <translation>No se pudo abrir el informe.</translation>
+    </message>
+    <message>
+        <source>A sessão não pôde ser entregue à biblioteca de relatórios.</source>
+        <translation>No se pudo entregar la sesión a la biblioteca de informes.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>IncomeStatementChain</name>
     <message>
         <source>Movimentos por família e grupo</source>
@@ -124,6 +209,17 @@
     <message>
         <source>Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.</source>
         <translation>¡Atención! ¡No hay datos para imprimir el informe con los parámetros informados!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryHandle</name>
+    <message>
+        <source>Não foi possível carregar a biblioteca de relatórios: %1</source>
+        <translation>No se pudo cargar la biblioteca de informes: %1</translation>
+    </message>
+    <message>
+        <source>A biblioteca de relatórios não tem o ponto de entrada %1.</source>
+        <translation>La biblioteca de informes no tiene el punto de entrada %1.</translation>
     </message>
 </context>
 <context>

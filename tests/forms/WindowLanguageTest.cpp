@@ -4,10 +4,10 @@
 // catalogue or from Qt's own translations for the standard buttons and
 // the file dialog. A Portuguese source text left in an English window fails,
 // and so does an English text of Qt's in a Portuguese one.
-#include "LanguageCatalogue.h"
 #include "LibraryFixture.h"
 #include "ModalDriver.h"
 #include "Patience.h"
+#include "WindowTexts.h"
 
 #include "data/DataModule_Library.h"
 #include "errors/U_Erro.h"
@@ -30,22 +30,13 @@
 #include "reports/income_statement/window/U_RDemonstrativoResultadoExercicio.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 using namespace zepra;
@@ -53,83 +44,14 @@ using namespace zepra;
 namespace {
 
 using test::LanguageCatalogue;
-
-// The texts a person reads in a window: its caption, every shown label,
-// button, check box, list item, column heading, tool tip and menu item.
-// What the user types and the rows of a table are data, not texts.
-QStringList visibleTexts(QWidget& window)
-{
-    QStringList texts{window.windowTitle()};
-    const auto add = [&](const QString& text) {
-        if (!text.trimmed().isEmpty())
-            texts << text;
-    };
-    const auto addActions = [&](const QList<QAction*>& actions) {
-        for (const QAction* action : actions) {
-            if (!action->isSeparator())
-                add(action->text());
-        }
-    };
-    addActions(window.actions());
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (auto* menu = qobject_cast<QMenu*>(w)) {
-            addActions(menu->actions());
-            continue;
-        }
-        if (!w->isVisibleTo(&window))
-            continue;
-        add(w->toolTip());
-        if (auto* label = qobject_cast<QLabel*>(w))
-            add(label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            add(button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            add(box->title());
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-            add(memo->toPlainText());
-        else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            add(edit->placeholderText());
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(combo->itemText(i));
-        }
-        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
-            if (auto* header = w->findChild<QHeaderView*>(); header && header->orientation() == Qt::Horizontal) {
-                for (int s = 0; s < view->model()->columnCount(); ++s) {
-                    if (!header->isSectionHidden(s))
-                        add(view->model()->headerData(s, Qt::Horizontal).toString());
-                }
-            }
-        }
-    }
-    return texts;
-}
+using test::QtTexts;
+using test::qtTexts;
+using test::visibleTexts;
 
 struct Seen {
     QString window; // class and caption, for the failure message
     QStringList texts;
 };
-
-// Qt's own texts, as its translations for each language give them: what a
-// message box's buttons and the file dialog must show.
-struct QtTexts {
-    QStringList buttons;      // Yes, No, OK, Cancel
-    QString lookIn;           // the file dialog's folder caption
-    QString fileName;         // its name caption
-    QString save;             // its accept button
-};
-
-const std::map<int, QtTexts>& qtTexts()
-{
-    static const std::map<int, QtTexts> texts{
-        {LanguageCatalogue::Portuguese,
-         {{"&Sim", "&Não", "OK", "Cancelar"}, "Procurar em:", "&Nome do arquivo:", "&Salvar"}},
-        {LanguageCatalogue::Spanish,
-         {{"&Sí", "&No", "Aceptar", "Cancelar"}, "Ver en:", "&Nombre de fichero:", "&Guardar"}},
-        {LanguageCatalogue::English, {{"&Yes", "&No", "OK", "Cancel"}, "Look in:", "File &name:", "&Save"}},
-    };
-    return texts;
-}
 
 // A small report to preview and export: one page with a caption.
 std::unique_ptr<report::Report> smallReport()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every text the sources mark for translation is in i18n/ with an English and
 # a Spanish translation, and nothing is left there that the sources no longer
-# use: lupdate run over src/ into copies of the translation sources changes
-# nothing. (A text written without tr() is the window language test's to
-# catch.)
+# use: lupdate run over the sources into copies of the translation sources
+# changes nothing. The sources are the library's (src/) and the host
+# stand-in's (tools/host/), whose texts share the catalogue. (A text written
+# without tr() is the window language tests' to catch.)
 set -euo pipefail
 source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
@@ -14,7 +15,7 @@ cd "$ZEPRA_SOURCE_DIR"
 for lang in en es; do
   cp "i18n/zepractb_$lang.ts" "$scratch/"
 done
-"$lupdate" -silent -locations none -no-obsolete src tools/cli -ts "$scratch/zepractb_en.ts" "$scratch/zepractb_es.ts" >/dev/null
+"$lupdate" -silent -locations none -no-obsolete src tools/cli tools/host -ts "$scratch/zepractb_en.ts" "$scratch/zepractb_es.ts" >/dev/null
 status=0
 for lang in en es; do
   if ! diff -u "i18n/zepractb_$lang.ts" "$scratch/zepractb_$lang.ts" >"$scratch/$lang.diff"; then

@@ -40,7 +40,8 @@ for _ in $(seq 600); do
 done
 # A password with characters that COPY's text format escapes.
 secret="Senha\\Papel	$(head -c 9 /dev/urandom | base64 | tr -d '/+=')"
-(umask 077; printf '%s\n' "$secret" >"$scratch/role-password")
+# Readable by its owner only, or the programs refuse it.
+(umask 077 && printf '%s\n' "$secret" >"$scratch/role-password")
 printf '%s\n' "$secret" | psql -X -q -v ON_ERROR_STOP=1 -d "$db" --single-transaction \
   -f "$root/erp/admin/set-role-password.sql" >/dev/null
 cat >"$scratch/zepra.ini" <<INI

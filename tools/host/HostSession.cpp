@@ -9,18 +9,6 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
-
-QByteArray statement(const char* resource)
-{
-    QFile f(QStringLiteral(":/sql/host/") + QLatin1String(resource));
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("missing statement ") + resource);
-    return f.readAll();
-}
-
-} // namespace
-
 void HostSession::Finish::operator()(pg_conn* c) const
 {
     PQfinish(c);
@@ -48,14 +36,19 @@ HostSession::HostSession(const Settings& settings)
     v.push_back(nullptr);
     m_conn.reset(PQconnectdbParams(k.data(), v.data(), 1));
     if (!m_conn)
-        throw std::runtime_error("Cannot log in: out of memory");
+        throw std::runtime_error(tr("Memória insuficiente para entrar no banco de dados.").toStdString());
     m_loggedIn = PQstatus(m_conn.get()) == CONNECTION_OK;
     if (!m_loggedIn)
         return;
 
-    zepra::db::enableErpRole(m_conn.get(), settings.rolePassword);
-    exec("nls.sql", {});
-    exec("set_company.sql", {settings.company});
+    try {
+        zepra::db::enableErpRole(m_conn.get(), settings.rolePassword);
+        exec("nls.sql", {});
+        exec("set_company.sql", {settings.company});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            tr("A sessão do ERP não pôde ser preparada: %1").arg(QString::fromUtf8(e.what()).trimmed()).toStdString());
+    }
 }
 
 HostSession::~HostSession() = default;
@@ -84,7 +77,11 @@ void HostSession::exec(const char* resource, std::initializer_list<QString> para
         text.push_back(p.toUtf8());
     for (const QByteArray& t : text)
         values.push_back(t.constData());
-    const QByteArray sql = statement(resource);
+    QFile file(QStringLiteral(":/sql/host/") + QLatin1String(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            tr("O programa foi montado sem a instrução %1.").arg(QLatin1String(resource)).toStdString());
+    const QByteArray sql = file.readAll();
     PGresult* res = PQexecParams(m_conn.get(), sql.constData(), int(values.size()), nullptr,
                                  values.data(), nullptr, nullptr, 0);
     const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;

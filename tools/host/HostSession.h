@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -9,13 +10,15 @@ struct pg_conn;
 // The ERP's side of a session: logs the user in, enables the role, sets the
 // current company, and leaves the hand-over rows for the library.
 class HostSession {
+    Q_DECLARE_TR_FUNCTIONS(HostSession)
+
 public:
     struct Settings {
         QString server;       // service name or connection string, no password
         QString user;
         QString rolePassword; // read from the installation's file, never shown
         QString company = QStringLiteral("1");
-        QString language = QStringLiteral("1");
+        QString language = QStringLiteral("1"); // handed to the library as it is
     };
 
     // Logs in. A login the server refuses leaves the session not logged in,

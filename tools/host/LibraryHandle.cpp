@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -11,8 +10,11 @@ template <class F>
 void resolve(void* handle, const char* name, F& target)
 {
     void* symbol = dlsym(handle, name);
-    if (!symbol)
-        throw std::runtime_error(std::string("The library has no entry point ") + name);
+    if (!symbol) {
+        const QString message =
+            LibraryHandle::tr("A biblioteca de relatórios não tem o ponto de entrada %1.").arg(QLatin1String(name));
+        throw std::runtime_error(message.toStdString());
+    }
     target = reinterpret_cast<F>(symbol);
 }
 
@@ -22,7 +24,9 @@ LibraryHandle::LibraryHandle(const QString& path)
 {
     m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle)
-        throw std::runtime_error(std::string("Cannot load the report library: ") + dlerror());
+        throw std::runtime_error(tr("Não foi possível carregar a biblioteca de relatórios: %1")
+                                     .arg(QString::fromLocal8Bit(dlerror()))
+                                     .toStdString());
     try {
         resolve(m_handle, "Ex_F_RDemonstrativoResultadoExercicio", Ex_F_RDemonstrativoResultadoExercicio);
         resolve(m_handle, "Ex_F_RBalancoPatrimonialFinanceiro", Ex_F_RBalancoPatrimonialFinanceiro);

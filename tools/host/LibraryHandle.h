@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
 
 // The report library loaded by file name, with its four entry points found
-// by name; unloaded when the handle goes.
+// by name; unloaded when the handle goes. A library that cannot be loaded
+// throws std::runtime_error with a message in the interface language.
 class LibraryHandle {
+    Q_DECLARE_TR_FUNCTIONS(LibraryHandle)
+
 public:
-    explicit LibraryHandle(const QString& path); // throws std::runtime_error
+    explicit LibraryHandle(const QString& path);
     ~LibraryHandle();
 
     LibraryHandle(const LibraryHandle&) = delete;

@@ -1,5 +1,6 @@
 #include "DocumentListDialog.h"
 
+#include "forms/export/SaveLocation.h"
 #include "forms/run/ReportRun.h"
 
 #include "DocumentChangeNotice.h"
@@ -108,10 +109,14 @@ void DocumentListDialog::exportClicked()
     ask.setFileMode(QFileDialog::AnyFile);
     ask.setOptions(QFileDialog::DontUseNativeDialog);
     ask.setNameFilter(tr("Pasta de trabalho do Excel (*.xlsx)"));
-    ask.setDefaultSuffix(QStringLiteral("xlsx"));
+    // Where this list was last saved, else the user's documents folder with
+    // the list's title as the name.
+    aimSaveDialog(ask, m_lastExport, windowTitle(), QStringLiteral("xlsx"));
     if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty())
         return;
-    exportTo(ask.selectedFiles().constFirst());
+    const QString path = ask.selectedFiles().constFirst();
+    exportTo(path);
+    m_lastExport = path;
 }
 
 } // namespace zepra::forms

@@ -18,7 +18,9 @@ class DocumentListModel;
 
 // The documents behind one printed figure: a sortable table (click a column
 // heading), the total, which is the printed figure, and an export of the
-// rows, as they are ordered on screen, to a workbook.
+// rows, as they are ordered on screen, to a workbook (the file chooser
+// offers the list's title in the user's documents folder, then the last
+// file written).
 class DocumentListDialog : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +55,7 @@ private:
     QLabel* m_total = nullptr;
     QPushButton* m_export = nullptr;
     QLabel* m_change = nullptr;
+    QString m_lastExport; // the workbook this list was last written to
 };
 
 } // namespace zepra::forms
