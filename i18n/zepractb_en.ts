@@ -416,6 +416,14 @@ a batch: some had no data and none failed), 130 interrupted.
         <source>ler num servidor de relatórios em espera mais atrasado que report_max_lag, com um aviso</source>
         <translation>read a standby report server further behind than report_max_lag, with a warning</translation>
     </message>
+    <message>
+        <source>o servidor onde ler (string de conexão da libpq), em vez do report_server da instalação</source>
+        <translation>the server to read on (a libpq connection string), instead of the installation&apos;s report_server</translation>
+    </message>
+    <message>
+        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros</source>
+        <translation>the servers the reports are spread over, each report on one of them; those of a server that cannot be reached go to the others</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>
@@ -574,6 +582,14 @@ a batch: some had no data and none failed), 130 interrupted.
     <message>
         <source>; --aceitar-atraso lê assim mesmo</source>
         <translation>; --aceitar-atraso reads it anyway</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não responde; %2 vai para outro</source>
+        <translation>the server %1 does not answer; %2 goes to another</translation>
+    </message>
+    <message>
+        <source>--%1: informe cada servidor sem senha (a senha fica no arquivo de senhas da libpq)</source>
+        <translation>--%1: give each server without a password (the password belongs in libpq&apos;s password file)</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,14 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
         <source>ler num servidor de relatórios em espera mais atrasado que report_max_lag, com um aviso</source>
         <translation>leer un servidor de informes en espera más atrasado que report_max_lag, con un aviso</translation>
     </message>
+    <message>
+        <source>o servidor onde ler (string de conexão da libpq), em vez do report_server da instalação</source>
+        <translation>el servidor donde leer (cadena de conexión de libpq), en lugar del report_server de la instalación</translation>
+    </message>
+    <message>
+        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros</source>
+        <translation>los servidores entre los que se reparten los informes, cada informe en uno; los de un servidor inalcanzable van a los demás</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>
@@ -574,6 +582,14 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
     <message>
         <source>; --aceitar-atraso lê assim mesmo</source>
         <translation>; --aceitar-atraso lo lee de todos modos</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não responde; %2 vai para outro</source>
+        <translation>el servidor %1 no responde; %2 va a otro</translation>
+    </message>
+    <message>
+        <source>--%1: informe cada servidor sem senha (a senha fica no arquivo de senhas da libpq)</source>
+        <translation>--%1: indique cada servidor sin contraseña (la contraseña va en el archivo de contraseñas de libpq)</translation>
     </message>
 </context>
 <context>

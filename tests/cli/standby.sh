@@ -99,5 +99,33 @@ grep -q 'DEBUG' "$scratch/standby-server.log" || fail "debug logging is not on o
 ! grep -q 'read-only transaction' "$scratch/standby-server.log" || fail "something tried to write on the standby"
 password=$(cat "$root/var/zepra/role-password")
 ! grep -qF -- "$password" "$scratch/standby-server.log" || fail "the standby's log holds the role password"
+# A batch spread over the primary, two standbys and a server that cannot be
+# reached: every report is written, each on one of the three that answer,
+# and each names its server.
+"$root/scripts/pg" standby start 2 >"$scratch/standby2.out" 2>&1 ||
+  { cat "$scratch/standby2.out" >&2; fail "the second standby did not start"; }
+standby2_env=$("$root/scripts/pg" standby env 2)
+conninfo() { sh -c 'echo "host=$PGHOST port=$PGPORT dbname=$1"' _ "$private_db"; }
+primary_server=$(conninfo)
+standby1_server=$(on_standby conninfo)
+standby2_server=$( (eval "$standby2_env"; conninfo) )
+servers="$primary_server,$standby1_server,$standby2_server,host=/nonexistent port=1 dbname=x"
+ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" balanco --empresa 2 --saida "$scratch/spread" --json \
+  --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026,31/07/2026,31/08/2026 --jobs 2 \
+  --servidores "$servers"
+grep -q "8 written, 0 without data, 0 failed" "$scratch/err" || { cat "$scratch/err" >&2; fail "the spread batch's summary"; }
+grep -q "does not answer" "$scratch/err" || { cat "$scratch/err" >&2; fail "the unreachable server is not named"; }
+python3 - "$scratch/spread" <<'PY'
+import json, pathlib, sys
+names = {json.load(open(f))["servidor"]["nome"] for f in pathlib.Path(sys.argv[1]).glob("*.json")}
+assert len(list(pathlib.Path(sys.argv[1]).glob("*.json"))) == 8
+assert len(names) == 3, names
+PY
+same_figures "$scratch/balanco.primary.json" "$scratch/spread/CTB004_2_2026-03-31.json" >/dev/null ||
+  fail "a report of the spread batch differs from the primary's"
+ZEPRA_SETTINGS=$primary_settings expect_status 2 "$ctb_report" balanco --empresa 2 --saida "$scratch/pw" --json \
+  --datas 31/01/2026 --servidores "host=x password=secret"
+[ ! -e "$scratch/pw" ] || fail "a batch with a password in its servers made its folder"
+"$root/scripts/pg" standby stop 2
 "$root/scripts/pg" standby stop 1
 echo "PASS both reports on a hot standby"

@@ -33,12 +33,12 @@ void checkInstallation()
 
 } // namespace
 
-CliSession::CliSession(double company)
+CliSession::CliSession(double company, const QString& server)
     : m_module((checkInstallation(), std::make_unique<data::TDataModule_Library>()))
 {
     data::DataModule_Library = m_module.get();
     try {
-        logIn();
+        logIn(server);
         m_module->SetEmpresa(company);
         // Only a company the user may choose in the window; the same list
         // names it in the report's header.
@@ -56,12 +56,12 @@ CliSession::CliSession(double company)
     }
 }
 
-CliSession::CliSession()
+CliSession::CliSession(const QString& server)
     : m_module((checkInstallation(), std::make_unique<data::TDataModule_Library>()))
 {
     data::DataModule_Library = m_module.get();
     try {
-        logIn();
+        logIn(server);
     } catch (...) {
         data::DataModule_Library = nullptr;
         throw;
@@ -74,12 +74,13 @@ CliSession::~CliSession()
     data::DataModule_Library = nullptr;
 }
 
-void CliSession::logIn()
+void CliSession::logIn(const QString& server)
 {
     // Reports are read on the report server when the installation names one,
     // so that a month's batch runs on a standby rather than on the server the
     // ERP's users work on; the windows keep the host's session.
-    const QString reportServer = db::InstallationSettings::loadChecked().reportServer;
+    const QString reportServer =
+        server.isEmpty() ? db::InstallationSettings::loadChecked().reportServer : server;
     if (!reportServer.isEmpty()) {
         QStringList params = m_module->Database1.params();
         params.removeIf([](const QString& line) { return line.startsWith(QLatin1String("SERVER NAME=")); });

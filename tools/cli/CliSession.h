@@ -32,10 +32,12 @@ class CliSession {
 public:
     // Throws SettingsError, DbError, and runtime_error for a company the
     // user may not see.
-    explicit CliSession(double company);
+    // `server`, when given, is where to read instead of the installation's
+    // report server (a libpq connection string or service name).
+    explicit CliSession(double company, const QString& server = {});
     // Logged in with the installation's default company, for what needs no
     // company of its own (the list of companies).
-    CliSession();
+    explicit CliSession(const QString& server = {});
     ~CliSession();
 
     // The company as the windows list it, for the reports' headers.
@@ -58,7 +60,7 @@ public:
     QList<double> visibleCompanies() const;
 
 private:
-    void logIn();
+    void logIn(const QString& server);
     int freeConnections() const;
 
     std::unique_ptr<zepra::data::TDataModule_Library> m_module;

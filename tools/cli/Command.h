@@ -13,8 +13,11 @@ namespace zepra::cli {
 
 // Exit statuses of ctb-report.
 // ServerBusy: the server turned the login away for having too many clients;
-// a worker that ends so is started again after a pause.
-enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, ServerBusy = 75, Interrupted = 130 };
+// a worker that ends so is started again after a pause. ServerUnreachable:
+// no session could be opened on the server; a batch spread over several
+// gives the report to another.
+enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, ServerBusy = 75, ServerUnreachable = 76,
+                  Interrupted = 130 };
 
 // A mistake in the command line; the message says which.
 class UsageError : public std::runtime_error {

@@ -1,5 +1,7 @@
 #include "Modes.h"
 
+#include "Command.h"
+
 #include <QCoreApplication>
 
 namespace zepra::cli {
@@ -30,6 +32,11 @@ const OptionSpec kJobs{"jobs", "N", false,
 
 constexpr int kReportChoices = 100;
 
+const OptionSpec kServer{kServerOption, "SERVIDOR", false,
+                          QT_TRANSLATE_NOOP("ReportOptions",
+                                            "o servidor onde ler (string de conexão da libpq), em vez do "
+                                            "report_server da instalação")};
+
 const OptionSpec kAcceptLag{kAcceptLagSwitch, nullptr, false,
                             QT_TRANSLATE_NOOP("ReportOptions",
                                               "ler num servidor de relatórios em espera mais atrasado que "
@@ -45,6 +52,36 @@ QList<OptionSpec> snapshotOptions()
         {"momento", "ISO-8601", false,
          QT_TRANSLATE_NOOP("ReportOptions", "a hora desse instantâneo, com o fuso")},
     };
+}
+
+namespace {
+
+QString checkedServer(const QString& server, const char* option)
+{
+    if (server.trimmed().isEmpty() || server.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        throw UsageError(QCoreApplication::translate("ctb-report",
+                                                     "--%1: informe cada servidor sem senha (a senha fica no "
+                                                     "arquivo de senhas da libpq)")
+                             .arg(QLatin1String(option)));
+    return server.trimmed();
+}
+
+} // namespace
+
+QString serverOption(const reports::ReportArguments& args)
+{
+    const QString name = QLatin1String(kServerOption);
+    return args.has(name) ? checkedServer(args.value(name), kServerOption) : QString();
+}
+
+QStringList serversOption(const reports::ReportArguments& args)
+{
+    QStringList servers;
+    const QString name = QLatin1String(kServersOption);
+    if (args.has(name))
+        for (const QString& server : args.value(name).split(QLatin1Char(',')))
+            servers.append(checkedServer(server, kServersOption));
+    return servers;
 }
 
 QList<OutputFormat> batchFormats(const reports::ReportDescriptor& report)
@@ -66,6 +103,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
             options.append(formatOption(format, true));
         options += snapshotOptions();
         options.append(kAcceptLag);
+        options.append(kServer);
         break;
     case Mode::Batch:
         options = {
@@ -84,6 +122,10 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
                                           "<código>_<empresa>_<período>.<formato>")});
         options.append(kJobs);
         options.append(kAcceptLag);
+        options.append({kServersOption, "A,B,...", false,
+                        QT_TRANSLATE_NOOP("ReportOptions",
+                                          "os servidores por onde os relatórios se espalham, cada relatório "
+                                          "num deles; os de um servidor inalcançável vão para os outros")});
         for (const OutputFormat format : batchFormats(report))
             options.append(formatOption(format, false));
         break;
@@ -92,6 +134,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         options.append({kPartSwitch, nullptr, true,
                         QT_TRANSLATE_NOOP("ReportOptions", "uma parte do relatório, para os processos do próprio programa")});
         options += snapshotOptions();
+        options.append(kServer);
         break;
     }
     return options;

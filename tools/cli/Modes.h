@@ -20,6 +20,17 @@ inline constexpr const char* kPartSwitch = "parte";
 // The switch that reads a standby further behind than the installation
 // allows, after a warning.
 inline constexpr const char* kAcceptLagSwitch = "aceitar-atraso";
+// Where one report reads (--servidor), and the servers a batch spreads its
+// reports over (--servidores).
+inline constexpr const char* kServerOption = "servidor";
+inline constexpr const char* kServersOption = "servidores";
+
+// --servidores "A,B": the servers in the order given; throws UsageError for
+// an empty entry or one that carries a password (it would show in the
+// process list: passwords belong in libpq's password file).
+QStringList serversOption(const reports::ReportArguments& args);
+// The same check for --servidor.
+QString serverOption(const reports::ReportArguments& args);
 
 QList<reports::OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode);
 

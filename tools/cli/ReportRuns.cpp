@@ -51,14 +51,16 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
                              .arg(offered.join(QStringLiteral(", "))));
     }
 
-    const CliSession session(request->company());
+    const QString server = serverOption(args);
+    const CliSession session(request->company(), server);
     session.checkFreshness(args.has(QLatin1String(kAcceptLagSwitch)));
     const WorkerSnapshotScope sharedMoment(args);
     std::optional<ProcessLauncher> workers;
     if (jobs > 1)
         jobs = session.workersAllowed(jobs);
     if (jobs > 1)
-        workers.emplace();
+        workers.emplace(server.isEmpty() ? QStringList{}
+                                         : QStringList{QLatin1String("--") + QLatin1String(kServerOption), server});
     const std::unique_ptr<reports::ReportResult> result =
         request->run({jobs, workers ? &*workers : nullptr, {}});
     if (!result) {
@@ -82,7 +84,7 @@ int runPart(const reports::ReportDescriptor& report, const QStringList& commandL
     const reports::ReportArguments args = parseOptions(commandLine, modeOptions(report, Mode::Part));
     const std::unique_ptr<reports::ReportPart> part = report.part(args);
     sharedSnapshotOption(args);
-    const CliSession session(part->company());
+    const CliSession session(part->company(), serverOption(args));
     const WorkerSnapshotScope sharedMoment(args);
     const QByteArray text = part->run();
     Interruption::throwIfRequested();

@@ -58,6 +58,8 @@ int reportFailure(const std::exception_ptr& failure)
         // connections for database ...").
         if (e.sqlState() == QLatin1String("53300") || e.message().contains(QLatin1String("too many c")))
             return cli::ServerBusy;
+        if (dynamic_cast<const db::ConnectionError*>(&e) && !dynamic_cast<const db::ConnectionLost*>(&e))
+            return cli::ServerUnreachable;
     } catch (const db::SettingsError& e) {
         std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
     } catch (const files::OutputError& e) {

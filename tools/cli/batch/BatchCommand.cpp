@@ -8,6 +8,8 @@
 #include "workers/SharedSnapshot.h"
 #include "workers/WorkerPool.h"
 
+#include "platform/db/DbError.h"
+
 #include <QCoreApplication>
 
 #include <optional>
@@ -15,10 +17,32 @@
 
 namespace zepra::cli {
 
+namespace {
+
+// The parent's session: on the first of the batch's servers that answers,
+// or on the installation's report server when the batch names none.
+void openSession(std::optional<CliSession>& session, const QStringList& servers)
+{
+    for (const QString& server : servers) {
+        try {
+            session.emplace(server);
+            return;
+        } catch (const db::ConnectionLost&) {
+            throw;
+        } catch (const db::ConnectionError&) {
+            if (server == servers.last())
+                throw;
+        }
+    }
+    session.emplace();
+}
+
+} // namespace
+
 int runBatch(const reports::ReportDescriptor& report, const QStringList& commandLine)
 {
     // Every mistake in the command line before anything is made or logged in
-    // to: the periods, the companies given by code, the formats.
+    // to: the periods, the companies given by code, the formats, the servers.
     const reports::ReportArguments args = parseOptions(commandLine, modeOptions(report, Mode::Batch));
     const QList<reports::ReportArguments> periods = report.periods(args);
     int jobs = jobsOption(args);
@@ -26,18 +50,24 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     if (args.has(QStringLiteral("empresa")))
         given = args.companies();
     const BatchOutputs outputs(report, args);
+    QStringList servers = serversOption(args);
 
-    const CliSession session;
+    std::optional<CliSession> session;
+    openSession(session, servers);
     const bool acceptLag = args.has(QLatin1String(kAcceptLagSwitch));
-    session.checkFreshness(acceptLag);
-    jobs = session.workersAllowed(jobs);
+    session->checkFreshness(acceptLag);
+    jobs = session->workersAllowed(jobs);
     // The batch's reports read one moment of the database, this session's:
     // where one report's period ends and the next one's begins, they agree.
-    const WorkersSnapshot snapshot;
+    // A snapshot lives on one server: spread over several, each report reads
+    // its own moment, and its outputs name it with the server.
+    std::optional<WorkersSnapshot> snapshot;
+    if (servers.size() <= 1)
+        snapshot.emplace();
     // The companies given by code are checked by their own reports (a
     // company the user may not see fails alone); --todas reads the list the
     // windows offer.
-    const QList<double> companies = given ? *given : session.visibleCompanies();
+    const QList<double> companies = given ? *given : session->visibleCompanies();
     if (companies.isEmpty())
         throw std::runtime_error(
             QCoreApplication::translate("ctb-report", "o usuário não pode ver nenhuma empresa").toStdString());
@@ -45,13 +75,50 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     outputs.makeFolder();
 
     BatchProgress progress(int(tasks.size()), stderr);
-    QList<QStringList> commandLines;
-    for (const BatchTask& task : tasks)
-        commandLines.append(task.arguments + snapshot.workerOptions()
-                            + (acceptLag ? QStringList{QLatin1String("--") + QLatin1String(kAcceptLagSwitch)}
-                                         : QStringList{}));
-    const bool completed = WorkerPool(jobs).run(
-        commandLines, [&](int index, const WorkerResult& result) { progress.reportEnded(tasks.at(index), result); });
+    QList<int> pending;
+    for (int i = 0; i < tasks.size(); ++i)
+        pending.append(i);
+    bool completed = true;
+    // Each round hands the reports to the servers in turn; the reports of a
+    // server that could not be reached go round again to the others, while
+    // there are others.
+    while (completed && !pending.isEmpty()) {
+        QList<QStringList> commandLines;
+        QStringList assigned;
+        for (int k = 0; k < pending.size(); ++k) {
+            QStringList line = tasks.at(pending.at(k)).arguments;
+            const QString server = servers.isEmpty() ? QString() : servers.at(k % servers.size());
+            if (!server.isEmpty())
+                line << QLatin1String("--") + QLatin1String(kServerOption) << server;
+            if (snapshot)
+                line += snapshot->workerOptions();
+            if (acceptLag)
+                line << QLatin1String("--") + QLatin1String(kAcceptLagSwitch);
+            commandLines.append(line);
+            assigned.append(server);
+        }
+        QList<int> again;
+        QStringList down;
+        completed = WorkerPool(jobs).run(commandLines, [&](int k, const WorkerResult& result) {
+            const QString& server = assigned.at(k);
+            if (result.endedWith(ServerUnreachable) && !server.isEmpty()) {
+                if (!down.contains(server))
+                    down.append(server);
+                if (servers.size() > down.size()) {
+                    std::fprintf(stderr, "%s\n",
+                                 qPrintable(QCoreApplication::translate(
+                                                "ctb-report", "o servidor %1 não responde; %2 vai para outro")
+                                                .arg(server, tasks.at(pending.at(k)).period)));
+                    again.append(pending.at(k));
+                    return;
+                }
+            }
+            progress.reportEnded(tasks.at(pending.at(k)), result);
+        });
+        for (const QString& server : down)
+            servers.removeAll(server);
+        pending = again;
+    }
     progress.printSummary(!completed, outputs.folder().absolutePath());
     return progress.exitStatus(!completed);
 }

@@ -13,7 +13,7 @@ QList<QByteArray> ProcessLauncher::run(const QList<QStringList>& arguments, int 
 {
     QList<QStringList> commandLines;
     for (const QStringList& part : arguments)
-        commandLines.append(part + m_snapshot.workerOptions());
+        commandLines.append(part + m_workerOptions + m_snapshot.workerOptions());
     QList<QByteArray> outputs(arguments.size());
     const bool completed = WorkerPool(jobs).run(commandLines, [&](int index, const WorkerResult& result) {
         if (result.endedWith(Interrupted))

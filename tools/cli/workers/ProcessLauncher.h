@@ -11,8 +11,12 @@ namespace zepra::cli {
 // keeps while it lives.
 class ProcessLauncher final : public reports::WorkerLauncher {
 public:
-    // On the logged-in session. Throws DbError.
-    ProcessLauncher() = default;
+    // On the logged-in session; `workerOptions` go to every part (the
+    // server the session reads, say). Throws DbError.
+    explicit ProcessLauncher(QStringList workerOptions = {})
+        : m_workerOptions(std::move(workerOptions))
+    {
+    }
 
     // Throws std::runtime_error naming the part that failed, InterruptedRun
     // after Ctrl+C.
@@ -22,6 +26,7 @@ public:
 
 private:
     WorkersSnapshot m_snapshot;
+    QStringList m_workerOptions;
 };
 
 } // namespace zepra::cli
