@@ -591,6 +591,10 @@ a batch: some had no data and none failed), 130 interrupted.
         <source>--%1: informe cada servidor sem senha (a senha fica no arquivo de senhas da libpq)</source>
         <translation>--%1: give each server without a password (the password belongs in libpq&apos;s password file)</translation>
     </message>
+    <message>
+        <source>nenhuma das empresas de --empresa está entre as que o usuário pode ver</source>
+        <translation>none of the companies of --empresa is among those the user may see</translation>
+    </message>
 </context>
 <context>
     <name>zepra::db::PgFailure</name>

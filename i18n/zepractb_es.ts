@@ -591,6 +591,10 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
         <source>--%1: informe cada servidor sem senha (a senha fica no arquivo de senhas da libpq)</source>
         <translation>--%1: indique cada servidor sin contraseña (la contraseña va en el archivo de contraseñas de libpq)</translation>
     </message>
+    <message>
+        <source>nenhuma das empresas de --empresa está entre as que o usuário pode ver</source>
+        <translation>ninguna de las empresas de --empresa está entre las que el usuario puede ver</translation>
+    </message>
 </context>
 <context>
     <name>zepra::db::PgFailure</name>

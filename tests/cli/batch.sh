@@ -96,6 +96,7 @@ mistakes=(
   "either --datas|balanco --empresa 1 --datas 31/01/2026 --fins-de-mes 01/2026-02/2026 --saida $bad --json"
   "either --datas|balanco --empresa 1 --saida $bad --json"
   "need --saida DIR|dre --empresa 1,2 --de 01/03/2026 --ate 31/03/2026 --json $bad/x.json"
+  "none of the companies|dre --empresa 999,998 --meses 01/2026-01/2026 --saida $bad --json"
 )
 for mistake in "${mistakes[@]}"; do
   message=${mistake%%|*}

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -67,7 +68,14 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     // The companies given by code are checked by their own reports (a
     // company the user may not see fails alone); --todas reads the list the
     // windows offer.
-    const QList<double> companies = given ? *given : session->visibleCompanies();
+    const QList<double> visible = session->visibleCompanies();
+    const QList<double> companies = given ? *given : visible;
+    // A batch of which no company may be seen is a mistake of the command
+    // line, refused before its folder is made.
+    if (given && std::none_of(given->begin(), given->end(), [&](double c) { return visible.contains(c); }))
+        throw UsageError(QCoreApplication::translate("ctb-report",
+                                                     "nenhuma das empresas de --empresa está entre as que o "
+                                                     "usuário pode ver"));
     if (companies.isEmpty())
         throw std::runtime_error(
             QCoreApplication::translate("ctb-report", "o usuário não pode ver nenhuma empresa").toStdString());
