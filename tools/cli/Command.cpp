@@ -4,18 +4,6 @@
 
 namespace zepra::cli {
 
-namespace {
-
-const reports::OptionSpec* findOption(const QList<reports::OptionSpec>& options, const QString& name)
-{
-    for (const reports::OptionSpec& option : options)
-        if (name == QLatin1String(option.name))
-            return &option;
-    return nullptr;
-}
-
-} // namespace
-
 UsageError::UsageError(const QString& message)
     : std::runtime_error(message.toStdString())
 {
@@ -32,7 +20,7 @@ reports::ReportArguments parseOptions(const QStringList& args, const QList<repor
         const QString shown = reports::shownArgument(name);
         if (parsed.has(name))
             throw UsageError(QCoreApplication::translate("ctb-report", "--%1 informado duas vezes").arg(shown));
-        const reports::OptionSpec* option = findOption(options, name);
+        const reports::OptionSpec* option = reports::findOption(options, name);
         if (!option)
             throw UsageError(QCoreApplication::translate("ctb-report", "opção desconhecida --%1").arg(shown));
         if (option->isSwitch()) {

@@ -11,14 +11,6 @@ using reports::OutputFormat;
 
 namespace {
 
-bool named(const QList<OptionSpec>& options, const QString& name)
-{
-    for (const OptionSpec& option : options)
-        if (name == QLatin1String(option.name))
-            return true;
-    return false;
-}
-
 // --pdf, --xlsx, ... after a path (Single) or alone (Batch).
 OptionSpec formatOption(OutputFormat format, bool withPath)
 {
@@ -149,7 +141,7 @@ Mode modeOf(const reports::ReportDescriptor& report, const QStringList& args)
     const QList<OptionSpec> single = modeOptions(report, Mode::Single);
     for (const OptionSpec& option : modeOptions(report, Mode::Batch)) {
         const QString name = QLatin1String(option.name);
-        if (!named(single, name) && args.contains(QLatin1String("--") + name))
+        if (!reports::findOption(single, name) && args.contains(QLatin1String("--") + name))
             return Mode::Batch;
     }
     return Mode::Single;

@@ -10,20 +10,13 @@ namespace zepra::cli {
 
 using reports::OptionSpec;
 using reports::ReportDescriptor;
+using reports::optionText;
 
 namespace {
 
 QString translated(const char* text)
 {
     return QCoreApplication::translate("ReportOptions", text);
-}
-
-QString optionText(const OptionSpec& option)
-{
-    QString text = QLatin1String("--") + QLatin1String(option.name);
-    if (!option.isSwitch())
-        text += QLatin1Char(' ') + QLatin1String(option.value);
-    return text;
 }
 
 // One form of a report on one line: required options bare, optional ones in

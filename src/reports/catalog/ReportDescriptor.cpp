@@ -4,8 +4,6 @@
 
 namespace zepra::reports {
 
-namespace {
-
 QString optionText(const OptionSpec& option)
 {
     QString text = QLatin1String("--") + QLatin1String(option.name);
@@ -14,7 +12,13 @@ QString optionText(const OptionSpec& option)
     return text;
 }
 
-} // namespace
+const OptionSpec* findOption(const QList<OptionSpec>& options, const QString& name)
+{
+    for (const OptionSpec& option : options)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
 
 void checkChoices(const QList<OptionSpec>& options, const ReportArguments& arguments)
 {

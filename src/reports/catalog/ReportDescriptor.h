@@ -30,6 +30,12 @@ struct OptionSpec {
     bool isSwitch() const { return value == nullptr; }
 };
 
+// "--name VALUE", or "--name" for a switch: how usage texts and messages
+// write an option.
+QString optionText(const OptionSpec& option);
+// The option of `options` called `name`; nullptr for none.
+const OptionSpec* findOption(const QList<OptionSpec>& options, const QString& name);
+
 // Throws InvalidArguments unless exactly one option of each choice of
 // `options` is in `arguments`.
 void checkChoices(const QList<OptionSpec>& options, const ReportArguments& arguments);
