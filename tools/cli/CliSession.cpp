@@ -79,8 +79,9 @@ void CliSession::logIn(const QString& server)
     // Reports are read on the report server when the installation names one,
     // so that a month's batch runs on a standby rather than on the server the
     // ERP's users work on; the windows keep the host's session.
-    const QString reportServer =
-        server.isEmpty() ? db::InstallationSettings::loadChecked().reportServer : server;
+    const db::InstallationSettings settings = db::InstallationSettings::loadChecked();
+    m_maxLagMinutes = settings.reportMaxLagMinutes;
+    const QString reportServer = server.isEmpty() ? settings.reportServer : server;
     if (!reportServer.isEmpty()) {
         QStringList params = m_module->Database1.params();
         params.removeIf([](const QString& line) { return line.startsWith(QLatin1String("SERVER NAME=")); });
@@ -103,8 +104,7 @@ void CliSession::logIn(const QString& server)
 
 void CliSession::checkFreshness(bool acceptLag) const
 {
-    const int limit = db::InstallationSettings::load().reportMaxLagMinutes;
-    if (!m_source.standby || m_lagSeconds <= limit * 60.0)
+    if (!m_source.standby || m_lagSeconds <= m_maxLagMinutes * 60.0)
         return;
     const QString message =
         QCoreApplication::translate("ctb-report",
@@ -113,7 +113,7 @@ void CliSession::checkFreshness(bool acceptLag) const
             .arg(m_source.server)
             .arg(qRound(m_lagSeconds / 60.0))
             .arg(m_source.lastReplayed)
-            .arg(limit);
+            .arg(m_maxLagMinutes);
     if (!acceptLag)
         throw StaleServer(
             (message + QCoreApplication::translate("ctb-report", "; --aceitar-atraso lê assim mesmo")).toStdString());

@@ -68,6 +68,7 @@ private:
     QString m_empresa;
     reports::ReadingSource m_source;
     double m_lagSeconds = 0;
+    int m_maxLagMinutes = 0; // the installation's report_max_lag
 };
 
 } // namespace zepra::cli
