@@ -103,6 +103,21 @@ struct FigureHeading {
     QDateTime moment{};
 };
 
+// A native spreadsheet chart over a table's body: the categories are the
+// texts of column 0, each series the numbers of one column, named by its
+// caption. The workbook places it beside the table; a CSV file has none.
+struct FigureChart {
+    enum class Bars { Clustered, Stacked };
+    struct Series {
+        int column = 1;
+        bool line = false; // drawn as a line over the bars
+    };
+
+    QString title;
+    Bars bars = Bars::Clustered;
+    QList<Series> series;
+};
+
 // One table of a report's figures, as an accountant reads it in a
 // spreadsheet: a sheet of a workbook, or one CSV file.
 struct FigureTable {
@@ -111,6 +126,7 @@ struct FigureTable {
     QString title;      // printed above the columns
     QList<FigureColumn> columns;
     QList<QList<FigureCell>> rows;
+    QList<FigureChart> charts;
 
     // Adds a row of as many empty cells as there are columns; returns its
     // index in the body.

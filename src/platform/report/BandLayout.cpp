@@ -96,6 +96,7 @@ public:
     }
 
     void visit(const SubReport&) override {}
+    void visit(const Chart&) override {}
 
 private:
     static DrillKey drillKey(const DrillTarget& target, Pipeline* pipeline, const QVariant& printed)

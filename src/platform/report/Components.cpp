@@ -13,6 +13,7 @@ void Shape::accept(ComponentVisitor& v) const { v.visit(*this); }
 void Image::accept(ComponentVisitor& v) const { v.visit(*this); }
 void CheckBox::accept(ComponentVisitor& v) const { v.visit(*this); }
 void SubReport::accept(ComponentVisitor& v) const { v.visit(*this); }
+void Chart::accept(ComponentVisitor& v) const { v.visit(*this); }
 
 SubReport::SubReport(QString name)
     : Component(std::move(name))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chart.h"
 #include "DisplayFormat.h"
 #include "DrillKey.h"
 #include "Style.h"
@@ -324,6 +325,27 @@ private:
     std::unique_ptr<Report> m_report;
 };
 
+// A chart in its box: axes, gridlines, bars and lines, category and value
+// labels and a legend, laid out as the page's own vector drawing and texts
+// in the component's font, so that preview, paper and PDF show the same.
+class Chart final : public Component {
+public:
+    explicit Chart(QString name)
+        : Component(std::move(name))
+    {
+    }
+    void accept(ComponentVisitor& visitor) const override;
+
+    const ChartData& data() const { return m_data; }
+    void setData(ChartData data) { m_data = std::move(data); }
+    const FontSpec& font() const { return m_font; }
+    void setFont(const FontSpec& font) { m_font = font; }
+
+private:
+    ChartData m_data;
+    FontSpec m_font = FontSpec::arial(7);
+};
+
 class ComponentVisitor {
 public:
     virtual ~ComponentVisitor() = default;
@@ -336,6 +358,7 @@ public:
     virtual void visit(const Image&) = 0;
     virtual void visit(const CheckBox&) = 0;
     virtual void visit(const SubReport&) = 0;
+    virtual void visit(const Chart&) = 0;
 };
 
 } // namespace zepra::report
