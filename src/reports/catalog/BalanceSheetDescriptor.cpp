@@ -113,13 +113,17 @@ QList<QDate> sideBySideDates(const ReportArguments& arguments)
     using across_dates::BaseDates;
     QList<QDate> dates;
     if (arguments.has(kFinsDeMes)) {
-        dates = monthEnds(arguments, BaseDates::kFewest, BaseDates::kMost);
+        // Counted with the dates' own message below.
+        dates = monthEnds(arguments, 1, std::numeric_limits<int>::max());
     } else {
-        dates = arguments.dates(kDatas);
-        // dates() drops repeats; here a repeat is a mistake of the request.
-        if (arguments.value(kDatas).split(QLatin1Char(',')).size() != dates.size())
-            throw InvalidArguments(QCoreApplication::translate(
-                "ReportArguments", "--datas: uma data foi informada mais de uma vez"));
+        // dates() names a date that is not one, but drops repeats, which
+        // here are a mistake BaseDates names: each date read on its own.
+        arguments.dates(kDatas);
+        for (const QString& part : arguments.value(kDatas).split(QLatin1Char(','))) {
+            ReportArguments one;
+            one.set(kDatas, part.trimmed());
+            dates.append(one.date(kDatas));
+        }
     }
     try {
         return BaseDates::checked(dates);
