@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -94,6 +95,19 @@ QList<QDate> BaseDates::checked(QList<QDate> dates)
     const auto repeated = std::adjacent_find(dates.begin(), dates.end());
     if (repeated != dates.end())
         throw InvalidDates(tr("A data %1 foi informada mais de uma vez.").arg(dateHeading(*repeated)));
+    return dates;
+}
+
+QList<QDate> BaseDates::parse(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    QList<QDate> dates;
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
+        const QDate date = QDate::fromString(part, QStringLiteral("dd/MM/yyyy"));
+        if (!date.isValid())
+            throw InvalidDates(tr("\"%1\" não é uma data no formato DD/MM/AAAA.").arg(part));
+        dates.append(date);
+    }
     return dates;
 }
 

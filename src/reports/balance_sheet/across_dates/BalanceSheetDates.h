@@ -39,6 +39,10 @@ struct BaseDates {
     static constexpr int kFewest = 2;
     static constexpr int kMost = 6;
     static QList<QDate> checked(QList<QDate> dates);
+    // Dates typed as "dd/mm/aaaa", separated by commas, semicolons or
+    // spaces, in the order typed; throws InvalidDates naming the first that
+    // is not a date. Nothing typed gives none.
+    static QList<QDate> parse(const QString& text);
 };
 
 // One row of the balance sheet statement as the side-by-side view keeps it.

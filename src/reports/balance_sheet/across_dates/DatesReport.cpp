@@ -80,6 +80,11 @@ QString DatesReport::amountField(int column)
     return QStringLiteral("S%1").arg(column + 1);
 }
 
+QString DatesReport::totalField(int column)
+{
+    return QStringLiteral("T%1").arg(column + 1);
+}
+
 DatesReport::DatesReport(const BalanceSheetDates& dates, forms::PageFrame::LogoProvider logo)
     : m_report(QStringLiteral("ppReportDatas"))
     , m_frame(m_report, datesFrame(), std::move(logo))
@@ -89,7 +94,7 @@ DatesReport::DatesReport(const BalanceSheetDates& dates, forms::PageFrame::LogoP
     QStringList fields{QStringLiteral("LINHA"),     QStringLiteral("NEGRITO"),  QStringLiteral("GRUPO"),
                        QStringLiteral("CODIGO"),    QStringLiteral("DESCRICAO"), QStringLiteral("DETALHES")};
     for (int d = 0; d < dates.dates.size(); ++d)
-        fields << amountField(d);
+        fields << amountField(d) << totalField(d);
     fields << QStringLiteral("VARIACAO") << QStringLiteral("VARIACAO_PERCENTUAL");
     m_rows = std::make_unique<report::MemoryPipeline>(QStringLiteral("ppPipelineDatas"), fields);
     m_report.setPipeline(m_rows.get());
@@ -105,8 +110,10 @@ void DatesReport::fillRows(const BalanceSheetDates& dates)
     const auto add = [&](RowKind kind, QVariant line, const QString& group, const QVariant& code,
                          const QString& description, const QString& details, const Amounts& amounts) {
         QVariantList row{line, kind != RowKind::Line, group, code, description, details};
+        // A line's amount opens into its documents; a total's has no line.
+        const bool isLine = kind == RowKind::Line;
         for (const auto& amount : amounts)
-            row << decimal(amount);
+            row << (isLine ? decimal(amount) : QVariant()) << (isLine ? QVariant() : decimal(amount));
         const Variation variation = variationOf(amounts);
         row << decimal(variation.value) << decimal(variation.percent);
         rows.push_back(row);
@@ -195,6 +202,8 @@ void DatesReport::layOut(const BalanceSheetDates& dates)
         field(QStringLiteral("ppDBText") + amountField(d), amountField(d), box.left, box.width, HAlign::Right,
               kAmountFormat)
             .setDrillTarget({datesDrillKey(0, d, {}).figure, {QStringLiteral("LINHA")}});
+        field(QStringLiteral("ppDBText") + totalField(d), totalField(d), box.left, box.width, HAlign::Right,
+              kAmountFormat);
     }
     field(QStringLiteral("ppDBTextVariacao"), QStringLiteral("VARIACAO"), value.left, value.width, HAlign::Right,
           kAmountFormat);

@@ -38,8 +38,10 @@ public:
     forms::PageFrame& frame() { return m_frame; }
 
     static QString title();
-    // The field of a date column's amount ("S1" for the first date).
+    // The fields of a date column: a line's amount ("S1" for the first
+    // date), which opens into its documents, and a total's ("T1").
     static QString amountField(int column);
+    static QString totalField(int column);
 
 private:
     void fillRows(const BalanceSheetDates& dates);

@@ -35,10 +35,11 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
         for (const report::DrawItem& item : page.items) {
             if (!item.drill)
                 continue;
-            const auto drill = drillOf(view, *item.drill);
-            if (!drill)
-                continue; // a subtotal, or a line missing at that date
+            // Only a line's amount carries a key: totals and a line
+            // missing at a date print none.
             SCOPED_TRACE("amount printed as " + item.text().toStdString());
+            const auto drill = drillOf(view, *item.drill);
+            ASSERT_TRUE(drill);
             ASSERT_TRUE(opensIntoDocuments(drill->key));
             const auto printedAmount = report::toDecimal(item.drill->printed);
             ASSERT_TRUE(printedAmount);
