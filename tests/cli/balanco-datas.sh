@@ -87,13 +87,43 @@ for expected in "Balanço Patrimonial - Datas Lado a Lado" "Data Base: 31/01/202
                 "31/01/2026" "Variação" "TOTAL ATIVO" "TOTAL PASSIVO" "RESULTADO DO BALANÇO"; do
   grep -qF "$expected" "$scratch/datas.txt" || fail "the PDF lacks '$expected'"
 done
-# The workbook: the view's sheet and the structure's.
-python3 - "$scratch/datas.xlsx" <<'PY'
-import sys, zipfile
-names = zipfile.ZipFile(sys.argv[1]).namelist()
-workbook = zipfile.ZipFile(sys.argv[1]).read("xl/workbook.xml").decode()
+# The last page charts ATIVO and PASSIVO by group at each date: a page of
+# its own, with the title, the dates and every group in the legend.
+pages=$(pdfinfo "$scratch/datas.pdf" | awk '/^Pages:/ {print $2}')
+pdftotext -layout -f "$pages" -l "$pages" "$scratch/datas.pdf" "$scratch/chart.txt"
+python3 - "$view" "$scratch/chart.txt" "$scratch/datas.txt" <<'PY'
+import json, sys
+view = json.load(open(sys.argv[1]))
+chart = open(sys.argv[2], encoding="utf-8").read()
+whole = open(sys.argv[3], encoding="utf-8").read()
+assert "ATIVO e PASSIVO por grupo" in chart, chart
+assert "RESULTADO DO BALANÇO" not in chart, "the chart page is not a page of its own"
+assert "RESULTADO DO BALANÇO" in whole
+for date in ("31/01/2026", "28/02/2026", "31/03/2026"):
+    assert date in chart, date
+for group in view["grupos"]:
+    assert group["DESCRICAO"] in chart, ("legend", group["DESCRICAO"])
+PY
+# The workbook: the view's sheet, the structure's, and on it two native
+# stacked bar charts, ATIVO's groups and PASSIVO's, over its columns.
+python3 - "$scratch/datas.xlsx" "$view" <<'PY'
+import json, re, sys, zipfile
+book = zipfile.ZipFile(sys.argv[1])
+view = json.load(open(sys.argv[2]))
+workbook = book.read("xl/workbook.xml").decode()
 for sheet in ("Balanço por Data", "Estrutura"):
     assert f'name="{sheet}"' in workbook, (sheet, workbook)
+charts = sorted(n for n in book.namelist() if re.fullmatch(r"xl/charts/chart\d+\.xml", n))
+assert len(charts) == 2, charts
+grand = {g["CODIGO"]: g["DESCRICAO"] for g in view["grandes_grupos"]}
+counts = [sum(1 for l in view["grupos"] if any(x["CODIGO_GRUPO"] == l["CODIGO"] and x["CODIGO_GRANDE_GRUPO"] == c
+                                                for x in view["linhas"])) for c in sorted(grand)]
+for part, count in zip(charts, counts):
+    xml = book.read(part).decode()
+    assert "<c:barChart>" in xml and '<c:grouping val="stacked"/>' in xml, part
+    refs = re.findall(r"<c:val>.*?<c:f>([^<]*)</c:f>", xml, re.S)
+    assert len(refs) == count, (part, refs, count)
+    assert all("Estrutura" in r for r in refs), refs
 PY
 [ -s "$scratch/datas_balanco_datas.csv" ] && [ -s "$scratch/datas_estrutura.csv" ] || fail "CSV files missing"
 

@@ -1,6 +1,9 @@
 #include "DatesReport.h"
 
 #include "DatesFigures.h"
+#include "StructureChart.h"
+
+#include "reports/frame/ChartPage.h"
 
 #include "reports/balance_sheet/layout/BalanceSheetReport.h"
 
@@ -100,6 +103,8 @@ DatesReport::DatesReport(const BalanceSheetDates& dates, forms::PageFrame::LogoP
     m_report.setPipeline(m_rows.get());
     fillRows(dates);
     layOut(dates);
+    // The structure at each date, on a page of its own after the figures.
+    forms::ChartPage::append(m_report, structureChart(dates));
 }
 
 DatesReport::~DatesReport() = default;

@@ -21,7 +21,8 @@ namespace zepra::reports::balance_sheet::across_dates {
 // grand group opens with its caption; each group closes with its subtotal
 // row, each grand group with its total, and "RESULTADO DO BALANÇO" ends the
 // page. A date's amount carries datesDrillKey(): drillOf() turns it into the
-// single report's key at that date.
+// single report's key at that date. A last page charts ATIVO and PASSIVO by
+// group at each date (structureChart()).
 //
 // Whoever owns it fills the frame before every generation (frame().fill from
 // the report's before-print event), with datesText() for the date line.

@@ -10,6 +10,7 @@
 #include "reports/balance_sheet/across_dates/BalanceSheetDates.h"
 #include "reports/balance_sheet/across_dates/DatesReport.h"
 #include "reports/balance_sheet/drill/BalanceSheetDocuments.h"
+#include "reports/frame/ChartPage.h"
 
 #include <QImage>
 
@@ -55,6 +56,14 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
     }
     EXPECT_EQ(opened, amounts) << "every amount of a date column opens";
     EXPECT_GT(opened, 10);
+
+    // The structure chart ends the report on a page of its own.
+    const report::Page& last = model.pages.back();
+    const QString chart = forms::ChartPage::chartName(0);
+    EXPECT_TRUE(std::any_of(last.items.begin(), last.items.end(),
+                            [&](const report::DrawItem& item) { return item.source.startsWith(chart); }));
+    EXPECT_TRUE(last.texts().contains(QStringLiteral("ATIVO e PASSIVO por grupo")));
+    EXPECT_FALSE(last.texts().contains(QStringLiteral("RESULTADO DO BALANÇO")));
 }
 
 } // namespace
