@@ -23,20 +23,30 @@ using report::HAlign;
 namespace {
 
 // Millimetres on a landscape letter page: what a line prints on the left,
-// the figures sharing the rest, the variation's percentage narrower.
+// the figures sharing the rest, the variation's percentage narrower. Five
+// or six dates take room from the description and the details.
 constexpr double kWidth = 266.7;
 constexpr double kGroupLeft = 1.0;
 constexpr double kGroupWidth = 36.0;
 constexpr double kCodeLeft = 37.5;
 constexpr double kCodeWidth = 9.0;
 constexpr double kDescriptionLeft = 48.0;
-constexpr double kDescriptionWidth = 56.0;
-constexpr double kDetailsLeft = 105.0;
-constexpr double kDetailsWidth = 25.0;
-constexpr double kFiguresLeft = 131.0;
-constexpr double kPercentWidth = 14.0;
+constexpr double kPercentWidth = 12.0;
 constexpr double kGap = 1.0;
 constexpr double kRowHeight = 3.704;
+
+struct LeftColumns {
+    double descriptionWidth;
+    double detailsLeft;
+    double detailsWidth;
+    double figuresLeft;
+};
+LeftColumns leftColumns(int dateCount)
+{
+    if (dateCount <= 4)
+        return {56.0, 105.0, 25.0, 131.0};
+    return {46.0, 95.0, 20.0, 116.0};
+}
 
 const QString kPercentFormat = QStringLiteral("#,0.00;-#,0.00");
 
@@ -60,10 +70,11 @@ struct Box {
 };
 Box figureBox(int c, int dateCount)
 {
-    const double amountWidth = (kWidth - kFiguresLeft - kPercentWidth) / (dateCount + 1);
+    const double left = leftColumns(dateCount).figuresLeft;
+    const double amountWidth = (kWidth - left - kPercentWidth) / (dateCount + 1);
     if (c <= dateCount)
-        return {kFiguresLeft + c * amountWidth, amountWidth - kGap};
-    return {kFiguresLeft + (dateCount + 1) * amountWidth, kPercentWidth - kGap};
+        return {left + c * amountWidth, amountWidth - kGap};
+    return {left + (dateCount + 1) * amountWidth, kPercentWidth - kGap};
 }
 
 QVariant decimal(const std::optional<report::Decimal>& value)
@@ -148,8 +159,11 @@ void DatesReport::fillRows(const BalanceSheetDates& dates)
 void DatesReport::layOut(const BalanceSheetDates& dates)
 {
     const int dateCount = int(dates.dates.size());
-    const FontSpec font = FontSpec::arial(7);
-    const FontSpec heading = FontSpec::arial(7, true);
+    const LeftColumns left = leftColumns(dateCount);
+    // Six dates with their totals in bold fit their columns at 6.5 pt.
+    const double points = dateCount <= 4 ? 7 : 6.5;
+    const FontSpec font = FontSpec::arial(points);
+    const FontSpec heading = FontSpec::arial(points, true);
 
     // The column headings, on every page above the lines.
     report::Group& all = m_report.addGroup(QStringLiteral("ppGroupDatas"), QStringLiteral("ppGroupHeaderDatas"),
@@ -166,8 +180,8 @@ void DatesReport::layOut(const BalanceSheetDates& dates)
     headingLabel(QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"), kGroupLeft, 4.6, kGroupWidth, HAlign::Left);
     headingLabel(QStringLiteral("ppLabelCodigo"), QStringLiteral("Código"), kCodeLeft, 4.6, kCodeWidth, HAlign::Right);
     headingLabel(QStringLiteral("ppLabelDescricao"), QStringLiteral("Descrição"), kDescriptionLeft, 4.6,
-                 kDescriptionWidth, HAlign::Left);
-    headingLabel(QStringLiteral("ppLabelDetalhes"), QStringLiteral("Detalhes"), kDetailsLeft, 4.6, kDetailsWidth,
+                 left.descriptionWidth, HAlign::Left);
+    headingLabel(QStringLiteral("ppLabelDetalhes"), QStringLiteral("Detalhes"), left.detailsLeft, 4.6, left.detailsWidth,
                  HAlign::Left);
     const Box firstDate = figureBox(0, dateCount);
     const Box lastDate = figureBox(dateCount - 1, dateCount);
@@ -197,9 +211,9 @@ void DatesReport::layOut(const BalanceSheetDates& dates)
     };
     field(QStringLiteral("ppDBTextGrupo"), QStringLiteral("GRUPO"), kGroupLeft, kGroupWidth, HAlign::Left, {});
     field(QStringLiteral("ppDBTextCodigo"), QStringLiteral("CODIGO"), kCodeLeft, kCodeWidth, HAlign::Right, {});
-    field(QStringLiteral("ppDBTextDescricao"), QStringLiteral("DESCRICAO"), kDescriptionLeft, kDescriptionWidth,
+    field(QStringLiteral("ppDBTextDescricao"), QStringLiteral("DESCRICAO"), kDescriptionLeft, left.descriptionWidth,
           HAlign::Left, {});
-    field(QStringLiteral("ppDBTextDetalhes"), QStringLiteral("DETALHES"), kDetailsLeft, kDetailsWidth,
+    field(QStringLiteral("ppDBTextDetalhes"), QStringLiteral("DETALHES"), left.detailsLeft, left.detailsWidth,
           HAlign::Left, {});
     for (int d = 0; d < dateCount; ++d) {
         const Box box = figureBox(d, dateCount);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace zepra::reports::balance_sheet::across_dates {
 
 namespace {
@@ -11,8 +13,12 @@ struct StackedGroup {
     DatedGroup group;
     int stack = 0;
     QString grandCaption;
+    QString name{}; // in the legend and over the workbook's column
 };
 
+// A group's caption names its series; where both grand groups have a group
+// of that caption (ADIANTAMENTOS, DIVERSOS), the grand group follows it, so
+// that the legend tells the two apart.
 QList<StackedGroup> stackedGroups(const BalanceSheetDates& dates)
 {
     QList<StackedGroup> out;
@@ -22,6 +28,15 @@ QList<StackedGroup> stackedGroups(const BalanceSheetDates& dates)
         for (const DatedGroup& group : groups)
             if (grand.at(g).lines.contains(group.lines.first()))
                 out.append({group, g, grand.at(g).caption});
+    for (StackedGroup& named : out) {
+        const bool shared = std::any_of(out.begin(), out.end(), [&](const StackedGroup& other) {
+            return other.stack != named.stack && other.group.caption == named.group.caption;
+        });
+        if (shared)
+            named.name = QStringLiteral("%1 (%2)").arg(named.group.caption, named.grandCaption);
+        else
+            named.name = named.group.caption;
+    }
     return out;
 }
 
@@ -50,7 +65,7 @@ report::ChartData structureChart(const BalanceSheetDates& dates)
     for (const StackedGroup& g : groups) {
         const int stack = qMin(g.stack, 1);
         report::ChartSeries series;
-        series.name = g.group.caption;
+        series.name = g.name;
         series.kind = report::ChartSeries::Kind::Bars;
         series.values = g.group.total;
         series.stack = g.stack;
@@ -70,7 +85,7 @@ figures::FigureTable structureTable(const BalanceSheetDates& dates)
     const QList<StackedGroup> groups = stackedGroups(dates);
     QList<figures::FigureChart> charts;
     for (const StackedGroup& g : groups) {
-        table.columns.append(figures::FigureColumn::titled(g.group.caption, g.grandCaption));
+        table.columns.append(figures::FigureColumn::titled(g.name, g.grandCaption));
         while (charts.size() <= g.stack)
             charts.append({g.grandCaption + QStringLiteral(" por grupo"), figures::FigureChart::Bars::Stacked, {}});
         charts[g.stack].series.append({int(table.columns.size()) - 1, false});

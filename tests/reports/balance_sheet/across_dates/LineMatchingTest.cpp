@@ -198,6 +198,17 @@ TEST(StructureChart, StacksAssetsAndLiabilitiesByGroup)
     EXPECT_EQ(table.charts.at(0).series.at(1).column, 2);
     ASSERT_EQ(table.charts.at(1).series.size(), 1);
     EXPECT_EQ(table.charts.at(1).series.at(0).column, 3);
+
+    // A caption both grand groups have names its grand group in the legend.
+    BalanceSheetDates shared = view;
+    for (DatedLine& line : shared.lines)
+        if (line.groupCode == QLatin1String("5"))
+            line.groupCaption = QStringLiteral("CLIENTES");
+    QStringList names;
+    for (const report::ChartSeries& series : structureChart(shared).series)
+        names << series.name;
+    EXPECT_EQ(names, (QStringList{"CAIXA", "CLIENTES (ATIVO)", "CLIENTES (PASSIVO)"}));
+    EXPECT_EQ(structureTable(shared).columns.at(3).caption, QStringLiteral("CLIENTES (PASSIVO)"));
 }
 
 TEST(DatesFigures, SubtotalsSumTheirGroupAndTotalsTheSubtotals)
