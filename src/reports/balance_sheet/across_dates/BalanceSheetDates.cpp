@@ -1,16 +1,14 @@
 #include "BalanceSheetDates.h"
 
-#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
-
 #include "platform/db/Query.h"
 #include "platform/db/ReportTransaction.h"
 #include "platform/report/QueryPipeline.h"
+#include "reports/balance_sheet/statements/BalanceSheetStatement.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-
 #include <algorithm>
 
 namespace zepra::reports::balance_sheet::across_dates {
@@ -18,11 +16,6 @@ namespace zepra::reports::balance_sheet::across_dates {
 using report::Decimal;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BalanceSheetDates", text);
-}
 
 // The figure a date column's amount carries on the printed view, and the
 // field of its row that numbers the line.
@@ -33,8 +26,7 @@ const QString kLineField = QStringLiteral("LINHA");
 // not seen yet goes right after its predecessor in its own sequence (first
 // when it has none). Where the sequences agree on the order of what they
 // share, so does the result.
-template <typename Key>
-QList<Key> mergedOrder(const QList<QList<Key>>& sequences)
+template <typename Key> QList<Key> mergedOrder(const QList<QList<Key>>& sequences)
 {
     QList<Key> merged;
     QSet<Key> seen;
@@ -55,8 +47,8 @@ QList<Key> mergedOrder(const QList<QList<Key>>& sequences)
 // of its date that print alike it is.
 QString lineIdentity(const StatementRow& row, int occurrence)
 {
-    return QStringList{row.groupCode, row.groupCaption, row.subgroupCode, row.subgroup, row.details,
-                       QString::number(occurrence)}
+    return QStringList{ row.groupCode, row.groupCaption, row.subgroupCode, row.subgroup,
+        row.details, QString::number(occurrence) }
         .join(QChar(0x1f));
 }
 
@@ -85,16 +77,20 @@ InvalidDates::InvalidDates(const QString& message)
 QList<QDate> BaseDates::checked(QList<QDate> dates)
 {
     if (std::any_of(dates.begin(), dates.end(), [](const QDate& d) { return !d.isValid(); }))
-        throw InvalidDates(tr("Informe cada data base no formato DD/MM/AAAA."));
+        throw InvalidDates(QCoreApplication::translate(
+            "BalanceSheetDates", "Informe cada data base no formato DD/MM/AAAA."));
     if (dates.size() < kFewest || dates.size() > kMost)
-        throw InvalidDates(tr("O balanço lado a lado compara de %1 a %2 datas; foram informadas %3.")
+        throw InvalidDates(QCoreApplication::translate("BalanceSheetDates",
+            "O balanço lado a lado compara de %1 a %2 datas; foram informadas %3.")
                                .arg(kFewest)
                                .arg(kMost)
                                .arg(dates.size()));
     std::sort(dates.begin(), dates.end());
     const auto repeated = std::adjacent_find(dates.begin(), dates.end());
     if (repeated != dates.end())
-        throw InvalidDates(tr("A data %1 foi informada mais de uma vez.").arg(dateHeading(*repeated)));
+        throw InvalidDates(QCoreApplication::translate(
+            "BalanceSheetDates", "A data %1 foi informada mais de uma vez.")
+                               .arg(dateHeading(*repeated)));
     return dates;
 }
 
@@ -105,7 +101,9 @@ QList<QDate> BaseDates::parse(const QString& text)
     for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
         const QDate date = QDate::fromString(part, QStringLiteral("dd/MM/yyyy"));
         if (!date.isValid())
-            throw InvalidDates(tr("\"%1\" não é uma data no formato DD/MM/AAAA.").arg(part));
+            throw InvalidDates(QCoreApplication::translate(
+                "BalanceSheetDates", "\"%1\" não é uma data no formato DD/MM/AAAA.")
+                                   .arg(part));
         dates.append(date);
     }
     return dates;
@@ -116,7 +114,8 @@ QList<StatementRow> statementRows(db::Query& statement)
     // Through the pipeline the printed report reads, so that the drill keys
     // hold the values a printed line's key would.
     const report::QueryPipeline pipeline(QStringLiteral("BDEPipeline"), statement);
-    const auto text = [&](const char* field) { return statement.field(QLatin1String(field)).asString(); };
+    const auto text
+        = [&](const char* field) { return statement.field(QLatin1String(field)).asString(); };
     QList<StatementRow> rows;
     for (statement.first(); !statement.eof(); statement.next()) {
         StatementRow row;
@@ -148,17 +147,17 @@ Variation variationOf(const Amounts& amounts)
     Variation variation;
     variation.value = after.value_or(Decimal()) - before.value_or(Decimal());
     if (before)
-        variation.percent =
-            (*variation.value * Decimal::fromInteger(100)).dividedBy(before->abs(), kPercentDecimals);
+        variation.percent = (*variation.value * Decimal::fromInteger(100))
+                                .dividedBy(before->abs(), kPercentDecimals);
     return variation;
 }
 
 BalanceSheetDates matchLines(const QString& codigoEmpresa, const QList<QDate>& dates,
-                             const QList<QList<StatementRow>>& rowsByDate, const QDateTime& moment)
+    const QList<QList<StatementRow>>& rowsByDate, const QDateTime& moment)
 {
     Q_ASSERT(dates.size() == rowsByDate.size());
     const int dateCount = int(dates.size());
-    BalanceSheetDates view{codigoEmpresa, dates, {}, moment};
+    BalanceSheetDates view{ codigoEmpresa, dates, {}, moment };
 
     // Each date's lines by identity, and each date's order of groups and of
     // lines within a group.
@@ -174,9 +173,9 @@ BalanceSheetDates matchLines(const QString& codigoEmpresa, const QList<QDate>& d
             const QString identity = lineIdentity(row, occurrences[printed]++);
             auto it = byIdentity.find(identity);
             if (it == byIdentity.end()) {
-                DatedLine line{row.grandGroupCode, row.grandGroupCaption, row.groupCode, row.groupCaption,
-                               row.subgroupCode,   row.subgroup,          row.details,
-                               Amounts(dateCount), Amounts(dateCount),   QList<QVariantMap>(dateCount)};
+                DatedLine line{ row.grandGroupCode, row.grandGroupCaption, row.groupCode,
+                    row.groupCaption, row.subgroupCode, row.subgroup, row.details,
+                    Amounts(dateCount), Amounts(dateCount), QList<QVariantMap>(dateCount) };
                 it = byIdentity.insert(identity, line);
             }
             it->saldo[d] = row.saldo;
@@ -202,7 +201,7 @@ QList<DatedGroup> BalanceSheetDates::groups() const
     for (int i = 0; i < lines.size(); ++i) {
         const DatedLine& line = lines.at(i);
         if (out.isEmpty() || out.last().code != line.groupCode)
-            out.append({line.groupCode, line.groupCaption, {}, Amounts(dates.size())});
+            out.append({ line.groupCode, line.groupCaption, {}, Amounts(dates.size()) });
         DatedGroup& group = out.last();
         group.lines.append(i);
         for (int d = 0; d < dates.size(); ++d)
@@ -217,7 +216,7 @@ QList<DatedGroup> BalanceSheetDates::grandGroups() const
     for (int i = 0; i < lines.size(); ++i) {
         const DatedLine& line = lines.at(i);
         if (out.isEmpty() || out.last().code != line.grandGroupCode)
-            out.append({line.grandGroupCode, line.grandGroupCaption, {}, Amounts(dates.size())});
+            out.append({ line.grandGroupCode, line.grandGroupCaption, {}, Amounts(dates.size()) });
         DatedGroup& group = out.last();
         group.lines.append(i);
         for (int d = 0; d < dates.size(); ++d)
@@ -236,7 +235,7 @@ Amounts BalanceSheetDates::result() const
 }
 
 BalanceSheetDates runBalanceSheetDates(const QString& codigoEmpresa, const QList<QDate>& dates,
-                                       const QString& databaseAlias, const db::StepObserver& step)
+    const QString& databaseAlias, const db::StepObserver& step)
 {
     const QList<QDate> checked = BaseDates::checked(dates);
     const QString empresa = BalanceSheetStatement::checkedCompany(codigoEmpresa, checked.first());
@@ -251,7 +250,11 @@ BalanceSheetDates runBalanceSheetDates(const QString& codigoEmpresa, const QList
         db::StepObserver dateStep;
         if (step)
             dateStep = [&, d](const QString& name) {
-                step(tr("%1 (%2 de %3): %4").arg(dateHeading(checked.at(d))).arg(d + 1).arg(checked.size()).arg(name));
+                step(QCoreApplication::translate("BalanceSheetDates", "%1 (%2 de %3): %4")
+                         .arg(dateHeading(checked.at(d)))
+                         .arg(d + 1)
+                         .arg(checked.size())
+                         .arg(name));
             };
         statement.open(empresa, checked.at(d), dateStep);
         rows.append(statementRows(statement.Qr_Relatorio()));
@@ -261,7 +264,7 @@ BalanceSheetDates runBalanceSheetDates(const QString& codigoEmpresa, const QList
 
 report::DrillKey datesDrillKey(int line, int column, const QVariant& printed)
 {
-    return {kFigurePrefix + QString::number(column + 1), {{kLineField, line}}, printed};
+    return { kFigurePrefix + QString::number(column + 1), { { kLineField, line } }, printed };
 }
 
 std::optional<DateDrill> drillOf(const BalanceSheetDates& dates, const report::DrillKey& key)
@@ -278,7 +281,7 @@ std::optional<DateDrill> drillOf(const BalanceSheetDates& dates, const report::D
     const QVariantMap& lineKey = dates.lines.at(line).keys.at(column);
     if (lineKey.isEmpty())
         return std::nullopt;
-    return DateDrill{dates.dates.at(column), {QStringLiteral("SALDO"), lineKey, key.printed}};
+    return DateDrill{ dates.dates.at(column), { QStringLiteral("SALDO"), lineKey, key.printed } };
 }
 
 QString dateHeading(const QDate& date)

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-
 #include <optional>
 #include <stdexcept>
 
@@ -124,15 +123,14 @@ struct BalanceSheetDates {
 
 // Matches the rows of each date's statement, given in the dates' order.
 BalanceSheetDates matchLines(const QString& codigoEmpresa, const QList<QDate>& dates,
-                             const QList<QList<StatementRow>>& rowsByDate, const QDateTime& moment = {});
+    const QList<QList<StatementRow>>& rowsByDate, const QDateTime& moment = {});
 
 // Runs the balance sheet statement once per date in one REPEATABLE READ
 // transaction on the given alias: every date reads the same moment. Throws
 // InvalidDates or InvalidStatementInput before sending anything, DbError.
 // `step` hears each date's statement before it is sent.
 BalanceSheetDates runBalanceSheetDates(const QString& codigoEmpresa, const QList<QDate>& dates,
-                                       const QString& databaseAlias = QStringLiteral("Data_Base"),
-                                       const db::StepObserver& step = {});
+    const QString& databaseAlias = QStringLiteral("Data_Base"), const db::StepObserver& step = {});
 
 // The printed view's drill keys: a date column's amount names its line and
 // column; this gives back the single report's key for that line at that

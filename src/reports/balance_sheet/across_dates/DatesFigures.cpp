@@ -25,7 +25,8 @@ void putVariation(QList<FigureCell>& row, int dateCount, const Amounts& amounts,
     const Variation variation = variationOf(amounts);
     row[FirstDate + dateCount] = amountCell(variation.value, bold);
     if (variation.percent)
-        row[FirstDate + dateCount + 1] = FigureCell::number(*variation.percent, NumberStyle::Weight, bold);
+        row[FirstDate + dateCount + 1]
+            = FigureCell::number(*variation.percent, NumberStyle::Weight, bold);
 }
 
 QByteArray decimalJson(const std::optional<Decimal>& value)
@@ -55,8 +56,8 @@ QByteArray codeJson(const QString& code)
 QByteArray figuresJson(const Amounts& amounts)
 {
     const Variation variation = variationOf(amounts);
-    return "\"SALDOS\":" + amountsJson(amounts) + ",\"VARIACAO\":" + decimalJson(variation.value) +
-           ",\"VARIACAO_PERCENTUAL\":" + decimalJson(variation.percent);
+    return "\"SALDOS\":" + amountsJson(amounts) + ",\"VARIACAO\":" + decimalJson(variation.value)
+        + ",\"VARIACAO_PERCENTUAL\":" + decimalJson(variation.percent);
 }
 
 } // namespace
@@ -71,10 +72,11 @@ QString datesText(const QList<QDate>& dates)
 }
 
 figures::FigureHeading datesHeading(const BalanceSheetDates& dates, const QString& empresa,
-                                    const QString& usuario, const QDateTime& emissao)
+    const QString& usuario, const QDateTime& emissao)
 {
-    return {QStringLiteral("Balanço Patrimonial (Financeiro) - Datas Lado a Lado"), QStringLiteral("CTB004"),
-            empresa, QStringLiteral("Datas Base"), datesText(dates.dates), usuario, emissao, dates.moment};
+    return { QStringLiteral("Balanço Patrimonial (Financeiro) - Datas Lado a Lado"),
+        QStringLiteral("CTB004"), empresa, QStringLiteral("Datas Base"), datesText(dates.dates),
+        usuario, emissao, dates.moment };
 }
 
 figures::FigureTable datesFigures(const BalanceSheetDates& dates)
@@ -84,12 +86,15 @@ figures::FigureTable datesFigures(const BalanceSheetDates& dates)
     table.name = QStringLiteral("Balanço por Data");
     table.fileSuffix = QStringLiteral("balanco_datas");
     table.title = QStringLiteral("Balanço Patrimonial (Financeiro) - Datas Lado a Lado");
-    for (const char* caption : {"Grupo", "Código", "Descrição", "Detalhes"})
+    for (const char* caption : { "Grupo", "Código", "Descrição", "Detalhes" })
         table.columns.append(figures::FigureColumn::titled(QString::fromUtf8(caption)));
     for (const QDate& date : dates.dates)
-        table.columns.append(figures::FigureColumn::titled(dateHeading(date), QStringLiteral("Saldo")));
-    table.columns.append(figures::FigureColumn::titled(QStringLiteral("Valor"), QStringLiteral("Variação")));
-    table.columns.append(figures::FigureColumn::titled(QStringLiteral("%"), QStringLiteral("Variação")));
+        table.columns.append(
+            figures::FigureColumn::titled(dateHeading(date), QStringLiteral("Saldo")));
+    table.columns.append(
+        figures::FigureColumn::titled(QStringLiteral("Valor"), QStringLiteral("Variação")));
+    table.columns.append(
+        figures::FigureColumn::titled(QStringLiteral("%"), QStringLiteral("Variação")));
 
     const QList<DatedGroup> groups = dates.groups();
     for (const DatedGroup& grand : dates.grandGroups()) {
@@ -102,8 +107,9 @@ figures::FigureTable datesFigures(const BalanceSheetDates& dates)
             for (const int index : group.lines) {
                 const DatedLine& line = dates.lines.at(index);
                 QList<FigureCell>& row = table.rows[table.addRow()];
-                row[Group] = FigureCell::text(index == group.lines.first() ? line.groupCaption : QString(),
-                                              index == group.lines.first());
+                row[Group]
+                    = FigureCell::text(index == group.lines.first() ? line.groupCaption : QString(),
+                        index == group.lines.first());
                 row[Code] = FigureCell::number(line.subgroupCode, NumberStyle::Code);
                 row[Description] = FigureCell::text(line.subgroup);
                 row[Details] = FigureCell::text(line.details);
@@ -117,8 +123,8 @@ figures::FigureTable datesFigures(const BalanceSheetDates& dates)
             row[Group] = FigureCell::text(QStringLiteral("Subtotal ") + group.caption, true);
             for (int d = 0; d < dateCount; ++d)
                 if (group.total.at(d))
-                    row[FirstDate + d] =
-                        FigureCell::sum({{FirstDate + d, first, last}}, *group.total.at(d), kAmount);
+                    row[FirstDate + d] = FigureCell::sum(
+                        { { FirstDate + d, first, last } }, *group.total.at(d), kAmount);
             putVariation(row, dateCount, group.total, true);
             subtotalRows.append(subtotal);
         }
@@ -129,7 +135,7 @@ figures::FigureTable datesFigures(const BalanceSheetDates& dates)
                 continue;
             QList<FigureCell::Term> terms;
             for (const int subtotal : subtotalRows)
-                terms.append({FirstDate + d, subtotal, subtotal});
+                terms.append({ FirstDate + d, subtotal, subtotal });
             row[FirstDate + d] = FigureCell::sum(terms, *grand.total.at(d), kAmount);
         }
         putVariation(row, dateCount, grand.total, true);
@@ -151,25 +157,26 @@ QByteArray datesJson(const BalanceSheetDates& dates)
 
     QByteArrayList lines;
     for (const DatedLine& line : dates.lines)
-        lines.append("{\"CODIGO_GRANDE_GRUPO\":" + codeJson(line.grandGroupCode) +
-                     ",\"DESCRICAO_GRANDE_GRUPO\":" + JsonText::string(line.grandGroupCaption) +
-                     ",\"CODIGO_GRUPO\":" + codeJson(line.groupCode) +
-                     ",\"DESCRICAO_GRUPO\":" + JsonText::string(line.groupCaption) +
-                     ",\"CODIGO_SUBGRUPO\":" + codeJson(line.subgroupCode) +
-                     ",\"DESCRICAO_SUBGRUPO\":" + JsonText::string(line.subgroup) +
-                     ",\"DETALHES_1\":" + JsonText::string(line.details) + ',' + figuresJson(line.saldo) + '}');
+        lines.append("{\"CODIGO_GRANDE_GRUPO\":" + codeJson(line.grandGroupCode)
+            + ",\"DESCRICAO_GRANDE_GRUPO\":" + JsonText::string(line.grandGroupCaption)
+            + ",\"CODIGO_GRUPO\":" + codeJson(line.groupCode)
+            + ",\"DESCRICAO_GRUPO\":" + JsonText::string(line.groupCaption)
+            + ",\"CODIGO_SUBGRUPO\":" + codeJson(line.subgroupCode) + ",\"DESCRICAO_SUBGRUPO\":"
+            + JsonText::string(line.subgroup) + ",\"DETALHES_1\":" + JsonText::string(line.details)
+            + ',' + figuresJson(line.saldo) + '}');
 
     const auto groupsJson = [](const QList<DatedGroup>& groups) {
         QByteArrayList items;
         for (const DatedGroup& group : groups)
-            items.append("{\"CODIGO\":" + codeJson(group.code) + ",\"DESCRICAO\":" +
-                         JsonText::string(group.caption) + ',' + figuresJson(group.total) + '}');
+            items.append("{\"CODIGO\":" + codeJson(group.code) + ",\"DESCRICAO\":"
+                + JsonText::string(group.caption) + ',' + figuresJson(group.total) + '}');
         return '[' + items.join(',') + ']';
     };
-    return "{\"relatorio\":\"CTB004\",\"visao\":\"datas\",\"momento\":" + JsonText::moment(dates.moment) +
-           ",\"datas\":[" + dateTexts.join(',') + "],\"linhas\":[" + lines.join(',') +
-           "],\"grupos\":" + groupsJson(dates.groups()) + ",\"grandes_grupos\":" + groupsJson(dates.grandGroups()) +
-           ",\"resultado\":{" + figuresJson(dates.result()) + "}}\n";
+    return "{\"relatorio\":\"CTB004\",\"visao\":\"datas\",\"momento\":"
+        + JsonText::moment(dates.moment) + ",\"datas\":[" + dateTexts.join(',') + "],\"linhas\":["
+        + lines.join(',') + "],\"grupos\":" + groupsJson(dates.groups())
+        + ",\"grandes_grupos\":" + groupsJson(dates.grandGroups()) + ",\"resultado\":{"
+        + figuresJson(dates.result()) + "}}\n";
 }
 
 } // namespace zepra::reports::balance_sheet::across_dates

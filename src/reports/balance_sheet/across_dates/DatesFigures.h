@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BalanceSheetDates.h"
-
 #include "platform/figures/FigureTable.h"
 
 #include <QByteArray>
@@ -16,7 +15,7 @@ figures::FigureTable datesFigures(const BalanceSheetDates& dates);
 
 // The heading over the view's tables: the dates as the page frame prints them.
 figures::FigureHeading datesHeading(const BalanceSheetDates& dates, const QString& empresa,
-                                    const QString& usuario, const QDateTime& emissao);
+    const QString& usuario, const QDateTime& emissao);
 
 // "31/01/2026, 29/02/2026 e 31/03/2026", the dates on the page header.
 QString datesText(const QList<QDate>& dates);

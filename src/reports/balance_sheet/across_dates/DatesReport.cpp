@@ -2,14 +2,11 @@
 
 #include "DatesFigures.h"
 #include "StructureChart.h"
-
-#include "reports/frame/ChartPage.h"
-
-#include "reports/balance_sheet/layout/BalanceSheetReport.h"
-
 #include "platform/report/Band.h"
 #include "platform/report/Components.h"
 #include "platform/report/LayoutKit.h"
+#include "reports/balance_sheet/layout/BalanceSheetReport.h"
+#include "reports/frame/ChartPage.h"
 
 #include <algorithm>
 
@@ -44,8 +41,8 @@ struct LeftColumns {
 LeftColumns leftColumns(int dateCount)
 {
     if (dateCount <= 4)
-        return {56.0, 105.0, 25.0, 131.0};
-    return {46.0, 95.0, 20.0, 116.0};
+        return { 56.0, 105.0, 25.0, 131.0 };
+    return { 46.0, 95.0, 20.0, 116.0 };
 }
 
 const QString kPercentFormat = QStringLiteral("#,0.00;-#,0.00");
@@ -58,7 +55,7 @@ forms::PageFrameLayout datesFrame()
     layout.title = DatesReport::title();
     layout.page.orientation = QPageLayout::Landscape;
     layout.headerRuleLeftMm = 0;
-    layout.footer = {169.60, 182.30, 252.68, 262.73};
+    layout.footer = { 169.60, 182.30, 252.68, 262.73 };
     return layout;
 }
 
@@ -73,8 +70,8 @@ Box figureBox(int c, int dateCount)
     const double left = leftColumns(dateCount).figuresLeft;
     const double amountWidth = (kWidth - left - kPercentWidth) / (dateCount + 1);
     if (c <= dateCount)
-        return {left + c * amountWidth, amountWidth - kGap};
-    return {left + (dateCount + 1) * amountWidth, kPercentWidth - kGap};
+        return { left + c * amountWidth, amountWidth - kGap };
+    return { left + (dateCount + 1) * amountWidth, kPercentWidth - kGap };
 }
 
 QVariant decimal(const std::optional<report::Decimal>& value)
@@ -105,8 +102,8 @@ DatesReport::DatesReport(const BalanceSheetDates& dates, forms::PageFrame::LogoP
 {
     m_report.setFormatSettings(report::FormatSettings::brazilian());
     m_report.device().documentName = QStringLiteral("Report");
-    QStringList fields{QStringLiteral("LINHA"),     QStringLiteral("NEGRITO"),  QStringLiteral("GRUPO"),
-                       QStringLiteral("CODIGO"),    QStringLiteral("DESCRICAO"), QStringLiteral("DETALHES")};
+    QStringList fields{ QStringLiteral("LINHA"), QStringLiteral("NEGRITO"), QStringLiteral("GRUPO"),
+        QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("DETALHES") };
     for (int d = 0; d < dates.dates.size(); ++d)
         fields << amountField(d) << totalField(d);
     fields << QStringLiteral("VARIACAO") << QStringLiteral("VARIACAO_PERCENTUAL");
@@ -123,17 +120,19 @@ DatesReport::~DatesReport() = default;
 void DatesReport::fillRows(const BalanceSheetDates& dates)
 {
     std::vector<QVariantList> rows;
-    const auto add = [&](RowKind kind, QVariant line, const QString& group, const QVariant& code,
-                         const QString& description, const QString& details, const Amounts& amounts) {
-        QVariantList row{line, kind != RowKind::Line, group, code, description, details};
-        // A line's amount opens into its documents; a total's has no line.
-        const bool isLine = kind == RowKind::Line;
-        for (const auto& amount : amounts)
-            row << (isLine ? decimal(amount) : QVariant()) << (isLine ? QVariant() : decimal(amount));
-        const Variation variation = variationOf(amounts);
-        row << decimal(variation.value) << decimal(variation.percent);
-        rows.push_back(row);
-    };
+    const auto add
+        = [&](RowKind kind, QVariant line, const QString& group, const QVariant& code,
+              const QString& description, const QString& details, const Amounts& amounts) {
+              QVariantList row{ line, kind != RowKind::Line, group, code, description, details };
+              // A line's amount opens into its documents; a total's has no line.
+              const bool isLine = kind == RowKind::Line;
+              for (const auto& amount : amounts)
+                  row << (isLine ? decimal(amount) : QVariant())
+                      << (isLine ? QVariant() : decimal(amount));
+              const Variation variation = variationOf(amounts);
+              row << decimal(variation.value) << decimal(variation.percent);
+              rows.push_back(row);
+          };
     const Amounts none(dates.dates.size());
     const QList<DatedGroup> groups = dates.groups();
     for (const DatedGroup& grand : dates.grandGroups()) {
@@ -143,10 +142,13 @@ void DatesReport::fillRows(const BalanceSheetDates& dates)
                 continue;
             for (const int index : group.lines) {
                 const DatedLine& line = dates.lines.at(index);
-                add(RowKind::Line, index, index == group.lines.first() ? line.groupCaption : QString(),
-                    decimal(report::Decimal::parse(line.subgroupCode)), line.subgroup, line.details, line.saldo);
+                add(RowKind::Line, index,
+                    index == group.lines.first() ? line.groupCaption : QString(),
+                    decimal(report::Decimal::parse(line.subgroupCode)), line.subgroup, line.details,
+                    line.saldo);
             }
-            add(RowKind::Subtotal, {}, {}, {}, QStringLiteral("Subtotal ") + group.caption, {}, group.total);
+            add(RowKind::Subtotal, {}, {}, {}, QStringLiteral("Subtotal ") + group.caption, {},
+                group.total);
             add(RowKind::Gap, {}, {}, {}, {}, {}, none);
         }
         add(RowKind::Total, {}, QStringLiteral("TOTAL ") + grand.caption, {}, {}, {}, grand.total);
@@ -166,76 +168,82 @@ void DatesReport::layOut(const BalanceSheetDates& dates)
     const FontSpec heading = FontSpec::arial(points, true);
 
     // The column headings, on every page above the lines.
-    report::Group& all = m_report.addGroup(QStringLiteral("ppGroupDatas"), QStringLiteral("ppGroupHeaderDatas"),
-                                           QStringLiteral("ppGroupFooterDatas"));
+    report::Group& all = m_report.addGroup(QStringLiteral("ppGroupDatas"),
+        QStringLiteral("ppGroupHeaderDatas"), QStringLiteral("ppGroupFooterDatas"));
     all.setReprintHeaderOnSubsequentPages(true);
     all.footer().setHeight(0);
     Band& header = all.header();
     header.setHeight(9.0);
     report::addFullWidthRule(header, QStringLiteral("ppLineCabecalho1"), 0.5);
-    const auto headingLabel = [&](const QString& name, const QString& caption, double left, double top,
-                                  double width, HAlign alignment) {
-        report::addLabel(header, name, caption, {left, top, width}, heading, alignment);
+    const auto headingLabel = [&](const QString& name, const QString& caption, double left,
+                                  double top, double width, HAlign alignment) {
+        report::addLabel(header, name, caption, { left, top, width }, heading, alignment);
     };
-    headingLabel(QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"), kGroupLeft, 4.6, kGroupWidth, HAlign::Left);
-    headingLabel(QStringLiteral("ppLabelCodigo"), QStringLiteral("Código"), kCodeLeft, 4.6, kCodeWidth, HAlign::Right);
-    headingLabel(QStringLiteral("ppLabelDescricao"), QStringLiteral("Descrição"), kDescriptionLeft, 4.6,
-                 left.descriptionWidth, HAlign::Left);
-    headingLabel(QStringLiteral("ppLabelDetalhes"), QStringLiteral("Detalhes"), left.detailsLeft, 4.6, left.detailsWidth,
-                 HAlign::Left);
+    headingLabel(QStringLiteral("ppLabelGrupo"), QStringLiteral("Grupo"), kGroupLeft, 4.6,
+        kGroupWidth, HAlign::Left);
+    headingLabel(QStringLiteral("ppLabelCodigo"), QStringLiteral("Código"), kCodeLeft, 4.6,
+        kCodeWidth, HAlign::Right);
+    headingLabel(QStringLiteral("ppLabelDescricao"), QStringLiteral("Descrição"), kDescriptionLeft,
+        4.6, left.descriptionWidth, HAlign::Left);
+    headingLabel(QStringLiteral("ppLabelDetalhes"), QStringLiteral("Detalhes"), left.detailsLeft,
+        4.6, left.detailsWidth, HAlign::Left);
     const Box firstDate = figureBox(0, dateCount);
     const Box lastDate = figureBox(dateCount - 1, dateCount);
     headingLabel(QStringLiteral("ppLabelSaldos"), QStringLiteral("Saldo em"), firstDate.left, 1.2,
-                 lastDate.left + lastDate.width - firstDate.left, HAlign::Centre);
+        lastDate.left + lastDate.width - firstDate.left, HAlign::Centre);
     for (int d = 0; d < dateCount; ++d) {
         const Box box = figureBox(d, dateCount);
-        headingLabel(QStringLiteral("ppLabelData%1").arg(d + 1), dateHeading(dates.dates.at(d)), box.left, 4.6,
-                     box.width, HAlign::Right);
+        headingLabel(QStringLiteral("ppLabelData%1").arg(d + 1), dateHeading(dates.dates.at(d)),
+            box.left, 4.6, box.width, HAlign::Right);
     }
     const Box value = figureBox(dateCount, dateCount);
     const Box percent = figureBox(dateCount + 1, dateCount);
-    headingLabel(QStringLiteral("ppLabelVariacao"), QStringLiteral("Variação"), value.left, 1.2, percent.left + percent.width - value.left, HAlign::Centre);
-    headingLabel(QStringLiteral("ppLabelVariacaoValor"), QStringLiteral("Valor"), value.left, 4.6, value.width,
-                 HAlign::Right);
-    headingLabel(QStringLiteral("ppLabelVariacaoPercentual"), QStringLiteral("%"), percent.left, 4.6,
-                 percent.width, HAlign::Right);
+    headingLabel(QStringLiteral("ppLabelVariacao"), QStringLiteral("Variação"), value.left, 1.2,
+        percent.left + percent.width - value.left, HAlign::Centre);
+    headingLabel(QStringLiteral("ppLabelVariacaoValor"), QStringLiteral("Valor"), value.left, 4.6,
+        value.width, HAlign::Right);
+    headingLabel(QStringLiteral("ppLabelVariacaoPercentual"), QStringLiteral("%"), percent.left,
+        4.6, percent.width, HAlign::Right);
     report::addFullWidthRule(header, QStringLiteral("ppLineCabecalho2"), 8.5);
 
     Band& detail = m_report.addBand(BandKind::Detail, QStringLiteral("ppDetailDatas"), kRowHeight);
     const auto field = [&](const QString& name, const QString& dataField, double left, double width,
                            HAlign alignment, const QString& format) -> report::DBText& {
-        report::DBText& text = report::addField(detail, name, dataField, {left, 0.2, width, 3.175}, font,
-                                                alignment, format);
+        report::DBText& text = report::addField(
+            detail, name, dataField, { left, 0.2, width, 3.175 }, font, alignment, format);
         m_texts.push_back(&text);
         return text;
     };
-    field(QStringLiteral("ppDBTextGrupo"), QStringLiteral("GRUPO"), kGroupLeft, kGroupWidth, HAlign::Left, {});
-    field(QStringLiteral("ppDBTextCodigo"), QStringLiteral("CODIGO"), kCodeLeft, kCodeWidth, HAlign::Right, {});
-    field(QStringLiteral("ppDBTextDescricao"), QStringLiteral("DESCRICAO"), kDescriptionLeft, left.descriptionWidth,
-          HAlign::Left, {});
-    field(QStringLiteral("ppDBTextDetalhes"), QStringLiteral("DETALHES"), left.detailsLeft, left.detailsWidth,
-          HAlign::Left, {});
+    field(QStringLiteral("ppDBTextGrupo"), QStringLiteral("GRUPO"), kGroupLeft, kGroupWidth,
+        HAlign::Left, {});
+    field(QStringLiteral("ppDBTextCodigo"), QStringLiteral("CODIGO"), kCodeLeft, kCodeWidth,
+        HAlign::Right, {});
+    field(QStringLiteral("ppDBTextDescricao"), QStringLiteral("DESCRICAO"), kDescriptionLeft,
+        left.descriptionWidth, HAlign::Left, {});
+    field(QStringLiteral("ppDBTextDetalhes"), QStringLiteral("DETALHES"), left.detailsLeft,
+        left.detailsWidth, HAlign::Left, {});
     for (int d = 0; d < dateCount; ++d) {
         const Box box = figureBox(d, dateCount);
         // A line's amount opens into the documents behind it at that date.
-        field(QStringLiteral("ppDBText") + amountField(d), amountField(d), box.left, box.width, HAlign::Right,
-              kAmountFormat)
-            .setDrillTarget({datesDrillKey(0, d, {}).figure, {QStringLiteral("LINHA")}});
-        field(QStringLiteral("ppDBText") + totalField(d), totalField(d), box.left, box.width, HAlign::Right,
-              kAmountFormat);
+        field(QStringLiteral("ppDBText") + amountField(d), amountField(d), box.left, box.width,
+            HAlign::Right, kAmountFormat)
+            .setDrillTarget({ datesDrillKey(0, d, {}).figure, { QStringLiteral("LINHA") } });
+        field(QStringLiteral("ppDBText") + totalField(d), totalField(d), box.left, box.width,
+            HAlign::Right, kAmountFormat);
     }
-    field(QStringLiteral("ppDBTextVariacao"), QStringLiteral("VARIACAO"), value.left, value.width, HAlign::Right,
-          kAmountFormat);
-    field(QStringLiteral("ppDBTextVariacaoPercentual"), QStringLiteral("VARIACAO_PERCENTUAL"), percent.left,
-          percent.width, HAlign::Right, kPercentFormat);
+    field(QStringLiteral("ppDBTextVariacao"), QStringLiteral("VARIACAO"), value.left, value.width,
+        HAlign::Right, kAmountFormat);
+    field(QStringLiteral("ppDBTextVariacaoPercentual"), QStringLiteral("VARIACAO_PERCENTUAL"),
+        percent.left, percent.width, HAlign::Right, kPercentFormat);
     detail.setBeforePrint([this](Band&) { applyLineWeight(); });
 
     Band& summary = m_report.addBand(BandKind::Summary, QStringLiteral("ppSummaryDatas"), 8.0);
     report::addFullWidthRule(summary, QStringLiteral("ppLineRodape"), 0.5);
     report::addLabel(summary, QStringLiteral("ppLabelNota"),
-                     QStringLiteral("Linhas casadas pelo que imprimem; em branco onde a linha não existe na data. "
-                                    "Variação: a última data menos a anterior; %: sobre o valor absoluto da anterior."),
-                     {kGroupLeft, 1.5, kWidth - kGroupLeft}, FontSpec::arial(7, false, true), HAlign::Left);
+        QStringLiteral(
+            "Linhas casadas pelo que imprimem; em branco onde a linha não existe na data. "
+            "Variação: a última data menos a anterior; %: sobre o valor absoluto da anterior."),
+        { kGroupLeft, 1.5, kWidth - kGroupLeft }, FontSpec::arial(7, false, true), HAlign::Left);
 }
 
 void DatesReport::applyLineWeight()

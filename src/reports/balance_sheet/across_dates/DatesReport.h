@@ -1,10 +1,9 @@
 #pragma once
 
 #include "BalanceSheetDates.h"
-
-#include "reports/frame/PageFrame.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
+#include "reports/frame/PageFrame.h"
 
 #include <memory>
 #include <vector>

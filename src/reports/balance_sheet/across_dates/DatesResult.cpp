@@ -3,7 +3,6 @@
 #include "DatesFigures.h"
 #include "DatesReport.h"
 #include "StructureChart.h"
-
 #include "platform/report/ReportOutput.h"
 
 namespace zepra::reports::balance_sheet::across_dates {
@@ -25,7 +24,7 @@ figures::FigureHeading DatesResult::heading(const OutputContext& context) const
 
 QList<figures::FigureTable> DatesResult::figureTables()
 {
-    return {datesFigures(m_dates), structureTable(m_dates)};
+    return { datesFigures(m_dates), structureTable(m_dates) };
 }
 
 QByteArray DatesResult::json()
@@ -37,7 +36,8 @@ void DatesResult::writePdf(QIODevice& pdf, const OutputContext& context)
 {
     DatesReport view(m_dates, context.logo);
     report::Report& ppReport = view.ppReport();
-    const forms::PageFrameTexts texts{context.empresa, datesText(m_dates.dates), context.usuario, moment()};
+    const forms::PageFrameTexts texts{ context.empresa, datesText(m_dates.dates), context.usuario,
+        moment() };
     ppReport.setBeforePrint([&](report::Report&) { view.frame().fill(texts); });
     report::writePdf(ppReport, pdf, ppReport.device().documentName);
 }

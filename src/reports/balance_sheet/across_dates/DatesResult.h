@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BalanceSheetDates.h"
-
 #include "reports/catalog/ReportResult.h"
 
 namespace zepra::reports::balance_sheet::across_dates {

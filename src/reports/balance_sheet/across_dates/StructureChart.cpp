@@ -1,7 +1,6 @@
 #include "StructureChart.h"
 
 #include <QColor>
-
 #include <algorithm>
 
 namespace zepra::reports::balance_sheet::across_dates {
@@ -27,7 +26,7 @@ QList<StackedGroup> stackedGroups(const BalanceSheetDates& dates)
     for (int g = 0; g < grand.size(); ++g)
         for (const DatedGroup& group : groups)
             if (grand.at(g).lines.contains(group.lines.first()))
-                out.append({group, g, grand.at(g).caption});
+                out.append({ group, g, grand.at(g).caption });
     for (StackedGroup& named : out) {
         const bool shared = std::any_of(out.begin(), out.end(), [&](const StackedGroup& other) {
             return other.stack != named.stack && other.group.caption == named.group.caption;
@@ -87,15 +86,17 @@ figures::FigureTable structureTable(const BalanceSheetDates& dates)
     for (const StackedGroup& g : groups) {
         table.columns.append(figures::FigureColumn::titled(g.name, g.grandCaption));
         while (charts.size() <= g.stack)
-            charts.append({g.grandCaption + QStringLiteral(" por grupo"), figures::FigureChart::Bars::Stacked, {}});
-        charts[g.stack].series.append({int(table.columns.size()) - 1, false});
+            charts.append({ g.grandCaption + QStringLiteral(" por grupo"),
+                figures::FigureChart::Bars::Stacked, {} });
+        charts[g.stack].series.append({ int(table.columns.size()) - 1, false });
     }
     for (int d = 0; d < dates.dates.size(); ++d) {
         QList<figures::FigureCell>& row = table.rows[table.addRow()];
         row[0] = figures::FigureCell::text(dateHeading(dates.dates.at(d)));
         for (int g = 0; g < groups.size(); ++g)
             if (const auto& total = groups.at(g).group.total.at(d))
-                row[g + 1] = figures::FigureCell::number(*total, figures::NumberStyle::AmountInParentheses);
+                row[g + 1] = figures::FigureCell::number(
+                    *total, figures::NumberStyle::AmountInParentheses);
     }
     table.charts = charts;
     return table;

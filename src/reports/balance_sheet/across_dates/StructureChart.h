@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BalanceSheetDates.h"
-
 #include "platform/figures/FigureTable.h"
 #include "platform/report/Chart.h"
 

@@ -14,8 +14,9 @@ DatesDialog::DatesDialog(const QDate& dataBase, QWidget* parent)
 {
     setObjectName(QStringLiteral("DatesDialog"));
     setWindowTitle(tr("Datas lado a lado"));
-    m_label->setText(tr("Compare com a data base %1 até 5 outras datas (DD/MM/AAAA, separadas por vírgulas):")
-                         .arg(dataBase.toString(QStringLiteral("dd/MM/yyyy"))));
+    m_label->setText(
+        tr("Compare com a data base %1 até 5 outras datas (DD/MM/AAAA, separadas por vírgulas):")
+            .arg(dataBase.toString(QStringLiteral("dd/MM/yyyy"))));
     m_label->setWordWrap(true);
     m_label->setBuddy(Edt_Datas);
     Edt_Datas->setObjectName(QStringLiteral("Edt_Datas"));
@@ -43,7 +44,7 @@ QString DatesDialog::suggestedDates(const QDate& dataBase)
     const QDate firstOfMonth(dataBase.year(), dataBase.month(), 1);
     const QString format = QStringLiteral("dd/MM/yyyy");
     return firstOfMonth.addMonths(-1).addDays(-1).toString(format) + QStringLiteral(", ")
-           + firstOfMonth.addDays(-1).toString(format);
+        + firstOfMonth.addDays(-1).toString(format);
 }
 
 } // namespace zepra::reports::balance_sheet

@@ -3,7 +3,6 @@
 // that add up to it in the server's numeric.
 #include "DatabaseTest.h"
 #include "DocumentSum.h"
-
 #include "platform/db/Database.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportGenerator.h"
@@ -21,8 +20,8 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
 {
     ZEPRA_REQUIRE_SERVER();
     const auto database = zepra::test::demoDatabase();
-    const BalanceSheetDates view =
-        runBalanceSheetDates(QStringLiteral("1"), {QDate(2026, 3, 31), QDate(2026, 1, 31)});
+    const BalanceSheetDates view
+        = runBalanceSheetDates(QStringLiteral("1"), { QDate(2026, 3, 31), QDate(2026, 1, 31) });
     ASSERT_EQ(view.dates.first(), QDate(2026, 1, 31)) << "dates in ascending order";
     int amounts = 0;
     for (const DatedLine& line : view.lines)
@@ -44,13 +43,13 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
             ASSERT_TRUE(opensIntoDocuments(drill->key));
             const auto printedAmount = report::toDecimal(item.drill->printed);
             ASSERT_TRUE(printedAmount);
-            const forms::DocumentList list = balanceSheetDocuments(
-                forms::DocumentRequest::atBaseDate(report::Decimal::parse(QStringLiteral("1")), drill->dataBase,
-                                                   drill->key));
+            const forms::DocumentList list
+                = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
+                    report::Decimal::parse(QStringLiteral("1")), drill->dataBase, drill->key));
             const auto [equal, sum] = zepra::test::addsUpTo(list, printedAmount->toString());
             EXPECT_TRUE(equal) << list.caption.toStdString() << " at "
-                               << drill->dataBase.toString().toStdString() << ": the documents add up to "
-                               << sum.toStdString();
+                               << drill->dataBase.toString().toStdString()
+                               << ": the documents add up to " << sum.toStdString();
             ++opened;
         }
     }
@@ -61,7 +60,7 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
     const report::Page& last = model.pages.back();
     const QString chart = forms::ChartPage::chartName(0);
     EXPECT_TRUE(std::any_of(last.items.begin(), last.items.end(),
-                            [&](const report::DrawItem& item) { return item.source.startsWith(chart); }));
+        [&](const report::DrawItem& item) { return item.source.startsWith(chart); }));
     EXPECT_TRUE(last.texts().contains(QStringLiteral("ATIVO e PASSIVO por grupo")));
     EXPECT_FALSE(last.texts().contains(QStringLiteral("RESULTADO DO BALANÇO")));
 }

@@ -25,30 +25,32 @@ std::optional<Decimal> od(const char* text)
 
 // A row of group `group` ("1" CAIXA under ATIVO, "2" CLIENTES under ATIVO,
 // "5" FORNECEDORES under PASSIVO).
-StatementRow row(const char* group, const char* subgroupCode, const char* subgroup, const char* details,
-                 const char* saldo, const char* origem = "A")
+StatementRow row(const char* group, const char* subgroupCode, const char* subgroup,
+    const char* details, const char* saldo, const char* origem = "A")
 {
     StatementRow r;
     const QString g = QLatin1String(group);
     r.grandGroupCode = g == QLatin1String("5") ? QStringLiteral("2") : QStringLiteral("1");
-    r.grandGroupCaption = g == QLatin1String("5") ? QStringLiteral("PASSIVO") : QStringLiteral("ATIVO");
+    r.grandGroupCaption
+        = g == QLatin1String("5") ? QStringLiteral("PASSIVO") : QStringLiteral("ATIVO");
     r.groupCode = g;
     r.groupCaption = g == QLatin1String("1") ? QStringLiteral("CAIXA")
-                     : g == QLatin1String("2") ? QStringLiteral("CLIENTES")
-                                               : QStringLiteral("FORNECEDORES");
+        : g == QLatin1String("2")            ? QStringLiteral("CLIENTES")
+                                             : QStringLiteral("FORNECEDORES");
     r.subgroupCode = QLatin1String(subgroupCode);
     r.subgroup = QLatin1String(subgroup);
     r.details = QLatin1String(details);
     r.saldo = od(saldo);
     // Liabilities count against the result.
-    r.effect = r.saldo && r.grandGroupCode == QLatin1String("2") ? std::optional<Decimal>(-*r.saldo) : r.saldo;
-    r.key = {{QStringLiteral("CODIGO_GRUPO"), g},
-             {QStringLiteral("ORIGEM"), QLatin1String(origem)},
-             {QStringLiteral("SALDO"), QVariant::fromValue(r.saldo.value_or(Decimal()))}};
+    r.effect = r.saldo && r.grandGroupCode == QLatin1String("2") ? std::optional<Decimal>(-*r.saldo)
+                                                                 : r.saldo;
+    r.key = { { QStringLiteral("CODIGO_GRUPO"), g },
+        { QStringLiteral("ORIGEM"), QLatin1String(origem) },
+        { QStringLiteral("SALDO"), QVariant::fromValue(r.saldo.value_or(Decimal())) } };
     return r;
 }
 
-const QList<QDate> kDates{QDate(2026, 1, 31), QDate(2026, 2, 28), QDate(2026, 3, 31)};
+const QList<QDate> kDates{ QDate(2026, 1, 31), QDate(2026, 2, 28), QDate(2026, 3, 31) };
 
 // January has no bank line 20 and no supplier; February lost the second
 // carteira line (two lines that print alike) and has the bank line 20;
@@ -72,7 +74,7 @@ BalanceSheetDates handView()
         row("2", "1", "CARTEIRA", "", "10.00", "Y"),
         row("5", "3", "FORNECEDOR", "NF 1", "55.50"),
     };
-    return matchLines(QStringLiteral("1"), kDates, {january, february, march});
+    return matchLines(QStringLiteral("1"), kDates, { january, february, march });
 }
 
 struct ExpectedLine {
@@ -88,11 +90,11 @@ TEST(LineMatching, LinesMatchByWhatTheyPrintAndAMissingLineIsBlank)
     // Banco B first appears in February after banco A; the second carteira
     // line is missing in February only.
     const ExpectedLine expected[] = {
-        {"BANCO A", {"100.00", "80.00", nullptr}, "-80.00", "-100"},
-        {"BANCO B", {nullptr, "-30.00", "0"}, "30.00", "100"},
-        {"CARTEIRA", {"50.10", "60.00", "90.00"}, "30.00", "50"},
-        {"CARTEIRA", {"7.05", nullptr, "10.00"}, "10.00", nullptr},
-        {"FORNECEDOR", {nullptr, "40.00", "55.50"}, "15.50", "38.75"},
+        { "BANCO A", { "100.00", "80.00", nullptr }, "-80.00", "-100" },
+        { "BANCO B", { nullptr, "-30.00", "0" }, "30.00", "100" },
+        { "CARTEIRA", { "50.10", "60.00", "90.00" }, "30.00", "50" },
+        { "CARTEIRA", { "7.05", nullptr, "10.00" }, "10.00", nullptr },
+        { "FORNECEDOR", { nullptr, "40.00", "55.50" }, "15.50", "38.75" },
     };
     ASSERT_EQ(view.lines.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -107,7 +109,8 @@ TEST(LineMatching, LinesMatchByWhatTheyPrintAndAMissingLineIsBlank)
     }
     // The key of each date is that date's own row's: the second carteira
     // line opens with origin Y in January and March, and nothing in February.
-    EXPECT_EQ(view.lines.at(3).keys.at(0).value(QStringLiteral("ORIGEM")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(view.lines.at(3).keys.at(0).value(QStringLiteral("ORIGEM")).toString(),
+        QStringLiteral("Y"));
     EXPECT_TRUE(view.lines.at(3).keys.at(1).isEmpty());
 }
 
@@ -116,15 +119,15 @@ TEST(LineMatching, TotalsAndResultPerDate)
     const BalanceSheetDates view = handView();
     const QList<DatedGroup> groups = view.groups();
     ASSERT_EQ(groups.size(), 3);
-    EXPECT_EQ(groups.at(0).total, (Amounts{od("100"), od("50"), od("0")}));
-    EXPECT_EQ(groups.at(1).total, (Amounts{od("57.15"), od("60"), od("100")}));
+    EXPECT_EQ(groups.at(0).total, (Amounts{ od("100"), od("50"), od("0") }));
+    EXPECT_EQ(groups.at(1).total, (Amounts{ od("57.15"), od("60"), od("100") }));
     // No supplier in January: the group's subtotal is blank there.
-    EXPECT_EQ(groups.at(2).total, (Amounts{std::nullopt, od("40"), od("55.50")}));
+    EXPECT_EQ(groups.at(2).total, (Amounts{ std::nullopt, od("40"), od("55.50") }));
     const QList<DatedGroup> grand = view.grandGroups();
     ASSERT_EQ(grand.size(), 2);
     EXPECT_EQ(grand.at(0).caption, QStringLiteral("ATIVO"));
-    EXPECT_EQ(grand.at(0).total, (Amounts{od("157.15"), od("110"), od("100")}));
-    EXPECT_EQ(view.result(), (Amounts{od("157.15"), od("70"), od("44.50")}));
+    EXPECT_EQ(grand.at(0).total, (Amounts{ od("157.15"), od("110"), od("100") }));
+    EXPECT_EQ(view.result(), (Amounts{ od("157.15"), od("70"), od("44.50") }));
 }
 
 TEST(LineMatching, VariationOfTheLastTwoDates)
@@ -135,18 +138,18 @@ TEST(LineMatching, VariationOfTheLastTwoDates)
         const char* value;
         const char* percent;
     } cases[] = {
-        {"200", "150", "-50", "-25"},
-        {"-200", "-150", "50", "25"}, // towards zero: up, against the magnitude
-        {"0", "10", "10", nullptr},   // no base: no percentage
-        {nullptr, "10", "10", nullptr},
-        {"10", nullptr, "-10", "-100"},
-        {nullptr, nullptr, nullptr, nullptr},
-        {"3", "4", "1", "33.33"},
-        {"3", "5", "2", "66.67"},
+        { "200", "150", "-50", "-25" },
+        { "-200", "-150", "50", "25" }, // towards zero: up, against the magnitude
+        { "0", "10", "10", nullptr }, // no base: no percentage
+        { nullptr, "10", "10", nullptr },
+        { "10", nullptr, "-10", "-100" },
+        { nullptr, nullptr, nullptr, nullptr },
+        { "3", "4", "1", "33.33" },
+        { "3", "5", "2", "66.67" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before ? c.before : "-") + " -> " + (c.after ? c.after : "-"));
-        const Variation v = variationOf({od("999"), od(c.before), od(c.after)});
+        const Variation v = variationOf({ od("999"), od(c.before), od(c.after) });
         EXPECT_EQ(v.value, od(c.value));
         EXPECT_EQ(v.percent, od(c.percent));
     }
@@ -154,16 +157,17 @@ TEST(LineMatching, VariationOfTheLastTwoDates)
 
 TEST(LineMatching, DatesAreCheckedAndSorted)
 {
-    EXPECT_EQ(BaseDates::checked({kDates.at(2), kDates.at(0)}), (QList<QDate>{kDates.at(0), kDates.at(2)}));
+    EXPECT_EQ(BaseDates::checked({ kDates.at(2), kDates.at(0) }),
+        (QList<QDate>{ kDates.at(0), kDates.at(2) }));
     QList<QDate> six;
     for (int m = 1; m <= 6; ++m)
         six.append(QDate(2026, m, 1));
     EXPECT_EQ(BaseDates::checked(six).size(), 6);
     const QList<QList<QDate>> refused{
-        {kDates.at(0)},
-        six + QList<QDate>{QDate(2026, 7, 1)},
-        {kDates.at(0), kDates.at(1), kDates.at(0)},
-        {kDates.at(0), QDate()},
+        { kDates.at(0) },
+        six + QList<QDate>{ QDate(2026, 7, 1) },
+        { kDates.at(0), kDates.at(1), kDates.at(0) },
+        { kDates.at(0), QDate() },
     };
     for (const QList<QDate>& dates : refused)
         EXPECT_THROW(BaseDates::checked(dates), InvalidDates) << dates.size() << " dates";
@@ -173,16 +177,16 @@ TEST(StructureChart, StacksAssetsAndLiabilitiesByGroup)
 {
     const BalanceSheetDates view = handView();
     const report::ChartData chart = structureChart(view);
-    EXPECT_EQ(chart.categories, (QStringList{"31/01/2026", "28/02/2026", "31/03/2026"}));
+    EXPECT_EQ(chart.categories, (QStringList{ "31/01/2026", "28/02/2026", "31/03/2026" }));
     ASSERT_EQ(chart.series.size(), 3);
     EXPECT_EQ(chart.series.at(0).name, QStringLiteral("CAIXA"));
     EXPECT_EQ(chart.series.at(0).stack, 0);
-    EXPECT_EQ(chart.series.at(0).values, (Amounts{od("100"), od("50"), od("0")}));
+    EXPECT_EQ(chart.series.at(0).values, (Amounts{ od("100"), od("50"), od("0") }));
     EXPECT_EQ(chart.series.at(1).stack, 0);
-    EXPECT_EQ(chart.series.at(1).values, (Amounts{od("57.15"), od("60"), od("100")}));
+    EXPECT_EQ(chart.series.at(1).values, (Amounts{ od("57.15"), od("60"), od("100") }));
     EXPECT_EQ(chart.series.at(2).name, QStringLiteral("FORNECEDORES"));
     EXPECT_EQ(chart.series.at(2).stack, 1);
-    EXPECT_EQ(chart.series.at(2).values, (Amounts{std::nullopt, od("40"), od("55.50")}));
+    EXPECT_EQ(chart.series.at(2).values, (Amounts{ std::nullopt, od("40"), od("55.50") }));
     EXPECT_NE(chart.series.at(0).colour, chart.series.at(2).colour);
 
     const figures::FigureTable table = structureTable(view);
@@ -207,7 +211,7 @@ TEST(StructureChart, StacksAssetsAndLiabilitiesByGroup)
     QStringList names;
     for (const report::ChartSeries& series : structureChart(shared).series)
         names << series.name;
-    EXPECT_EQ(names, (QStringList{"CAIXA", "CLIENTES (ATIVO)", "CLIENTES (PASSIVO)"}));
+    EXPECT_EQ(names, (QStringList{ "CAIXA", "CLIENTES (ATIVO)", "CLIENTES (PASSIVO)" }));
     EXPECT_EQ(structureTable(shared).columns.at(3).caption, QStringLiteral("CLIENTES (PASSIVO)"));
 }
 
@@ -244,7 +248,9 @@ TEST(DatesDrill, ADateColumnOpensAsTheSingleReportAtThatDate)
     EXPECT_EQ(march->key.printed.value<Decimal>(), d("10"));
     // Missing at that date, a total row, out of range.
     EXPECT_FALSE(drillOf(view, datesDrillKey(3, 1, {})));
-    EXPECT_FALSE(drillOf(view, report::DrillKey{QStringLiteral("SALDO_1"), {{QStringLiteral("LINHA"), QVariant()}}}));
+    EXPECT_FALSE(drillOf(view,
+        report::DrillKey{
+            QStringLiteral("SALDO_1"), { { QStringLiteral("LINHA"), QVariant() } } }));
     EXPECT_FALSE(drillOf(view, datesDrillKey(0, 3, {})));
     EXPECT_FALSE(drillOf(view, datesDrillKey(9, 0, {})));
 }
