@@ -168,7 +168,13 @@ void TF_RBalancoPatrimonialFinanceiro::B_DatasClick(QObject*)
             return;
         const forms::DocumentRequest request =
             forms::DocumentRequest::atBaseDate(empresaCode, drill->dataBase, drill->key);
-        forms::DocumentListDialog::open(parent, titulo, [&] { return balanceSheetDocuments(request); },
+        // Several dates are on display: the list names the one it is of.
+        const auto documents = [&] {
+            forms::DocumentList list = balanceSheetDocuments(request);
+            list.caption = tr("%1 em %2").arg(list.caption, dateHeading(drill->dataBase));
+            return list;
+        };
+        forms::DocumentListDialog::open(parent, titulo, documents,
                                         balanceSheetHeading(razao, dateHeading(drill->dataBase),
                                                             data::UsuarioBanco(), QDateTime::currentDateTime(), {}));
     });

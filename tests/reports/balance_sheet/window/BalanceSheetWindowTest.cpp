@@ -345,7 +345,7 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
     QStringList headings;
     QString printed;
     QString total;
-    QString title;
+    QString caption;
     test::ModalWatcher watcher(
         [&](QWidget* modal) {
             if (auto* dialog = qobject_cast<reports::balance_sheet::DatesDialog*>(modal)) {
@@ -357,7 +357,6 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
             ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
             ASSERT_TRUE(QTest::qWaitFor([&] { return preview->viewer()->pageCount() > 0; }, test::kPatienceMs));
             report::ReportViewer* viewer = preview->viewer();
-            title = preview->windowTitle();
             const report::DrawItem* figure = nullptr;
             for (const report::DrawItem& item : viewer->pages().pages.front().items) {
                 const QString text = item.text();
@@ -371,9 +370,10 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
             printed = figure->text();
             test::ModalWatcher listWatcher(
                 [&](QWidget* inner) {
-                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
+                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner)) {
                         total = list->totalLabel()->text();
-                    else
+                        caption = list->model().list().caption;
+                    } else
                         ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
                     inner->close();
                 },
@@ -389,6 +389,7 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
     EXPECT_EQ(headings.mid(0, 2), (QStringList{"28/02/2026", "31/03/2026"}));
     EXPECT_EQ(printed, QStringLiteral("2.034,56"));
     EXPECT_TRUE(total.endsWith(QStringLiteral("Total: 2.034,56"))) << total.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("FORNECEDORES - 57 FORNECEDORES A PAGAR em 31/03/2026"));
 }
 
 // What the dialog refuses: a date that is not one, the base date again, too
