@@ -72,8 +72,13 @@ for key, amounts in expected.items():
     partial += any(a is None for a in amounts) and any(a is not None for a in amounts)
 assert partial >= 2, "no line present at one date and absent at another"
 
-# The grand groups' totals and the result, against each single report.
+# The groups' and grand groups' totals and the result, against each single
+# report (a group with no line at a date has no total there).
 for i, single in enumerate(singles):
+    for group in view["grupos"]:
+        amounts = [r["SALDO"] for r in single["linhas"] if r["CODIGO_GRUPO"] == group["CODIGO"]]
+        total = sum((a for a in amounts if a is not None), Decimal(0)) if amounts else None
+        assert group["SALDOS"][i] == total, (group["DESCRICAO"], i, group["SALDOS"][i], total)
     for grand in view["grandes_grupos"]:
         total = sum((r["SALDO"] for r in single["linhas"]
                      if r["CODIGO_GRANDE_GRUPO"] == grand["CODIGO"] and r["SALDO"] is not None), Decimal(0))

@@ -52,13 +52,12 @@ QString lineIdentity(const StatementRow& row, int occurrence)
         .join(QChar(0x1f));
 }
 
-std::optional<Decimal> sumOf(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
+// A total with the amount of a line at a date added: the line counts (an
+// empty amount as zero) where it is in that date's balance sheet.
+void addLine(std::optional<Decimal>& total, const DatedLine& line, const Amounts& amounts, int date)
 {
-    if (!a)
-        return b;
-    if (!b)
-        return a;
-    return *a + *b;
+    if (line.isAt(date))
+        total = total.value_or(Decimal()) + amounts.at(date).value_or(Decimal());
 }
 
 std::optional<Decimal> decimalOf(const db::Field& field)
@@ -205,7 +204,7 @@ QList<DatedGroup> BalanceSheetDates::groups() const
         DatedGroup& group = out.last();
         group.lines.append(i);
         for (int d = 0; d < dates.size(); ++d)
-            group.total[d] = sumOf(group.total[d], line.saldo[d]);
+            addLine(group.total[d], line, line.saldo, d);
     }
     return out;
 }
@@ -220,7 +219,7 @@ QList<DatedGroup> BalanceSheetDates::grandGroups() const
         DatedGroup& group = out.last();
         group.lines.append(i);
         for (int d = 0; d < dates.size(); ++d)
-            group.total[d] = sumOf(group.total[d], line.saldo[d]);
+            addLine(group.total[d], line, line.saldo, d);
     }
     return out;
 }
@@ -230,7 +229,7 @@ Amounts BalanceSheetDates::result() const
     Amounts out(dates.size());
     for (const DatedLine& line : lines)
         for (int d = 0; d < dates.size(); ++d)
-            out[d] = sumOf(out[d], line.effect[d]);
+            addLine(out[d], line, line.effect, d);
     return out;
 }
 

@@ -78,6 +78,10 @@ struct DatedLine {
     Amounts saldo;
     Amounts effect;
     QList<QVariantMap> keys; // per date; empty where the line is missing
+
+    // Whether the line is in that date's balance sheet (its amount may
+    // still be empty).
+    bool isAt(int date) const { return !keys.at(date).isEmpty(); }
 };
 
 // A figure of the last two dates: the later one less the earlier one (a
@@ -91,8 +95,9 @@ struct Variation {
 Variation variationOf(const Amounts& amounts);
 constexpr int kPercentDecimals = 2;
 
-// A group (or grand group) of the view and its printed totals per date, empty
-// at a date where none of its lines is there.
+// A group (or grand group) of the view and its printed totals per date: the
+// sum of its lines' amounts (an empty amount counting as zero, as on the
+// single report), empty at a date where none of its lines is there.
 struct DatedGroup {
     QString code;
     QString caption;
@@ -116,7 +121,8 @@ struct BalanceSheetDates {
     QList<DatedGroup> groups() const;
     // ATIVO, then PASSIVO, each with its groups' line indexes.
     QList<DatedGroup> grandGroups() const;
-    // "RESULTADO DO BALANÇO" per date: the sum of the signed balances.
+    // "RESULTADO DO BALANÇO" per date: the sum of the signed balances
+    // (zero at a date without lines).
     Amounts result() const;
     bool isEmpty() const { return lines.isEmpty(); }
 };

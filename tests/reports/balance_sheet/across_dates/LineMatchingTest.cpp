@@ -130,6 +130,18 @@ TEST(LineMatching, TotalsAndResultPerDate)
     EXPECT_EQ(view.result(), (Amounts{ od("157.15"), od("70"), od("44.50") }));
 }
 
+// A line printed without an amount is there at its date: its group's
+// subtotal is 0,00, as the single report prints it, not blank.
+TEST(LineMatching, ALineWithoutAnAmountCountsAsZeroInItsGroup)
+{
+    const BalanceSheetDates view = matchLines(QStringLiteral("1"), { kDates.at(0), kDates.at(1) },
+        { { row("5", "3", "FORNECEDOR", "", nullptr) }, { row("5", "3", "FORNECEDOR", "", "40") } });
+    ASSERT_EQ(view.lines.size(), 1);
+    EXPECT_EQ(view.lines.at(0).saldo, (Amounts{ std::nullopt, od("40") }));
+    EXPECT_EQ(view.groups().at(0).total, (Amounts{ od("0"), od("40") }));
+    EXPECT_EQ(view.result(), (Amounts{ od("0"), od("-40") }));
+}
+
 TEST(LineMatching, VariationOfTheLastTwoDates)
 {
     struct Case {
