@@ -47,7 +47,7 @@ LeftColumns leftColumns(int dateCount)
 
 const QString kPercentFormat = QStringLiteral("#,0.00;-#,0.00");
 
-enum class RowKind { Caption, Line, Subtotal, Total, Result, Gap };
+enum class RowKind { Caption, Line, Subtotal, Total, Result };
 
 forms::PageFrameLayout datesFrame()
 {
@@ -106,7 +106,7 @@ DatesReport::DatesReport(const BalanceSheetDates& dates, forms::PageFrame::LogoP
         QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("DETALHES") };
     for (int d = 0; d < dates.dates.size(); ++d)
         fields << amountField(d) << totalField(d);
-    fields << QStringLiteral("VARIACAO") << QStringLiteral("VARIACAO_PERCENTUAL");
+    fields << QStringLiteral("VARIACAO") << QStringLiteral("VARIACAO_PERCENTUAL") << QStringLiteral("BLOCO");
     m_rows = std::make_unique<report::MemoryPipeline>(QStringLiteral("ppPipelineDatas"), fields);
     m_report.setPipeline(m_rows.get());
     fillRows(dates);
@@ -120,6 +120,9 @@ DatesReport::~DatesReport() = default;
 void DatesReport::fillRows(const BalanceSheetDates& dates)
 {
     std::vector<QVariantList> rows;
+    // Rows a gap follows: a group with its subtotal (the grand group's
+    // caption with its first group), a grand group's total.
+    int block = 0;
     const auto add
         = [&](RowKind kind, QVariant line, const QString& group, const QVariant& code,
               const QString& description, const QString& details, const Amounts& amounts) {
@@ -130,7 +133,7 @@ void DatesReport::fillRows(const BalanceSheetDates& dates)
                   row << (isLine ? decimal(amount) : QVariant())
                       << (isLine ? QVariant() : decimal(amount));
               const Variation variation = variationOf(amounts);
-              row << decimal(variation.value) << decimal(variation.percent);
+              row << decimal(variation.value) << decimal(variation.percent) << block;
               rows.push_back(row);
           };
     const Amounts none(dates.dates.size());
@@ -149,10 +152,10 @@ void DatesReport::fillRows(const BalanceSheetDates& dates)
             }
             add(RowKind::Subtotal, {}, {}, {}, QStringLiteral("Subtotal ") + group.caption, {},
                 group.total);
-            add(RowKind::Gap, {}, {}, {}, {}, {}, none);
+            ++block;
         }
         add(RowKind::Total, {}, QStringLiteral("TOTAL ") + grand.caption, {}, {}, {}, grand.total);
-        add(RowKind::Gap, {}, {}, {}, {}, {}, none);
+        ++block;
     }
     add(RowKind::Result, {}, QStringLiteral("RESULTADO DO BALANÇO"), {}, {}, {}, dates.result());
     m_rows->setRows(std::move(rows));
@@ -172,6 +175,13 @@ void DatesReport::layOut(const BalanceSheetDates& dates)
         QStringLiteral("ppGroupHeaderDatas"), QStringLiteral("ppGroupFooterDatas"));
     all.setReprintHeaderOnSubsequentPages(true);
     all.footer().setHeight(0);
+    // The gap after each block of rows (see fillRows): a footer, so that no
+    // page begins with one.
+    report::Group& blocks = m_report.addGroup(QStringLiteral("ppGroupBloco"),
+        QStringLiteral("ppGroupHeaderBloco"), QStringLiteral("ppGroupFooterBloco"));
+    blocks.setBreakField(QStringLiteral("BLOCO"));
+    blocks.header().setHeight(0);
+    blocks.footer().setHeight(kRowHeight);
     Band& header = all.header();
     header.setHeight(9.0);
     report::addFullWidthRule(header, QStringLiteral("ppLineCabecalho1"), 0.5);
