@@ -194,12 +194,6 @@ int ValueScale::steps() const
 
 // ---------------------------------------------------------------- ChartLayout
 
-ChartLayout::ChartLayout(TextMeasurer& measurer, const FormatSettings& format)
-    : m_measurer(measurer)
-    , m_format(format)
-{
-}
-
 namespace {
 
 // The work of laying out one chart.
@@ -489,6 +483,12 @@ private:
 };
 
 } // namespace
+
+ChartLayout::ChartLayout(TextMeasurer& measurer, const FormatSettings& format)
+    : m_measurer(measurer)
+    , m_format(format)
+{
+}
 
 std::vector<DrawItem> ChartLayout::layout(const Chart& chart) const
 {

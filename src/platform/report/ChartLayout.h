@@ -63,8 +63,9 @@ struct ChartSource {
 // title, the labels and the legend), in the component's font and inside its
 // box, so that every device draws it the same without knowing charts.
 //
-// From top to bottom the box holds the title, the plot with the value
-// labels on its left, the category labels and the legend. Each category
+// From top to bottom the box holds the title (bold, a point larger), the
+// plot with the value labels on its left, the category labels and the
+// legend. Each category
 // has a slot of the plot's width; its bars stand side by side in the middle
 // of it (one per series without a stack, one per stack), a line's vertex at
 // its centre. Texts that would not fit their room are wrapped within it,

@@ -265,6 +265,10 @@ void Worksheet::insertChart(int row, int column, const ChartSpec& spec, int widt
     if (!spec.title.isEmpty())
         chart_title_set_name(chart, m_book.keep(spec.title));
     chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    // The months at the foot of the plot, not on the zero line, where
+    // negative values would run over them; amounts with thousands.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    chart_axis_set_num_format(chart->y_axis, m_book.keep(QStringLiteral("#,##0")));
 
     // The writer's charts are 480 by 288 pixels before scaling.
     lxw_chart_options options{};

@@ -198,7 +198,15 @@ TEST(FigureCharts, EachChartIsANativeChartOverTheTablesCells)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         ZEPRA_SKIP("unzip is not installed");
-    const UnpackedWorkbook book(figureWorkbook(heading(), {months()}));
+    const QByteArray bytes = figureWorkbook(heading(), {months()});
+    // Kept for a look in a spreadsheet when asked to.
+    if (const QString keep = qEnvironmentVariable("ZEPRA_REPORT_ARTIFACTS"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile file(QDir(keep).filePath(QStringLiteral("charts.xlsx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const UnpackedWorkbook book(bytes);
     ASSERT_TRUE(book.ok());
 
     // Where the sheet holds the captions and the months, read from the sheet.
