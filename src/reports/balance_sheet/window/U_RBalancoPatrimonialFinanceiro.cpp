@@ -1,9 +1,14 @@
 #include "U_RBalancoPatrimonialFinanceiro.h"
 
+#include "DatesDialog.h"
+
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "forms/drill/DocumentListDialog.h"
 #include "forms/preview/U_Preview.h"
+#include "reports/balance_sheet/across_dates/BalanceSheetDates.h"
+#include "reports/balance_sheet/across_dates/DatesFigures.h"
+#include "reports/balance_sheet/across_dates/DatesReport.h"
 #include "reports/balance_sheet/drill/BalanceSheetDocuments.h"
 #include "reports/balance_sheet/export/BalanceSheetResult.h"
 #include "forms/run/ReportRun.h"
@@ -42,6 +47,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     , cbxEmpresa(new widgets::LookupComboBox(this))
     , Label7(new widgets::CaptionLabel(QStringLiteral("Label7"), {}, QRect(63, 105, 50, 13), this))
     , Edt_DataBase(new widgets::DateEdit(this))
+    , B_Datas(Panel_ToolBar->insertButton(QStringLiteral("B_Datas"), {}, {}, B_Sair))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_ppBDEPipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio())
     , m_layout(m_ppBDEPipeline, [] { return data::LogotipoEmpresa(); })
@@ -65,6 +71,8 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     ppReport().setBeforePrint([this](report::Report& sender) { ppReportBeforePrint(sender); });
     bindClick(B_Imprime, &TF_Print_Form5::B_VisualizaClick);
     B_Exportar->setVisible(true);
+    bindClick(B_Datas, &TF_RBalancoPatrimonialFinanceiro::B_DatasClick);
+    guardAlso(B_Datas);
     retranslateUi();
 }
 
@@ -75,6 +83,8 @@ void TF_RBalancoPatrimonialFinanceiro::retranslateUi()
     setWindowTitle(tr("Balanço Patrimonial (Financeiro)"));
     Label1->setCaption(tr("Empresa"));
     Label7->setCaption(tr("Data Base"));
+    B_Datas->setText(tr("&Datas"));
+    B_Datas->setHint(tr("O balanço na data base e em até 5 outras datas, lado a lado"));
 }
 
 void TF_RBalancoPatrimonialFinanceiro::changeEvent(QEvent* event)
@@ -115,6 +125,60 @@ void TF_RBalancoPatrimonialFinanceiro::B_ExportarClick(QObject* Sender)
         return figures::figureWorkbook(result.heading({empresa, data::UsuarioBanco(), QDateTime::currentDateTime()}),
                                        result.figureTables());
     });
+}
+
+void TF_RBalancoPatrimonialFinanceiro::B_DatasClick(QObject*)
+{
+    using namespace across_dates;
+    const QString empresa = codigoEmpresaText(cbxEmpresa->keyValue());
+    const QDate dataBase = Edt_DataBase->date();
+    BalanceSheetDates view;
+    try {
+        // The company and the base date first: the dialog asks for more.
+        BalanceSheetStatement::checkedCompany(empresa, dataBase);
+        DatesDialog dialog(dataBase, this);
+        if (dialog.exec() != QDialog::Accepted)
+            throw app::SilentAbort();
+        const QList<QDate> dates = QList<QDate>{dataBase} + BaseDates::parse(dialog.typed());
+        BaseDates::checked(dates);
+        forms::ReportRun::execute(this, DatesReport::title(), [&](const db::StepObserver& step) {
+            view = runBalanceSheetDates(empresa, dates, QStringLiteral("Data_Base"), step);
+        });
+    } catch (const InvalidStatementInput& refused) {
+        widgets::messageDlg(refused.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    } catch (const InvalidDates& refused) {
+        widgets::messageDlg(refused.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+    widgets::discardPendingInput();
+
+    DatesReport printed(view, [] { return data::LogotipoEmpresa(); });
+    const forms::PageFrameTexts texts{empresaListada(), datesText(view.dates), data::UsuarioBanco(), view.moment};
+    printed.ppReport().setBeforePrint([&](report::Report&) { printed.frame().fill(texts); });
+    printed.ppReport().setDeviceType(report::DeviceType::Screen);
+    const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> window(new forms::TF_Preview(this));
+    // A date column is the single report at that date: its amount opens as
+    // that report's line would.
+    window->setFigureOpener([&view, titulo = windowTitle(), razao = texts.empresa,
+                             empresaCode = report::Decimal::parse(empresa)](QWidget* parent,
+                                                                            const report::DrillKey& key) {
+        const std::optional<DateDrill> drill = drillOf(view, key);
+        if (!drill || !opensIntoDocuments(drill->key))
+            return;
+        const forms::DocumentRequest request =
+            forms::DocumentRequest::atBaseDate(empresaCode, drill->dataBase, drill->key);
+        // Several dates are on display: the list names the one it is of.
+        const auto documents = [&] {
+            forms::DocumentList list = balanceSheetDocuments(request);
+            list.caption = tr("%1 em %2").arg(list.caption, dateHeading(drill->dataBase));
+            return list;
+        };
+        forms::DocumentListDialog::open(parent, titulo, documents,
+                                        balanceSheetHeading(razao, dateHeading(drill->dataBase),
+                                                            data::UsuarioBanco(), QDateTime::currentDateTime(), {}));
+    });
+    window->Execute(printed.ppReport());
 }
 
 void TF_RBalancoPatrimonialFinanceiro::runStatement()

@@ -25,7 +25,9 @@ namespace zepra::reports::balance_sheet {
 // button tells which; "E&xportar" opens the export dialog on the report and
 // its figures. A company the user may not see, or a date that is
 // empty or not a date, is refused with a message before anything reaches
-// the database.
+// the database. "&Datas" asks for up to five more dates and previews the
+// balance sheets at the base date and those side by side; each amount of a
+// date column opens into its documents as the single report at that date.
 class TF_RBalancoPatrimonialFinanceiro : public forms::TF_Print_Form5 {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ public:
     widgets::LookupComboBox* cbxEmpresa;
     widgets::CaptionLabel* Label7;
     widgets::DateEdit* Edt_DataBase;
+    forms::SpeedButton* B_Datas;
 
     // The companies cbxEmpresa lists, and the list's copy of their rows.
     db::Query Q_Empresa;
@@ -48,6 +51,7 @@ public:
     void FormShow() override;
     void B_VisualizaClick(QObject* Sender) override;
     void B_ExportarClick(QObject* Sender) override;
+    void B_DatasClick(QObject* Sender);
     // Fills the page frame before every generation of the report: on
     // preview, on printing from the preview and on printing.
     void ppReportBeforePrint(report::Report& Sender);

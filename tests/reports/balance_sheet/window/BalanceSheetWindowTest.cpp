@@ -17,11 +17,13 @@
 #include "library/ReportWindows.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/ReportViewer.h"
+#include "reports/balance_sheet/window/DatesDialog.h"
 #include "reports/balance_sheet/window/U_RBalancoPatrimonialFinanceiro.h"
 
 #include "SpreadsheetReader.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -328,6 +330,96 @@ TEST_F(BalanceSheetWindowTest, ALineOfThePreviewOpensIntoItsDocuments)
     EXPECT_EQ(caption, QStringLiteral("FORNECEDORES - 57 FORNECEDORES A PAGAR"));
     EXPECT_TRUE(total.endsWith(QStringLiteral("Total: 2.034,56"))) << total.toStdString();
     EXPECT_GT(rows, 0);
+}
+
+// "Datas" asks for the dates beside the base date and previews the balance
+// sheets side by side; an amount of a date column opens into the documents
+// of the single report at that date.
+TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtItsDate)
+{
+    bankAndSupplier(erp());
+    TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
+    window.Edt_DataBase->setDate(kBase);
+    EXPECT_EQ(reports::balance_sheet::DatesDialog::suggestedDates(kBase), QStringLiteral("31/01/2026, 28/02/2026"));
+
+    QStringList headings;
+    QString printed;
+    QString total;
+    QString caption;
+    test::ModalWatcher watcher(
+        [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<reports::balance_sheet::DatesDialog*>(modal)) {
+                dialog->Edt_Datas->setText(QStringLiteral("28/02/2026"));
+                dialog->accept();
+                return;
+            }
+            auto* preview = qobject_cast<forms::TF_Preview*>(modal);
+            ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preview->viewer()->pageCount() > 0; }, test::kPatienceMs));
+            report::ReportViewer* viewer = preview->viewer();
+            const report::DrawItem* figure = nullptr;
+            for (const report::DrawItem& item : viewer->pages().pages.front().items) {
+                const QString text = item.text();
+                if (text == QStringLiteral("28/02/2026") || text == QStringLiteral("31/03/2026"))
+                    headings << text;
+                // The second date's column is the base date's: FORNECEDORES there.
+                if (item.drill && item.drill->figure == QStringLiteral("SALDO_2") && text == QStringLiteral("2.034,56"))
+                    figure = &item;
+            }
+            ASSERT_TRUE(figure) << "no amount of FORNECEDORES at 31/03/2026 to open";
+            printed = figure->text();
+            test::ModalWatcher listWatcher(
+                [&](QWidget* inner) {
+                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner)) {
+                        total = list->totalLabel()->text();
+                        caption = list->model().list().caption;
+                    } else
+                        ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
+                    inner->close();
+                },
+                test::exceptRunProgress());
+            QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {},
+                               viewer->viewportPosition(figure->bounds().center()).toPoint());
+            preview->close();
+        },
+        test::exceptRunProgress());
+    window.B_Datas->click();
+
+    // Ascending, the base date last.
+    EXPECT_EQ(headings.mid(0, 2), (QStringList{"28/02/2026", "31/03/2026"}));
+    EXPECT_EQ(printed, QStringLiteral("2.034,56"));
+    EXPECT_TRUE(total.endsWith(QStringLiteral("Total: 2.034,56"))) << total.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("FORNECEDORES - 57 FORNECEDORES A PAGAR em 31/03/2026"));
+}
+
+// What the dialog refuses: a date that is not one, the base date again, too
+// many dates; a warning names the mistake and nothing runs.
+TEST_F(BalanceSheetWindowTest, DatasRefusesABadListWithAMessage)
+{
+    TF_RBalancoPatrimonialFinanceiro& window = shownWindow();
+    window.Edt_DataBase->setDate(kBase);
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {"31/02/2026", "31/02/2026"},
+        {"28/02/2026, 31/03/2026", "31/03/2026"},
+        {"", "1"},
+        {"31/01/2026 28/02/2026 31/12/2025 30/11/2025 31/10/2025 30/09/2025", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::ModalDriver::once(test::ModalDriver::ofType<reports::balance_sheet::DatesDialog>(), [&](QWidget* modal) {
+            auto* dialog = static_cast<reports::balance_sheet::DatesDialog*>(modal);
+            dialog->Edt_Datas->setText(QString::fromUtf8(c.typed));
+            dialog->accept();
+        });
+        test::MessageBoxScript messages;
+        window.B_Datas->click();
+        ASSERT_EQ(messages.seen().size(), 1u);
+        EXPECT_TRUE(messages.seen().front().text.contains(QLatin1String(c.named)))
+            << messages.seen().front().text.toStdString();
+    }
 }
 
 TEST_F(BalanceSheetWindowTest, ASlowStatementShowsItsProgressAndCancelsOnTheServerSilently)
