@@ -66,6 +66,9 @@ struct RunSettings {
     int jobs = 1;
     WorkerLauncher* workers = nullptr;
     db::StepObserver step{};
+    // Hears what the user should know of a run that goes on (a company
+    // left out, say); nothing hears it when empty.
+    std::function<void(const QString&)> notice{};
 };
 
 // One report as asked, validated: it can run and give itself back as
@@ -75,6 +78,10 @@ public:
     virtual ~ReportRequest() = default;
 
     virtual double company() const = 0;
+    // False for a request of several companies: the session then logs in
+    // without making one current (company() means nothing), and the run
+    // checks which of its companies the user may see.
+    virtual bool ofOneCompany() const { return true; }
     // The request's options, without output files.
     virtual ReportArguments arguments() const = 0;
     // What names the period in a batch's file names: "2026-03", "2026-03-31".

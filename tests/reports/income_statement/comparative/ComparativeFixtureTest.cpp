@@ -122,7 +122,7 @@ TEST_F(ComparativeFixture, VerticalAnalysisCanBeSwitchedOff)
         {.codigoEmpresa = 2, .months = MonthRange::parse(QStringLiteral("01/2026-02/2026"))});
     for (const bool analiseVertical : {true, false}) {
         SCOPED_TRACE(analiseVertical ? "with shares" : "without shares");
-        ComparativeReport printed(statement, analiseVertical, [] { return QImage(); });
+        ComparativeReport printed(statement, {.vertical = analiseVertical}, [] { return QImage(); });
         printed.ppReport().setFormatSettings(report::FormatSettings::brazilian());
         const report::PageModel pages = report::ReportGenerator().generate(printed.ppReport());
         ASSERT_EQ(pages.pageCount(), 1);
