@@ -123,12 +123,13 @@ QByteArray comparativeJson(const ComparativeStatement& statement, Analyses asked
     const Analyses analyses = analysesOf(statement, asked);
     const bool months = statement.kind == ColumnKind::Months;
     // The months view names its company; the companies view each column's.
-    QByteArray out = "{";
-    if (months)
-        out += "\"empresa\":" + companyText(statement.codigoEmpresa).toLatin1() + ',';
-    out += "\"momento\":" + figures::JsonText::moment(statement.moment);
-    out += ",\"dataInicial\":" + figures::JsonText::string(statement.dataInicial.toString(Qt::ISODate));
-    out += ",\"dataFinal\":" + figures::JsonText::string(statement.dataFinal.toString(Qt::ISODate));
+    const QByteArray moment = "\"momento\":" + figures::JsonText::moment(statement.moment);
+    const QByteArray period = "\"dataInicial\":" + figures::JsonText::string(statement.dataInicial.toString(Qt::ISODate))
+                              + ",\"dataFinal\":" + figures::JsonText::string(statement.dataFinal.toString(Qt::ISODate));
+    // The moment never first, so that ",\"momento\":..." names it whole.
+    QByteArray out = months ? "{\"empresa\":" + companyText(statement.codigoEmpresa).toLatin1() + ',' + moment + ','
+                                  + period
+                            : '{' + period + ',' + moment;
     const QByteArray columnsKey = months ? "meses" : "empresas";
     out += ",\"" + columnsKey + "\":[";
     for (int m = 0; m < statement.columns.size(); ++m) {

@@ -14,7 +14,7 @@ using report::Decimal;
 
 std::optional<Decimal> d(const char* text)
 {
-    return text ? Decimal::parse(QLatin1String(text)) : std::nullopt;
+    return text ? Decimal::parse(QString::fromLatin1(text)) : std::nullopt;
 }
 
 QString text(const std::optional<Decimal>& value)

@@ -66,8 +66,13 @@ QSet<int> openEveryFigure(const ComparativeStatement& statement, Analyses analys
             ++figures;
         }
     }
-    // Every line but the percentage, in every column.
-    EXPECT_EQ(figures, (kBlockLineCount - 1) * int(statement.columns.size()));
+    // Every figure printed but the percentage, in every column (an empty
+    // figure prints nothing to open).
+    int printedFigures = 0;
+    for (const StatementColumn& column : statement.columns)
+        for (const BlockLineSpec& line : kStatementBlock)
+            printedFigures += line.line != BlockLine::PercSobreFaturamento && column.figures[size_t(line.line)] ? 1 : 0;
+    EXPECT_EQ(figures, printedFigures);
     return opened;
 }
 
