@@ -69,7 +69,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     ChkBxQuebrarObjetoCusto->setGeometry(168, 138, 217, 17);
     ChkBxQuebrarObjetoCusto->setChecked(false);
     ChkBxAnaliseHorizontal->setObjectName(QStringLiteral("ChkBxAnaliseHorizontal"));
-    ChkBxAnaliseHorizontal->setGeometry(390, 138, 220, 17);
+    ChkBxAnaliseHorizontal->setGeometry(168, 160, 260, 17);
     ChkBxAnaliseHorizontal->setChecked(false);
 
     setTabOrder(cbxEmpresa, Edt_DataInicial);
