@@ -3,7 +3,7 @@
 # that company's single report (ctb-report dre --empresa N) line for line,
 # the total is their sum worked out here in exact decimals (the percentage
 # from the summed lines), for a period that starts and ends inside a month;
-# the same figures with --jobs; a company the user may not see is said and
+# the same figures with --jobs; the batch of months on one snapshot; a company the user may not see is said and
 # left out, and fewer than two left is a usage error that writes nothing.
 source "$(dirname "$0")/common.sh"
 
@@ -95,6 +95,24 @@ PY
 expect_status 2 "$ctb_report" dre --empresas --empresa 1,999 --de 01/01/2026 --ate 31/01/2026 --json "$scratch/bad.json"
 grep -q "999" "$scratch/err" || fail "the company left out was not named"
 [ ! -e "$scratch/bad.json" ] || fail "a comparison of one company was written"
+# The batch: one companies report per month, all read at one moment, each
+# the one a single run of that month writes.
+expect_status 0 "$ctb_report" dre --empresas --empresa 1,2,101 --meses 01/2026-02/2026 --saida "$scratch/lote" \
+  --json --pdf --jobs 2
+for month in 01 02; do
+  [ -s "$scratch/lote/CTB006_empresas_2026-$month.pdf" ] || fail "no PDF for 2026-$month: $(ls "$scratch/lote")"
+  last=$(date -d "2026-$month-01 +1 month -1 day" +%d)
+  expect_status 0 "$ctb_report" dre --empresas --empresa 1,2,101 --de "01/$month/2026" --ate "$last/$month/2026" \
+    --json "$scratch/m$month.json"
+  same_figures "$scratch/lote/CTB006_empresas_2026-$month.json" "$scratch/m$month.json" ||
+    fail "the batch's 2026-$month differs from its single run"
+done
+python3 - "$scratch/lote/CTB006_empresas_2026-01.json" "$scratch/lote/CTB006_empresas_2026-02.json" <<'PY'
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:])
+assert a["momento"] == b["momento"], (a["momento"], b["momento"])
+PY
+
 # Mistakes of the command line.
 expect_status 2 "$ctb_report" dre --empresas --empresa 1 --de 01/01/2026 --ate 31/01/2026 --json "$scratch/bad.json"
 expect_status 2 "$ctb_report" dre --empresas --empresa 1,2 --todas --de 01/01/2026 --ate 31/01/2026 --json "$scratch/bad.json"

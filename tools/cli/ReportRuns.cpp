@@ -53,10 +53,10 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
 
     const QString server = serverOption(args);
     std::optional<CliSession> opened;
-    if (request->ofOneCompany())
-        opened.emplace(request->company(), server);
-    else
+    if (report.readsSeveralCompanies())
         opened.emplace(server);
+    else
+        opened.emplace(request->company(), server);
     const CliSession& session = *opened;
     session.checkFreshness(args.has(QLatin1String(kAcceptLagSwitch)));
     const WorkerSnapshotScope sharedMoment(args);

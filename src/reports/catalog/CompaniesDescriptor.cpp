@@ -8,6 +8,8 @@
 #include "reports/income_statement/comparative/MonthColumnText.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
+#include <limits>
+
 namespace zepra::reports {
 
 using namespace income_statement;
@@ -80,7 +82,6 @@ public:
 
     // Several companies: none is made the session's.
     double company() const override { return m_given ? m_given->first() : 0; }
-    bool ofOneCompany() const override { return false; }
 
     ReportArguments arguments() const override
     {
@@ -100,8 +101,11 @@ public:
         return arguments;
     }
 
+    // "2026-03" for a whole month, as a batch's periods are; both days else.
     QString periodKey() const override
     {
+        if (m_first.day() == 1 && m_last == m_first.addMonths(1).addDays(-1))
+            return m_first.toString(QStringLiteral("yyyy-MM"));
         const QString format = QStringLiteral("yyyy-MM-dd");
         return m_first.toString(format) + QLatin1Char('_') + m_last.toString(format);
     }
@@ -222,6 +226,34 @@ std::unique_ptr<ReportRequest> CompaniesDescriptor::request(const ReportArgument
 QString CompaniesDescriptor::noDataMessage() const
 {
     return IncomeStatementChain::noDataMessage();
+}
+
+QList<OptionSpec> CompaniesDescriptor::batchOptions() const
+{
+    return {
+        {"meses", "MM/AAAA-MM/AAAA", true,
+         QT_TRANSLATE_NOOP("ReportOptions",
+                           "com --empresas: um relatório das empresas lado a lado por mês inteiro do intervalo, "
+                           "todos num instantâneo, chamados <código>_empresas_<mês>.<formato>")},
+        {"sem-av", nullptr, false,
+         QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
+    };
+}
+
+QList<ReportArguments> CompaniesDescriptor::periods(const ReportArguments& arguments) const
+{
+    const MonthRange months =
+        monthRangeOption(arguments, QStringLiteral("meses"), 1, std::numeric_limits<int>::max());
+    QList<ReportArguments> periods;
+    for (int m = 0; m < months.count; ++m) {
+        ReportArguments period;
+        period.set(kDe, dateText(months.month(m)));
+        period.set(kAte, dateText(months.month(m).addMonths(1).addDays(-1)));
+        if (arguments.has(kSemAv))
+            period.set(kSemAv);
+        periods.append(period);
+    }
+    return periods;
 }
 
 QList<OptionSpec> CompaniesDescriptor::partOptions() const

@@ -48,6 +48,7 @@ class CompaniesDescriptor final : public ReportDescriptor {
 public:
     QString command() const override { return QStringLiteral("dre"); }
     QString view() const override { return QStringLiteral("empresas"); }
+    bool readsSeveralCompanies() const override { return true; }
     QString code() const override;
     QString summary() const override;
     QList<OptionSpec> options() const override;
@@ -56,6 +57,8 @@ public:
     QString noDataMessage() const override;
     QList<OptionSpec> partOptions() const override;
     std::unique_ptr<ReportPart> part(const ReportArguments& arguments) const override;
+    QList<OptionSpec> batchOptions() const override;
+    QList<ReportArguments> periods(const ReportArguments& arguments) const override;
 };
 
 // ctb-report balanco: the balance sheet at a base date.

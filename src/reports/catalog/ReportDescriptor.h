@@ -77,11 +77,9 @@ class ReportRequest {
 public:
     virtual ~ReportRequest() = default;
 
+    // The company the session makes current; meaningless for a report of
+    // several companies (see ReportDescriptor::readsSeveralCompanies).
     virtual double company() const = 0;
-    // False for a request of several companies: the session then logs in
-    // without making one current (company() means nothing), and the run
-    // checks which of its companies the user may see.
-    virtual bool ofOneCompany() const { return true; }
     // The request's options, without output files.
     virtual ReportArguments arguments() const = 0;
     // What names the period in a batch's file names: "2026-03", "2026-03-31".
@@ -123,6 +121,11 @@ public:
     virtual QList<OutputFormat> formats() const = 0;
     // Throws InvalidArguments.
     virtual std::unique_ptr<ReportRequest> request(const ReportArguments& arguments) const = 0;
+    // True for a report of several companies at once (the companies side
+    // by side): its session logs in without making one current, its run
+    // checks which of them the user may see, and a batch runs it once per
+    // period with all the batch's companies in its --empresa.
+    virtual bool readsSeveralCompanies() const { return false; }
     // What the user reads when request()->run() finds nothing to report.
     virtual QString noDataMessage() const { return {}; }
 
