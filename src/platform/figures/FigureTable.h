@@ -106,6 +106,10 @@ struct FigureHeading {
 // A native spreadsheet chart over a table's body: the categories are the
 // texts of column 0, each series the numbers of one column, named by its
 // caption. The workbook places it beside the table; a CSV file has none.
+//
+// The workbook writer of the distribution cannot lay a line over bars in
+// one chart: line series get a line chart of their own, over the same
+// categories, right below the bars.
 struct FigureChart {
     enum class Bars { Clustered, Stacked };
     struct Series {
@@ -116,6 +120,10 @@ struct FigureChart {
     QString title;
     Bars bars = Bars::Clustered;
     QList<Series> series;
+    // The body rows charted, from 0 (a total row left out, say); a last
+    // row below 0 charts to the end of the body.
+    int firstRow = 0;
+    int lastRow = -1;
 };
 
 // One table of a report's figures, as an accountant reads it in a

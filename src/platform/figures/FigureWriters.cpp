@@ -120,6 +120,57 @@ QString sumFormula(const FigureCell& cell, int firstBodyRow)
     return formula.isEmpty() ? QStringLiteral("0") : formula;
 }
 
+// Where the table's charts go: to the right of its columns, one under the
+// other, from the row of its captions.
+constexpr int kChartWidthPx = 720;
+constexpr int kChartHeightPx = 360;
+constexpr int kChartRows = 20; // rows of the standard height a chart and a gap take
+
+// The chart's series over the table's body rows, with the column captions
+// as their names; bars and lines apart.
+xlsx::ChartSpec chartSpec(const FigureTable& table, const FigureChart& chart, int captionRow,
+                          bool lines)
+{
+    const int lastBodyRow = int(table.rows.size()) - 1;
+    const int first = captionRow + 1 + chart.firstRow;
+    const int last = captionRow + 1 + (chart.lastRow < 0 ? lastBodyRow : std::min(chart.lastRow, lastBodyRow));
+    xlsx::ChartSpec spec;
+    spec.title = chart.title;
+    spec.type = lines ? xlsx::ChartSpec::Type::Lines
+                : chart.bars == FigureChart::Bars::Stacked ? xlsx::ChartSpec::Type::StackedColumns
+                                                           : xlsx::ChartSpec::Type::Columns;
+    for (const FigureChart::Series& series : chart.series) {
+        if (series.line != lines)
+            continue;
+        if (series.column <= 0 || series.column >= table.columns.size())
+            throw xlsx::XlsxError(QStringLiteral("O gráfico \"%1\" usa a coluna %2, que a tabela %3 não tem.")
+                                      .arg(chart.title)
+                                      .arg(series.column)
+                                      .arg(table.name));
+        spec.series.append({captionRow, series.column, {first, 0, last, 0}, {first, series.column, last, series.column}});
+    }
+    return spec;
+}
+
+void writeCharts(Worksheet& sheet, const FigureTable& table, int captionRow)
+{
+    const int column = int(table.columns.size()) + 1;
+    int row = captionRow;
+    const bool hasBody = !table.rows.isEmpty();
+    for (const FigureChart& chart : table.charts) {
+        const int lastRow = chart.lastRow < 0 ? int(table.rows.size()) - 1 : chart.lastRow;
+        if (!hasBody || chart.firstRow < 0 || chart.firstRow > lastRow)
+            continue; // nothing to draw
+        for (const bool lines : {false, true}) {
+            const xlsx::ChartSpec spec = chartSpec(table, chart, captionRow, lines);
+            if (spec.series.isEmpty())
+                continue;
+            sheet.insertChart(row, column, spec, kChartWidthPx, kChartHeightPx);
+            row += kChartRows;
+        }
+    }
+}
+
 void writeSheet(xlsx::Workbook& book, const FigureHeading& heading, const FigureTable& table)
 {
     Worksheet& sheet = book.addWorksheet(table.name);
@@ -157,6 +208,7 @@ void writeSheet(xlsx::Workbook& book, const FigureHeading& heading, const Figure
         sheet.writeText(row, c, table.columns[c].caption, bold);
         fit(c, int(table.columns[c].caption.size()));
     }
+    const int captionRow = row;
     ++row;
     sheet.freezeRows(row);
 
@@ -189,6 +241,7 @@ void writeSheet(xlsx::Workbook& book, const FigureHeading& heading, const Figure
     // over the neighbours rather than widen a column of figures.
     for (size_t c = 0; c < widths.size(); ++c)
         sheet.setColumnWidth(int(c), std::clamp(widths[c] + 2, 6, 60));
+    writeCharts(sheet, table, captionRow);
 }
 
 // One CSV field: text quoted by the CSV library (quotes doubled), numbers

@@ -13,7 +13,8 @@ namespace zepra::figures {
 // (frozen with the column captions), numbers as numbers in the report's
 // formats, sums as formulas that carry the value they give, columns wide
 // enough for what they hold, the document's title and author set, and the
-// moment the figures show as a property of its own.
+// moment the figures show as a property of its own; each table's charts
+// beside it, as native charts over its cells.
 // Returns the file's bytes, for the caller to write with the run's other
 // outputs. Throws xlsx::XlsxError.
 QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>& tables);

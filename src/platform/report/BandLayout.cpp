@@ -1,6 +1,7 @@
 #include "BandLayout.h"
 
 #include "Band.h"
+#include "ChartLayout.h"
 #include "Pipeline.h"
 #include "Report.h"
 #include "RunState.h"
@@ -96,7 +97,12 @@ public:
     }
 
     void visit(const SubReport&) override {}
-    void visit(const Chart&) override {}
+    void visit(const Chart& chart) override
+    {
+        for (DrawItem& item : ChartLayout(m_owner.m_measurer, *m_scope.format).layout(chart))
+            items.push_back(std::move(item));
+        bottom = std::max(bottom, chart.geometry().bottom());
+    }
 
 private:
     static DrillKey drillKey(const DrillTarget& target, Pipeline* pipeline, const QVariant& printed)

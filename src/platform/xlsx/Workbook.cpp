@@ -129,6 +129,34 @@ lxw_format* Workbook::cellFormat(const CellStyle& style)
     return format;
 }
 
+lxw_chart* Workbook::addChart(ChartSpec::Type type)
+{
+    if (!d->book)
+        throw XlsxError(QStringLiteral("A planilha já foi gravada."));
+    uint8_t kind = LXW_CHART_COLUMN;
+    switch (type) {
+    case ChartSpec::Type::Columns:
+        kind = LXW_CHART_COLUMN;
+        break;
+    case ChartSpec::Type::StackedColumns:
+        kind = LXW_CHART_COLUMN_STACKED;
+        break;
+    case ChartSpec::Type::Lines:
+        kind = LXW_CHART_LINE;
+        break;
+    }
+    // The workbook owns the chart and frees it with itself.
+    lxw_chart* chart = workbook_add_chart(d->book, kind);
+    if (!chart)
+        throw XlsxError(QStringLiteral("Não foi possível criar o gráfico."));
+    return chart;
+}
+
+const char* Workbook::keep(const QString& text)
+{
+    return d->customTexts.emplace_back(text.toUtf8()).constData();
+}
+
 lxw_format* Workbook::dateFormat(Worksheet::DateStyle style)
 {
     lxw_format*& format = style == Worksheet::DateStyle::Date ? d->date : d->dateTime;
@@ -215,6 +243,39 @@ void Worksheet::mergeText(int row, int firstColumn, int lastColumn, const QStrin
 void Worksheet::freezeRows(int rows)
 {
     worksheet_freeze_panes(m_sheet, lxw_row_t(rows), 0);
+}
+
+void Worksheet::insertChart(int row, int column, const ChartSpec& spec, int widthPx, int heightPx)
+{
+    if (spec.series.isEmpty())
+        throw XlsxError(QStringLiteral("Gráfico sem séries: \"%1\"").arg(spec.title));
+    lxw_chart* chart = m_book.addChart(spec.type);
+    const char* sheet = m_book.keep(QString::fromUtf8(m_sheet->name));
+    for (const ChartSpec::Series& s : spec.series) {
+        lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+        if (!series)
+            throw XlsxError(QStringLiteral("Não foi possível criar a série do gráfico \"%1\".").arg(spec.title));
+        chart_series_set_categories(series, sheet, lxw_row_t(s.categories.firstRow),
+                                    lxw_col_t(s.categories.firstColumn), lxw_row_t(s.categories.lastRow),
+                                    lxw_col_t(s.categories.lastColumn));
+        chart_series_set_values(series, sheet, lxw_row_t(s.values.firstRow), lxw_col_t(s.values.firstColumn),
+                                lxw_row_t(s.values.lastRow), lxw_col_t(s.values.lastColumn));
+        chart_series_set_name_range(series, sheet, lxw_row_t(s.nameRow), lxw_col_t(s.nameColumn));
+    }
+    if (!spec.title.isEmpty())
+        chart_title_set_name(chart, m_book.keep(spec.title));
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    // The months at the foot of the plot, not on the zero line, where
+    // negative values would run over them; amounts with thousands.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    chart_axis_set_num_format(chart->y_axis, m_book.keep(QStringLiteral("#,##0")));
+
+    // The writer's charts are 480 by 288 pixels before scaling.
+    lxw_chart_options options{};
+    options.x_scale = widthPx / 480.0;
+    options.y_scale = heightPx / 288.0;
+    check(worksheet_insert_chart_opt(m_sheet, lxw_row_t(row), lxw_col_t(column), chart, &options), row,
+          column);
 }
 
 QString Worksheet::columnName(int column)

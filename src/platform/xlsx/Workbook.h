@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -9,6 +10,7 @@
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
+struct lxw_chart;
 
 namespace zepra::xlsx {
 
@@ -36,6 +38,31 @@ struct CellStyle {
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
+// Cells from (firstRow, firstColumn) to (lastRow, lastColumn), from 0.
+struct CellRange {
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+};
+
+// A native chart of the spreadsheet over cells of the sheet it is placed
+// on: the reader draws it from the cells, so it follows them when they
+// change.
+struct ChartSpec {
+    enum class Type { Columns, StackedColumns, Lines };
+    struct Series {
+        int nameRow = 0; // the cell that names the series in the legend
+        int nameColumn = 0;
+        CellRange categories; // along the horizontal axis
+        CellRange values;
+    };
+
+    Type type = Type::Columns;
+    QString title;
+    QList<Series> series;
+};
+
 // One sheet of a workbook being written. Rows and columns count from 0.
 // A cell written twice keeps the last value.
 class Worksheet {
@@ -59,6 +86,9 @@ public:
     void setColumnWidth(int column, double width);
     // Keeps the first rows in view while the rest scrolls.
     void freezeRows(int rows);
+    // Places a chart with its top left corner on the cell, this many
+    // pixels wide and high at the spreadsheet's normal zoom.
+    void insertChart(int row, int column, const ChartSpec& chart, int widthPx, int heightPx);
     // "A", "B", ... "AA": the column's name in formulas.
     static QString columnName(int column);
     // "E7": a cell's name in formulas (row and column from 0).
@@ -117,6 +147,9 @@ private:
     friend class Worksheet;
     lxw_format* dateFormat(Worksheet::DateStyle style);
     lxw_format* cellFormat(const CellStyle& style); // nullptr for the default look
+    lxw_chart* addChart(ChartSpec::Type type);
+    // A text the writer reads when the file is closed, kept until then.
+    const char* keep(const QString& text);
 
     struct Private;
     std::unique_ptr<Private> d;
