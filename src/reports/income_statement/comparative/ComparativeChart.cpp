@@ -9,19 +9,23 @@ namespace {
 // The lines the chart shows, in its order, and how each is drawn.
 struct ChartLine {
     BlockLine line;
+    const char* legend;
     report::ChartSeries::Kind kind;
     QColor colour;
 };
 
 const ChartLine kChartLines[] = {
-    {BlockLine::ReceitaLiquida, report::ChartSeries::Kind::Bars, QColor(0x4f, 0x81, 0xbd)},
-    {BlockLine::LucroBruto, report::ChartSeries::Kind::Bars, QColor(0x9b, 0xbb, 0x59)},
-    {BlockLine::LucroLiquido, report::ChartSeries::Kind::Line, QColor(0xc0, 0x50, 0x4d)},
+    {BlockLine::ReceitaLiquida, QT_TRANSLATE_NOOP("ComparativeIncomeStatement", "Receita líquida"),
+     report::ChartSeries::Kind::Bars, QColor(0x1f, 0x4e, 0x8c)},
+    {BlockLine::LucroBruto, QT_TRANSLATE_NOOP("ComparativeIncomeStatement", "Lucro bruto"),
+     report::ChartSeries::Kind::Bars, QColor(0xe6, 0x8a, 0x2e)},
+    {BlockLine::LucroLiquido, QT_TRANSLATE_NOOP("ComparativeIncomeStatement", "Lucro líquido"),
+     report::ChartSeries::Kind::Line, QColor(0xc0, 0x39, 0x2b)},
 };
 
-QString seriesName(BlockLine line)
+QString seriesName(const ChartLine& shown)
 {
-    return QCoreApplication::translate("ComparativeIncomeStatement", blockLine(line).name);
+    return QCoreApplication::translate("ComparativeIncomeStatement", shown.legend);
 }
 
 QString chartTitle()
@@ -40,7 +44,7 @@ report::ChartData monthsChart(const ComparativeStatement& statement)
         chart.categories << columnHeading(statement, c);
     for (const ChartLine& shown : kChartLines) {
         report::ChartSeries series;
-        series.name = seriesName(shown.line);
+        series.name = seriesName(shown);
         series.kind = shown.kind;
         series.colour = shown.colour;
         for (const StatementColumn& column : statement.columns)
@@ -60,7 +64,7 @@ figures::FigureTable monthsChartTable(const ComparativeStatement& statement)
     figures::FigureChart chart{chartTitle(), figures::FigureChart::Bars::Clustered, {}};
     for (const ChartLine& shown : kChartLines) {
         chart.series.append({int(table.columns.size()), shown.kind == report::ChartSeries::Kind::Line});
-        table.columns.append(figures::FigureColumn::titled(seriesName(shown.line)));
+        table.columns.append(figures::FigureColumn::titled(seriesName(shown)));
     }
     for (int c = 0; c < statement.columns.size(); ++c) {
         const int row = table.addRow();

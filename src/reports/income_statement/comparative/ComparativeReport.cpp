@@ -1,5 +1,8 @@
 #include "ComparativeReport.h"
 
+#include "ComparativeChart.h"
+#include "reports/frame/ChartPage.h"
+
 #include "platform/report/Band.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "platform/report/Components.h"
@@ -190,6 +193,9 @@ ComparativeReport::ComparativeReport(const ComparativeStatement& statement, Anal
     fillRows(statement);
     layOut(statement, analyses);
     m_frame.optionCheckBox()->setChecked(analyses.vertical);
+    // The months' trend on a page of its own after the figures.
+    if (statement.kind == ColumnKind::Months)
+        forms::ChartPage::append(m_report, monthsChart(statement));
 }
 
 ComparativeReport::~ComparativeReport() = default;

@@ -20,7 +20,8 @@ namespace zepra::reports::income_statement::comparative {
 // the previous month. Bold lines are the results, as in the single
 // statement. Every value of a month's or company's column carries a drill
 // key (figure: its value field, line: CAMPO, the statement block's field)
-// that columnDrill() turns into that column's single report's figure.
+// that columnFigure() turns into that column's single report's figure. The
+// months view ends with a page of its trend (see monthsChart).
 //
 // Whoever owns it fills the page frame before every generation, from the
 // report's before-print event: frame().fill(...).

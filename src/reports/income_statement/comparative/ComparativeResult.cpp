@@ -1,5 +1,6 @@
 #include "ComparativeResult.h"
 
+#include "ComparativeChart.h"
 #include "ComparativeFigures.h"
 #include "ComparativeReport.h"
 
@@ -27,7 +28,11 @@ figures::FigureHeading ComparativeResult::heading(const OutputContext& context) 
 
 QList<figures::FigureTable> ComparativeResult::figureTables()
 {
-    return {comparativeFigures(m_statement, m_analyses)};
+    QList<figures::FigureTable> tables{comparativeFigures(m_statement, m_analyses)};
+    // The months' trend as a native chart, on a sheet of its own.
+    if (m_statement.kind == ColumnKind::Months)
+        tables.append(monthsChartTable(m_statement));
+    return tables;
 }
 
 QByteArray ComparativeResult::json()

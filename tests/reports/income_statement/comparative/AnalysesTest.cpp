@@ -142,9 +142,9 @@ TEST(MonthsChart, ShowsNetRevenueAndGrossProfitAsBarsAndNetProfitAsALine)
     const report::ChartData chart = monthsChart(statement);
     EXPECT_EQ(chart.categories, (QStringList{"jan/2026", "fev/2026", "mar/2026"}));
     ASSERT_EQ(chart.series.size(), 3);
-    EXPECT_EQ(chart.series[0].name, QStringLiteral("RECEITA LIQUIDA"));
-    EXPECT_EQ(chart.series[1].name, QStringLiteral("LUCRO BRUTO"));
-    EXPECT_EQ(chart.series[2].name, QStringLiteral("LUCRO LIQUIDO"));
+    EXPECT_EQ(chart.series[0].name, QStringLiteral("Receita líquida"));
+    EXPECT_EQ(chart.series[1].name, QStringLiteral("Lucro bruto"));
+    EXPECT_EQ(chart.series[2].name, QStringLiteral("Lucro líquido"));
     EXPECT_EQ(chart.series[0].kind, report::ChartSeries::Kind::Bars);
     EXPECT_EQ(chart.series[1].kind, report::ChartSeries::Kind::Bars);
     EXPECT_EQ(chart.series[2].kind, report::ChartSeries::Kind::Line);
