@@ -77,6 +77,30 @@ grep -q "Comparativo Mensal" "$scratch/c.txt" || fail "title missing from the PD
 grep -q "jan/2026 .*fev/2026 .*mar/2026 .*Total" "$scratch/c.txt" || fail "month headings missing"
 grep -q "01/01/2026 a 31/03/2026" "$scratch/c.txt" || fail "range missing from the header"
 
+# --ah: each month's change over the previous month's absolute value, in
+# percent to the cent, worked out here; none for the first month, for an
+# empty or zero previous month, for the percentage line and for the total.
+expect_status 0 "$ctb_report" dre --comparativo --empresa 1 --meses 03/2026-06/2026 --ah --json "$scratch/ah.json"
+python3 - "$scratch/ah.json" <<'PY'
+import json, sys
+from decimal import Decimal, ROUND_HALF_UP
+c = json.load(open(sys.argv[1]), parse_float=Decimal, parse_int=Decimal)
+seen = 0
+for line in c["linhas"]:
+    months = line["meses"]
+    assert "ah" not in line["total"], line["total"]
+    assert months[0]["ah"] is None, (line["campo"], months[0])
+    for prev, cur in zip(months, months[1:]):
+        p, v = prev["valor"], cur["valor"]
+        if line["campo"] == "PERC_SOBRE_FATURAMENTO" or p is None or v is None or p == 0:
+            assert cur["ah"] is None, (line["campo"], prev, cur)
+            continue
+        expected = ((v - p) * 100 / abs(p)).quantize(Decimal("0.01"), ROUND_HALF_UP)
+        assert cur["ah"] == expected, (line["campo"], p, v, cur["ah"], expected)
+        seen += 1
+assert seen > 20, seen
+PY
+
 for bad in 01/2026-01/2026 01/2026-01/2027 13/2025-02/2026 junk; do
   expect_status 2 "$ctb_report" dre --comparativo --empresa 2 --meses "$bad" --json "$scratch/bad.json"
   [ ! -e "$scratch/bad.json" ] || fail "--meses $bad wrote a file"
