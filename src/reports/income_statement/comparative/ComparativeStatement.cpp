@@ -185,10 +185,9 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
         asked.append({.month = range.month(m),
                       .lastDay = range.month(m).addMonths(1).addDays(-1),
                       .codigoEmpresa = *request.codigoEmpresa});
-    QDateTime moment;
-    QList<StatementColumn> columns = runColumns(
-        asked, progress, step, [](const StatementColumn& c) { return monthHeading(c.month); }, moment);
-    return comparativeOf(*request.codigoEmpresa, range, std::move(columns), moment);
+    ReadColumns read =
+        runColumns(asked, progress, step, [](const StatementColumn& c) { return monthHeading(c.month); });
+    return comparativeOf(*request.codigoEmpresa, range, std::move(read.columns), read.moment);
 }
 
 ComparativeStatement ComparativeRunner::run(const CompaniesRequest& request, const Progress& progress,
@@ -198,16 +197,14 @@ ComparativeStatement ComparativeRunner::run(const CompaniesRequest& request, con
     QList<StatementColumn> asked;
     for (const double company : request.companies)
         asked.append({.month = request.dataInicial, .lastDay = request.dataFinal, .codigoEmpresa = company});
-    QDateTime moment;
-    QList<StatementColumn> columns = runColumns(
-        asked, progress, step, [](const StatementColumn& c) { return companyHeading(c.codigoEmpresa); }, moment);
-    return companiesOf(request, std::move(columns), moment);
+    ReadColumns read = runColumns(asked, progress, step,
+                                  [](const StatementColumn& c) { return companyHeading(c.codigoEmpresa); });
+    return companiesOf(request, std::move(read.columns), read.moment);
 }
 
-QList<StatementColumn> ComparativeRunner::runColumns(const QList<StatementColumn>& asked, const Progress& progress,
-                                                     const db::StepObserver& step,
-                                                     const std::function<QString(const StatementColumn&)>& heading,
-                                                     QDateTime& moment) const
+ComparativeRunner::ReadColumns ComparativeRunner::runColumns(
+    const QList<StatementColumn>& asked, const Progress& progress, const db::StepObserver& step,
+    const std::function<QString(const StatementColumn&)>& heading) const
 {
     // The columns' chains run in savepoints of this one transaction.
     const db::ReportTransaction transaction(m_alias);
@@ -228,8 +225,7 @@ QList<StatementColumn> ComparativeRunner::runColumns(const QList<StatementColumn
         if (progress && !progress(c + 1, count))
             throw ComparativeCancelled();
     }
-    moment = transaction.moment();
-    return columns;
+    return {std::move(columns), transaction.moment()};
 }
 
 MonthColumn ComparativeRunner::runMonth(std::optional<double> codigoEmpresa, QDate month) const

@@ -153,12 +153,12 @@ ComparativeStatement companiesOf(const CompaniesRequest& request, QList<Statemen
 // companies, InvalidIncomeStatementRequest for the period.
 void validateCompanies(const CompaniesRequest& request);
 
-// Runs the income statement's chain once per month, on the given alias, and
-// keeps each month's statement block. All months read one snapshot: a
-// document the ERP moves from one month to the next meanwhile is in one of
-// them, never in both or neither. The callback, when given, hears after
-// each month (months done, months in all) and may return false to stop:
-// run() then throws ComparativeCancelled.
+// Runs the income statement's chain once per column (a month, a company), on
+// the given alias, and keeps each column's statement block. All columns read
+// one snapshot: a document the ERP moves from one month (or company) to the
+// next meanwhile is in one of them, never in both or neither. The callback,
+// when given, hears after each column (columns done, columns in all) and
+// may return false to stop: run() then throws ComparativeCancelled.
 class ComparativeRunner {
 public:
     using Progress = std::function<bool(int done, int total)>;
@@ -185,12 +185,15 @@ public:
     StatementColumn runColumn(double codigoEmpresa, QDate first, QDate last) const;
 
 private:
+    struct ReadColumns {
+        QList<StatementColumn> columns;
+        QDateTime moment; // of the transaction that read them all
+    };
     // The columns in one transaction, each statement named as `heading`
     // names its column.
-    QList<StatementColumn> runColumns(const QList<StatementColumn>& asked, const Progress& progress,
-                                      const db::StepObserver& step,
-                                      const std::function<QString(const StatementColumn&)>& heading,
-                                      QDateTime& moment) const;
+    ReadColumns runColumns(const QList<StatementColumn>& asked, const Progress& progress,
+                           const db::StepObserver& step,
+                           const std::function<QString(const StatementColumn&)>& heading) const;
     static StatementColumn runColumn(IncomeStatementChain& chain, const StatementColumn& asked,
                                      const db::StepObserver& step = {});
 
