@@ -300,10 +300,8 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, Analyses a
         const QString share = total ? totalShareField() : shareField(c);
         DBText& figure = text(QStringLiteral("ppDBText") + value, value, box.left, box.valueWidth,
                               HAlign::Right, kAmount);
-        // A column's figure opens as its single report's; the total is
-        // no single report's.
-        if (!total)
-            figure.setDrillTarget({value, {lineField()}});
+        // A figure opens as the single reports' it stands for.
+        figure.setDrillTarget({value, {lineField()}});
         if (box.shareWidth > 0)
             text(QStringLiteral("ppDBText") + share, share, box.shareLeft, box.shareWidth,
                  HAlign::Right, kAmount);
@@ -371,15 +369,25 @@ void ComparativeReport::applyLineWeight()
 
 std::optional<ColumnFigure> columnFigure(const ComparativeStatement& statement, const report::DrillKey& key)
 {
+    const auto requestOf = [](double company, QDate first, QDate last) {
+        return IncomeStatementRequest{.codigoEmpresa = company, .dataInicial = first, .dataFinal = last,
+                                      .quebrarObjetoCusto = false};
+    };
+    ColumnFigure figure{{}, {key.line.value(ComparativeReport::lineField()).toString(), {}, key.printed}};
+    if (key.figure == ComparativeReport::totalValueField()) {
+        if (statement.kind == ColumnKind::Months)
+            figure.requests.append(requestOf(statement.codigoEmpresa, statement.dataInicial, statement.dataFinal));
+        else
+            for (const StatementColumn& column : statement.columns)
+                figure.requests.append(requestOf(column.codigoEmpresa, column.month, column.lastDay));
+        return figure;
+    }
     for (int c = 0; c < statement.columns.size(); ++c) {
         if (key.figure != ComparativeReport::valueField(c))
             continue;
         const StatementColumn& column = statement.columns[c];
-        return ColumnFigure{{.codigoEmpresa = column.codigoEmpresa,
-                             .dataInicial = column.month,
-                             .dataFinal = column.lastDay,
-                             .quebrarObjetoCusto = false},
-                            {key.line.value(ComparativeReport::lineField()).toString(), {}, key.printed}};
+        figure.requests.append(requestOf(column.codigoEmpresa, column.month, column.lastDay));
+        return figure;
     }
     return std::nullopt;
 }

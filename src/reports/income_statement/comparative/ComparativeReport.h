@@ -19,8 +19,8 @@ namespace zepra::reports::income_statement::comparative {
 // vertical analysis is switched off and, when asked for, by its change from
 // the previous month. Bold lines are the results, as in the single
 // statement. Every value of a month's or company's column carries a drill
-// key (figure: its value field, line: CAMPO, the statement block's field)
-// that columnFigure() turns into that column's single report's figure. The
+// key (figure: its value field, line: CAMPO, the statement block's field),
+// the total's too, that columnFigure() turns into the single reports'. The
 // months view ends with a page of its trend (see monthsChart).
 //
 // Whoever owns it fills the page frame before every generation, from the
@@ -62,16 +62,19 @@ private:
     std::vector<report::TextComponent*> m_rowTexts; // bold on result lines
 };
 
-// A figure of a month's or company's column as the single report of that
-// column prints it: the request that report runs with and the key of the
-// same figure in it (the printed value kept, so that its documents are
-// checked against what the comparison printed).
+// A figure of the comparison as the single reports it stands for print it:
+// the requests those reports run with and the key of the same figure in
+// them (the printed value kept, so that its documents are checked against
+// what the comparison printed). A month's or company's column is one
+// report; the months' total is the report over the whole range (its stock
+// lines are the range's ends, its flows the months' sum); the companies'
+// total is the sum of every company's report.
 struct ColumnFigure {
-    IncomeStatementRequest request;
+    QList<IncomeStatementRequest> requests;
     report::DrillKey key;
 };
 
-// Empty for a key of no column's value (the total, a share, a change).
+// Empty for a key of no value (a share, a change).
 std::optional<ColumnFigure> columnFigure(const ComparativeStatement& statement, const report::DrillKey& key);
 
 } // namespace zepra::reports::income_statement::comparative

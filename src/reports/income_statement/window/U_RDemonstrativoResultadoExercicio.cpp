@@ -321,20 +321,26 @@ void TF_RDemonstrativoResultadoExercicio::previewComparison(
     });
     comparativo.ppReport().setDeviceType(report::DeviceType::Screen);
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(new forms::TF_Preview(this));
-    // A column's figure opens as the same figure of that column's single
-    // report: its company, its period.
+    // A figure opens as the same figure of the single reports it stands
+    // for: its column's company and period, or all of them for the total.
     preview->setFigureOpener([&statement, title, empresa](QWidget* parent, const report::DrillKey& key) {
         const std::optional<ColumnFigure> figure = columnFigure(statement, key);
-        if (!figure)
+        if (!figure || !opensIntoDocuments(figure->key))
             return;
+        QList<forms::DocumentRequest> requests;
+        for (const IncomeStatementRequest& ran : figure->requests)
+            requests.append(documentRequest(ran, figure->key));
+        const IncomeStatementRequest& first = figure->requests.first();
         const QString format = QStringLiteral("dd/MM/yyyy");
-        openDocuments(parent, title, figure->request, figure->key,
-                      incomeStatementHeading(statement.kind == ColumnKind::Companies
-                                                 ? data::companyListText(figure->request.codigoEmpresa.value_or(0))
-                                                 : empresa,
-                                             periodText(figure->request.dataInicial.toString(format),
-                                                        figure->request.dataFinal.toString(format)),
-                                             data::UsuarioBanco(), QDateTime::currentDateTime(), {}));
+        // A company's column names that company; the months and the
+        // companies' total name what the comparison's header names.
+        const bool ofOneCompanyOfMany = statement.kind == ColumnKind::Companies && figure->requests.size() == 1;
+        const figures::FigureHeading heading = incomeStatementHeading(
+            ofOneCompanyOfMany ? data::companyListText(first.codigoEmpresa.value_or(0)) : empresa,
+            periodText(first.dataInicial.toString(format), first.dataFinal.toString(format)), data::UsuarioBanco(),
+            QDateTime::currentDateTime(), {});
+        forms::DocumentListDialog::open(
+            parent, title, [&] { return incomeStatementDocuments(requests, false); }, heading);
     });
     preview->Execute(comparativo.ppReport());
 }
