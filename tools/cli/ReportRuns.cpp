@@ -52,7 +52,12 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
     }
 
     const QString server = serverOption(args);
-    const CliSession session(request->company(), server);
+    std::optional<CliSession> opened;
+    if (report.readsSeveralCompanies())
+        opened.emplace(server);
+    else
+        opened.emplace(request->company(), server);
+    const CliSession& session = *opened;
     session.checkFreshness(args.has(QLatin1String(kAcceptLagSwitch)));
     const WorkerSnapshotScope sharedMoment(args);
     std::optional<ProcessLauncher> workers;
@@ -62,7 +67,8 @@ int runSingle(const reports::ReportDescriptor& report, const QStringList& comman
         workers.emplace(server.isEmpty() ? QStringList{}
                                          : QStringList{QLatin1String("--") + QLatin1String(kServerOption), server});
     const std::unique_ptr<reports::ReportResult> result =
-        request->run({jobs, workers ? &*workers : nullptr, {}});
+        request->run({jobs, workers ? &*workers : nullptr, {},
+                      [](const QString& notice) { std::fprintf(stderr, "ctb-report: %s\n", qPrintable(notice)); }});
     if (!result) {
         std::fprintf(stderr, "%s\n", qPrintable(report.noDataMessage()));
         return NoData;

@@ -14,6 +14,7 @@ namespace {
 const QString kEmpresa = QStringLiteral("empresa");
 const QString kMeses = QStringLiteral("meses");
 const QString kSemAv = QStringLiteral("sem-av");
+const QString kAh = QStringLiteral("ah");
 
 QString monthsText(QDate first, QDate last)
 {
@@ -40,9 +41,9 @@ private:
 
 class ComparativeReportRequest final : public ReportRequest {
 public:
-    ComparativeReportRequest(ComparativeRequest request, bool analiseVertical, QStringList selector)
+    ComparativeReportRequest(ComparativeRequest request, Analyses analyses, QStringList selector)
         : m_request(request)
-        , m_analiseVertical(analiseVertical)
+        , m_analyses(analyses)
         , m_selector(std::move(selector))
     {
     }
@@ -54,8 +55,10 @@ public:
         ReportArguments arguments;
         arguments.set(kEmpresa, companyText(company()));
         arguments.set(kMeses, monthsText(m_request.months.firstDay(), m_request.months.month(m_request.months.count - 1)));
-        if (!m_analiseVertical)
+        if (!m_analyses.vertical)
             arguments.set(kSemAv);
+        if (m_analyses.horizontal)
+            arguments.set(kAh);
         return arguments;
     }
 
@@ -73,7 +76,7 @@ public:
                                              : ComparativeRunner().run(m_request, {}, settings.step);
         if (statement.isEmpty())
             return nullptr;
-        return std::make_unique<ComparativeResult>(std::move(statement), m_analiseVertical);
+        return std::make_unique<ComparativeResult>(std::move(statement), m_analyses);
     }
 
 private:
@@ -98,7 +101,7 @@ private:
     }
 
     ComparativeRequest m_request;
-    bool m_analiseVertical;
+    Analyses m_analyses;
     QStringList m_selector;
 };
 
@@ -122,6 +125,10 @@ QList<OptionSpec> ComparativeDescriptor::options() const
         {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "de 2 a 12 meses inteiros")},
         {"sem-av", nullptr, false,
          QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
+        {"ah", nullptr, false,
+         QT_TRANSLATE_NOOP("ReportOptions",
+                           "com a análise horizontal: a variação de cada linha sobre o mês anterior, em %, sobre o "
+                           "valor absoluto do mês anterior (em branco quando ele é vazio ou zero)")},
     };
 }
 
@@ -135,7 +142,8 @@ std::unique_ptr<ReportRequest> ComparativeDescriptor::request(const ReportArgume
     ComparativeRequest request;
     request.codigoEmpresa = arguments.company();
     request.months = monthRangeOption(arguments, kMeses, MonthRange::kFewest, MonthRange::kMost);
-    return std::make_unique<ComparativeReportRequest>(request, !arguments.has(kSemAv), selector());
+    return std::make_unique<ComparativeReportRequest>(
+        request, Analyses{.vertical = !arguments.has(kSemAv), .horizontal = arguments.has(kAh)}, selector());
 }
 
 QString ComparativeDescriptor::noDataMessage() const

@@ -42,6 +42,25 @@ public:
     std::unique_ptr<ReportPart> part(const ReportArguments& arguments) const override;
 };
 
+// ctb-report dre --empresas: the group's companies side by side over one
+// period, with their sum.
+class CompaniesDescriptor final : public ReportDescriptor {
+public:
+    QString command() const override { return QStringLiteral("dre"); }
+    QString view() const override { return QStringLiteral("empresas"); }
+    bool readsSeveralCompanies() const override { return true; }
+    QString code() const override;
+    QString summary() const override;
+    QList<OptionSpec> options() const override;
+    QList<OutputFormat> formats() const override;
+    std::unique_ptr<ReportRequest> request(const ReportArguments& arguments) const override;
+    QString noDataMessage() const override;
+    QList<OptionSpec> partOptions() const override;
+    std::unique_ptr<ReportPart> part(const ReportArguments& arguments) const override;
+    QList<OptionSpec> batchOptions() const override;
+    QList<ReportArguments> periods(const ReportArguments& arguments) const override;
+};
+
 // ctb-report balanco: the balance sheet at a base date.
 class BalanceSheetDescriptor final : public ReportDescriptor {
 public:

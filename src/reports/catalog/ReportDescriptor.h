@@ -66,6 +66,9 @@ struct RunSettings {
     int jobs = 1;
     WorkerLauncher* workers = nullptr;
     db::StepObserver step{};
+    // Hears what the user should know of a run that goes on (a company
+    // left out, say); nothing hears it when empty.
+    std::function<void(const QString&)> notice{};
 };
 
 // One report as asked, validated: it can run and give itself back as
@@ -74,6 +77,8 @@ class ReportRequest {
 public:
     virtual ~ReportRequest() = default;
 
+    // The company the session makes current; meaningless for a report of
+    // several companies (see ReportDescriptor::readsSeveralCompanies).
     virtual double company() const = 0;
     // The request's options, without output files.
     virtual ReportArguments arguments() const = 0;
@@ -116,6 +121,11 @@ public:
     virtual QList<OutputFormat> formats() const = 0;
     // Throws InvalidArguments.
     virtual std::unique_ptr<ReportRequest> request(const ReportArguments& arguments) const = 0;
+    // True for a report of several companies at once (the companies side
+    // by side): its session logs in without making one current, its run
+    // checks which of them the user may see, and a batch runs it once per
+    // period with all the batch's companies in its --empresa.
+    virtual bool readsSeveralCompanies() const { return false; }
     // What the user reads when request()->run() finds nothing to report.
     virtual QString noDataMessage() const { return {}; }
 

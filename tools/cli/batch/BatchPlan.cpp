@@ -30,13 +30,12 @@ void BatchOutputs::makeFolder() const
                              .arg(m_folder.path()));
 }
 
-QStringList BatchOutputs::fileOptions(const QString& reportCode, double company, const QString& period) const
+QStringList BatchOutputs::fileOptions(const QString& reportCode, const QString& company, const QString& period) const
 {
     QStringList options;
     for (const QString& format : m_formats)
         options << QLatin1String("--") + format
-                << m_folder.filePath(
-                       QStringLiteral("%1_%2_%3.%4").arg(reportCode, companyText(company), period, format));
+                << m_folder.filePath(QStringLiteral("%1_%2_%3.%4").arg(reportCode, company, period, format));
     return options;
 }
 
@@ -44,16 +43,25 @@ QList<BatchTask> batchPlan(const reports::ReportDescriptor& report, const QList<
                            const QList<reports::ReportArguments>& periods, const BatchOutputs& outputs)
 {
     QList<BatchTask> tasks;
-    for (const double company : companies) {
+    const auto plan = [&](double company, const QString& codes, const QString& fileName) {
         for (reports::ReportArguments period : periods) {
-            period.set(QStringLiteral("empresa"), companyText(company));
+            period.set(QStringLiteral("empresa"), codes);
             const std::unique_ptr<reports::ReportRequest> request = report.request(period);
             const QString key = request->periodKey();
-            tasks.append({company, key,
+            tasks.append({company, codes, key,
                           report.selector() + request->arguments().toCommandLine()
-                              + outputs.fileOptions(report.code(), company, key)});
+                              + outputs.fileOptions(report.code(), fileName, key)});
         }
+    };
+    if (report.readsSeveralCompanies()) {
+        QStringList codes;
+        for (const double company : companies)
+            codes << companyText(company);
+        plan(0, codes.join(QLatin1Char(',')), QStringLiteral("empresas"));
+        return tasks;
     }
+    for (const double company : companies)
+        plan(company, companyText(company), companyText(company));
     return tasks;
 }
 

@@ -28,7 +28,7 @@ QString BatchProgress::duration(double seconds)
 void BatchProgress::reportEnded(const BatchTask& task, const WorkerResult& result)
 {
     ++m_ended;
-    const QString which = QCoreApplication::translate("ctb-report", "empresa %1, %2").arg(companyText(task.company), task.period);
+    const QString which = QCoreApplication::translate("ctb-report", "empresa %1, %2").arg(task.companies, task.period);
     QString outcome;
     if (result.succeeded()) {
         ++m_written;

@@ -1,5 +1,8 @@
 #include "ComparativeReport.h"
 
+#include "ComparativeChart.h"
+#include "reports/frame/ChartPage.h"
+
 #include "platform/report/Band.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "platform/report/Components.h"
@@ -21,9 +24,9 @@ using report::Label;
 using Rule = report::Line;
 
 // Millimetres. The captions and sign marks take the left of the page; the
-// rest is shared by the months and the total (which holds the largest
-// figures, so it is wider), each cut into the value and its share of the
-// net revenue.
+// rest is shared by the columns and the total (which holds the largest
+// figures, so it is wider), each cut into the value and the analyses
+// printed beside it.
 constexpr double kWidth = 266.7; // printable width of a landscape letter page
 constexpr double kCaptionLeft = 1.0;
 constexpr double kCaptionWidth = 44.0;
@@ -41,13 +44,21 @@ constexpr double kAmountEm = 6.1;
 constexpr double kShareEm = 3.6;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-// The font of the figures: as large as lets a month's column hold both, from
-// 7 pt down to 4.5 pt for twelve months with their shares.
-double figurePoints(double monthWidthMm, bool analiseVertical)
+// How many analyses a month's or company's column prints beside its value;
+// the total prints no change (it has no previous column).
+int analysesPerColumn(Analyses analyses)
 {
-    const double ems = analiseVertical ? kAmountEm + kShareEm : kAmountEm;
-    const double room = monthWidthMm - (analiseVertical ? 2 : 1) * kGap;
-    return std::clamp(room / (ems * kMmPerPoint), 4.5, 7.0);
+    return (analyses.vertical ? 1 : 0) + (analyses.horizontal ? 1 : 0);
+}
+
+// The font of the figures: as large as lets a column hold its value and its
+// analyses, from 7 pt down to 4 pt for twelve months with both analyses.
+double figurePoints(double monthWidthMm, Analyses analyses)
+{
+    const int shares = analysesPerColumn(analyses);
+    const double ems = kAmountEm + shares * kShareEm;
+    const double room = monthWidthMm - (shares + 1) * kGap;
+    return std::clamp(room / (ems * kMmPerPoint), 4.0, 7.0);
 }
 
 const QString kAmount = QStringLiteral("##,#0.00");
@@ -55,11 +66,11 @@ const QString kAmount = QStringLiteral("##,#0.00");
 // A landscape letter page in the library's frame, as the single income
 // statement prints: the same rules and footer, its own title and code, and
 // the vertical analysis shown on the option line.
-forms::PageFrameLayout comparativeFrame()
+forms::PageFrameLayout comparativeFrame(ColumnKind kind)
 {
     forms::PageFrameLayout layout = incomeStatementFrame();
-    layout.title = ComparativeReport::title();
-    layout.reportCode = ComparativeReport::reportCode();
+    layout.title = ComparativeReport::title(kind);
+    layout.reportCode = ComparativeReport::reportCode(kind);
     layout.optionCaption = QCoreApplication::translate(
         "ComparativeIncomeStatement", "Análise Vertical (% da Receita Líquida)");
     return layout;
@@ -83,43 +94,54 @@ void rule(Band& band, const QString& name, double top)
     line.setWeightPt(0.75);
 }
 
-// Where a figure column sits: the value, then its share.
-struct ColumnBox {
-    double left;
-    double valueWidth;
-    double shareLeft;
-    double shareWidth;
-    double width;
-};
-
-// The months' columns, then the total's (index == months).
-ColumnBox columnBox(int index, int months, bool analiseVertical)
-{
-    const double monthWidth = (kWidth - kFiguresLeft) / (months + kTotalWeight);
-    const double width = index == months ? monthWidth * kTotalWeight : monthWidth;
-    const double left = kFiguresLeft + index * monthWidth;
-    const double points = figurePoints(monthWidth, analiseVertical);
-    const double shareWidth = analiseVertical ? kShareEm * points * kMmPerPoint : 0;
-    const double valueWidth = width - shareWidth - (analiseVertical ? 2 * kGap : kGap);
-    return {left, valueWidth, left + valueWidth + kGap, shareWidth, width};
-}
-
 double monthWidth(int months)
 {
     return (kWidth - kFiguresLeft) / (months + kTotalWeight);
 }
 
-} // namespace
+// Where a figure column sits: the value, then its share (AV%) and its
+// change (AH%) where printed (a width of 0 where not).
+struct ColumnBox {
+    double left;
+    double valueWidth;
+    double shareLeft;
+    double shareWidth;
+    double changeLeft;
+    double changeWidth;
+    double width;
+};
 
-QString ComparativeReport::title()
+// The columns, then the total's (index == months).
+ColumnBox columnBox(int index, int months, Analyses analyses)
 {
-    return QCoreApplication::translate(
-        "ComparativeIncomeStatement", "Demonstrativo do Resultado - Comparativo Mensal");
+    const bool total = index == months;
+    const double width = total ? monthWidth(months) * kTotalWeight : monthWidth(months);
+    const double left = kFiguresLeft + index * monthWidth(months);
+    const double points = figurePoints(monthWidth(months), analyses);
+    const double analysisWidth = kShareEm * points * kMmPerPoint;
+    const double shareWidth = analyses.vertical ? analysisWidth : 0;
+    const double changeWidth = analyses.horizontal && !total ? analysisWidth : 0;
+    const int gaps = 1 + (shareWidth > 0 ? 1 : 0) + (changeWidth > 0 ? 1 : 0);
+    const double valueWidth = width - shareWidth - changeWidth - gaps * kGap;
+    const double shareLeft = left + valueWidth + kGap;
+    const double changeLeft = shareLeft + (shareWidth > 0 ? shareWidth + kGap : 0);
+    return {left, valueWidth, shareLeft, shareWidth, changeLeft, changeWidth, width};
 }
 
-QString ComparativeReport::reportCode()
+} // namespace
+
+QString ComparativeReport::title(ColumnKind kind)
 {
-    return QStringLiteral("CTB005");
+    return kind == ColumnKind::Months
+               ? QCoreApplication::translate("ComparativeIncomeStatement",
+                                             "Demonstrativo do Resultado - Comparativo Mensal")
+               : QCoreApplication::translate("ComparativeIncomeStatement",
+                                             "Demonstrativo do Resultado - Comparativo de Empresas");
+}
+
+QString ComparativeReport::reportCode(ColumnKind kind)
+{
+    return kind == ColumnKind::Months ? QStringLiteral("CTB005") : QStringLiteral("CTB006");
 }
 
 QString ComparativeReport::valueField(int month)
@@ -132,6 +154,16 @@ QString ComparativeReport::shareField(int month)
     return QStringLiteral("AV%1").arg(month + 1);
 }
 
+QString ComparativeReport::changeField(int month)
+{
+    return QStringLiteral("AH%1").arg(month + 1);
+}
+
+QString ComparativeReport::lineField()
+{
+    return QStringLiteral("CAMPO");
+}
+
 QString ComparativeReport::totalValueField()
 {
     return QStringLiteral("VT");
@@ -142,22 +174,28 @@ QString ComparativeReport::totalShareField()
     return QStringLiteral("AVT");
 }
 
-ComparativeReport::ComparativeReport(const ComparativeStatement& statement, bool analiseVertical,
+ComparativeReport::ComparativeReport(const ComparativeStatement& statement, Analyses analyses,
                                      forms::PageFrame::LogoProvider logo)
     : m_report(QStringLiteral("ppReportComparativo"))
-    , m_frame(m_report, comparativeFrame(), std::move(logo))
+    , m_frame(m_report, comparativeFrame(statement.kind), std::move(logo))
 {
+    // A change from one company to the next means nothing.
+    if (statement.kind != ColumnKind::Months)
+        analyses.horizontal = false;
     // Amounts the Brazilian way whatever the workstation's settings.
     m_report.setFormatSettings(report::FormatSettings::brazilian());
-    QStringList fields{QStringLiteral("LINHA"), QStringLiteral("SINAL"), QStringLiteral("NEGRITO")};
+    QStringList fields{QStringLiteral("LINHA"), QStringLiteral("SINAL"), QStringLiteral("NEGRITO"), lineField()};
     for (int m = 0; m < statement.columns.size(); ++m)
-        fields << valueField(m) << shareField(m);
+        fields << valueField(m) << shareField(m) << changeField(m);
     fields << totalValueField() << totalShareField();
     m_rows = std::make_unique<report::MemoryPipeline>(QStringLiteral("ppPipelineComparativo"), fields);
     m_report.setPipeline(m_rows.get());
     fillRows(statement);
-    layOut(statement, analiseVertical);
-    m_frame.optionCheckBox()->setChecked(analiseVertical);
+    layOut(statement, analyses);
+    m_frame.optionCheckBox()->setChecked(analyses.vertical);
+    // The months' trend on a page of its own after the figures.
+    if (statement.kind == ColumnKind::Months)
+        forms::ChartPage::append(m_report, monthsChart(statement));
 }
 
 ComparativeReport::~ComparativeReport() = default;
@@ -170,10 +208,13 @@ void ComparativeReport::fillRows(const ComparativeStatement& statement)
     std::vector<QVariantList> rows;
     for (const BlockLineSpec& line : kStatementBlock) {
         QVariantList row{ QCoreApplication::translate("ComparativeIncomeStatement", line.name),
-            QLatin1String(line.sign.mark()), line.bold };
-        for (const MonthColumn& column : statement.columns)
-            row << decimal(column.figures[size_t(line.line)])
-                << decimal(verticalAnalysis(column.figures, line.line));
+            QLatin1String(line.sign.mark()), line.bold, QLatin1String(line.field) };
+        for (int c = 0; c < statement.columns.size(); ++c) {
+            const Figures& figures = statement.columns[c].figures;
+            row << decimal(figures[size_t(line.line)]) << decimal(verticalAnalysis(figures, line.line))
+                << (c > 0 ? decimal(horizontalAnalysis(figures, statement.columns[c - 1].figures, line.line))
+                          : QVariant());
+        }
         row << decimal(statement.total[size_t(line.line)])
             << decimal(verticalAnalysis(statement.total, line.line));
         rows.push_back(std::move(row));
@@ -181,11 +222,13 @@ void ComparativeReport::fillRows(const ComparativeStatement& statement)
     m_rows->setRows(std::move(rows));
 }
 
-void ComparativeReport::layOut(const ComparativeStatement& statement, bool analiseVertical)
+void ComparativeReport::layOut(const ComparativeStatement& statement, Analyses analyses)
 {
+    const bool analiseVertical = analyses.vertical;
+    const bool anyAnalysis = analysesPerColumn(analyses) > 0;
     const int months = int(statement.columns.size());
     const int columns = months + 1;
-    const double points = figurePoints(monthWidth(months), analiseVertical);
+    const double points = figurePoints(monthWidth(months), analyses);
     const FontSpec headingFont = FontSpec::arial(std::min(points + 1, 8.0), true);
     const FontSpec subheadingFont = FontSpec::arial(points, true);
 
@@ -197,34 +240,38 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     all.setReprintHeaderOnSubsequentPages(true);
     all.footer().setHeight(0);
     Band& heading = all.header();
-    heading.setHeight(analiseVertical ? 10.6 : 7.0);
+    heading.setHeight(anyAnalysis ? 10.6 : 7.0);
     rule(heading, QStringLiteral("ppLineCabecalho1"), 0.5);
     label(heading, QStringLiteral("ppLabelLinha"),
         QCoreApplication::translate("ComparativeIncomeStatement", "Demonstrativo"), kCaptionLeft,
         1.6, kCaptionWidth, headingFont, HAlign::Left);
     const double subheadingTop = 5.6;
     for (int c = 0; c < columns; ++c) {
-        const ColumnBox box = columnBox(c, months, analiseVertical);
+        const ColumnBox box = columnBox(c, months, analyses);
         const bool total = c == months;
         const QString suffix = total ? QStringLiteral("Total") : QString::number(c + 1);
-        // Over the value and its share together, or over the value alone.
+        // Over the value and its analyses together, or over the value alone.
         const QString caption = total
             ? QCoreApplication::translate("ComparativeIncomeStatement", "Total")
-            : monthHeading(statement.columns[c].month);
-        if (analiseVertical)
+            : columnHeading(statement, c);
+        if (anyAnalysis)
             label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
                   box.width - kGap, headingFont, HAlign::Centre);
         else
             label(heading, QStringLiteral("ppLabelMes") + suffix, caption, box.left, 1.6,
                   box.valueWidth, headingFont, HAlign::Right);
-        if (analiseVertical) {
+        if (anyAnalysis)
             label(heading, QStringLiteral("ppLabelValor") + suffix,
                 QCoreApplication::translate("ComparativeIncomeStatement", "Valor"), box.left,
                 subheadingTop, box.valueWidth, subheadingFont, HAlign::Right);
+        if (box.shareWidth > 0)
             label(heading, QStringLiteral("ppLabelAV") + suffix,
                 QCoreApplication::translate("ComparativeIncomeStatement", "AV%"), box.shareLeft,
                 subheadingTop, box.shareWidth, subheadingFont, HAlign::Right);
-        }
+        if (box.changeWidth > 0)
+            label(heading, QStringLiteral("ppLabelAH") + suffix,
+                QCoreApplication::translate("ComparativeIncomeStatement", "AH%"), box.changeLeft,
+                subheadingTop, box.changeWidth, subheadingFont, HAlign::Right);
     }
     rule(heading, QStringLiteral("ppLineCabecalho2"), heading.height() - 1.0);
 
@@ -232,7 +279,7 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
     Band& detail = m_report.addBand(BandKind::Detail, QStringLiteral("ppDetailComparativo"), kRowHeight);
     detail.setAlternateFill(QColor(235, 235, 235));
     const auto text = [&](const QString& name, const QString& field, double left, double width,
-                          HAlign alignment, const QString& format) {
+                          HAlign alignment, const QString& format) -> DBText& {
         auto& item = detail.add<DBText>(name);
         item.setDataField(field);
         item.setFont(FontSpec::arial(points));
@@ -240,53 +287,73 @@ void ComparativeReport::layOut(const ComparativeStatement& statement, bool anali
         item.setDisplayFormat(format);
         item.setGeometry(left, 0.4, width, 3.175);
         m_rowTexts.push_back(&item);
+        return item;
     };
     text(QStringLiteral("ppDBTextLinha"), QStringLiteral("LINHA"), kCaptionLeft, kCaptionWidth,
          HAlign::Left, {});
     text(QStringLiteral("ppDBTextSinal"), QStringLiteral("SINAL"), kSignLeft, kSignWidth,
          HAlign::Left, {});
     for (int c = 0; c < columns; ++c) {
-        const ColumnBox box = columnBox(c, months, analiseVertical);
+        const ColumnBox box = columnBox(c, months, analyses);
         const bool total = c == months;
         const QString value = total ? totalValueField() : valueField(c);
         const QString share = total ? totalShareField() : shareField(c);
-        text(QStringLiteral("ppDBText") + value, value, box.left, box.valueWidth, HAlign::Right,
-             kAmount);
-        if (analiseVertical)
+        DBText& figure = text(QStringLiteral("ppDBText") + value, value, box.left, box.valueWidth,
+                              HAlign::Right, kAmount);
+        // A figure opens as the single reports' it stands for.
+        figure.setDrillTarget({value, {lineField()}});
+        if (box.shareWidth > 0)
             text(QStringLiteral("ppDBText") + share, share, box.shareLeft, box.shareWidth,
                  HAlign::Right, kAmount);
+        if (box.changeWidth > 0)
+            text(QStringLiteral("ppDBText") + changeField(c), changeField(c), box.changeLeft,
+                 box.changeWidth, HAlign::Right, kAmount);
     }
     // The total column stands apart from the months.
     auto& separator = detail.add<Rule>(QStringLiteral("ppLineTotal"));
     separator.setOrientation(Rule::Orientation::Vertical);
     separator.setWeightPt(0.5);
-    separator.setGeometry(columnBox(months, months, analiseVertical).left - kGap / 2, 0,
+    separator.setGeometry(columnBox(months, months, analyses).left - kGap / 2, 0,
                           kRuleHeight, kRowHeight);
     detail.setBeforePrint([this](Band&) { applyLineWeight(); });
 
     // What the total column and the shares mean, and the months that had
     // nothing to show.
-    Band& summary = m_report.addBand(BandKind::Summary, QStringLiteral("ppSummaryComparativo"), 9.0);
+    Band& summary = m_report.addBand(BandKind::Summary, QStringLiteral("ppSummaryComparativo"),
+                                     analyses.horizontal ? 12.8 : 9.0);
     rule(summary, QStringLiteral("ppLineRodape"), 0.3);
-    QString note = QCoreApplication::translate("ComparativeIncomeStatement",
-        "Total: estoque inicial do primeiro mês, estoque final do último mês, "
-        "demais valores somados e resultados recalculados sobre eles.");
+    QString note = statement.kind == ColumnKind::Months
+        ? QCoreApplication::translate("ComparativeIncomeStatement",
+            "Total: estoque inicial do primeiro mês, estoque final do último mês, "
+            "demais valores somados e resultados recalculados sobre eles.")
+        : QCoreApplication::translate("ComparativeIncomeStatement",
+            "Total: soma das empresas, estoques incluídos; resultados e % recalculados sobre as "
+            "linhas somadas.");
     if (analiseVertical)
         note += QLatin1Char(' ')
             + QCoreApplication::translate("ComparativeIncomeStatement",
                 "AV%: valor da linha sobre a RECEITA LIQUIDA da coluna.");
     label(summary, QStringLiteral("ppLabelNota"), note, kCaptionLeft, 1.2, kWidth - kCaptionLeft,
           FontSpec::arial(7, false, true), HAlign::Left);
+    double nextNote = 5.0;
+    if (analyses.horizontal) {
+        label(summary, QStringLiteral("ppLabelNotaAH"),
+            QCoreApplication::translate("ComparativeIncomeStatement",
+                "AH%: variação sobre o mês anterior, dividida pelo valor absoluto dele "
+                "(positiva quando a linha cresce); em branco quando o mês anterior é vazio ou zero."),
+            kCaptionLeft, nextNote, kWidth - kCaptionLeft, FontSpec::arial(7, false, true), HAlign::Left);
+        nextNote += 3.8;
+    }
     QStringList empty;
-    for (const MonthColumn& column : statement.columns)
-        if (!column.hasData)
-            empty << monthHeading(column.month);
+    for (int c = 0; c < statement.columns.size(); ++c)
+        if (!statement.columns[c].hasData)
+            empty << columnHeading(statement, c);
     if (!empty.isEmpty())
         label(summary, QStringLiteral("ppLabelSemDados"),
             QCoreApplication::translate(
                 "ComparativeIncomeStatement", "Sem movimentação de estoque, compras ou vendas: %1.")
                 .arg(empty.join(QStringLiteral(", "))),
-            kCaptionLeft, 5.0, kWidth - kCaptionLeft, FontSpec::arial(7, false, true),
+            kCaptionLeft, nextNote, kWidth - kCaptionLeft, FontSpec::arial(7, false, true),
             HAlign::Left);
 }
 
@@ -298,6 +365,31 @@ void ComparativeReport::applyLineWeight()
         font.bold = bold;
         item->setFont(font);
     }
+}
+
+std::optional<ColumnFigure> columnFigure(const ComparativeStatement& statement, const report::DrillKey& key)
+{
+    const auto requestOf = [](double company, QDate first, QDate last) {
+        return IncomeStatementRequest{.codigoEmpresa = company, .dataInicial = first, .dataFinal = last,
+                                      .quebrarObjetoCusto = false};
+    };
+    ColumnFigure figure{{}, {key.line.value(ComparativeReport::lineField()).toString(), {}, key.printed}};
+    if (key.figure == ComparativeReport::totalValueField()) {
+        if (statement.kind == ColumnKind::Months)
+            figure.requests.append(requestOf(statement.codigoEmpresa, statement.dataInicial, statement.dataFinal));
+        else
+            for (const StatementColumn& column : statement.columns)
+                figure.requests.append(requestOf(column.codigoEmpresa, column.month, column.lastDay));
+        return figure;
+    }
+    for (int c = 0; c < statement.columns.size(); ++c) {
+        if (key.figure != ComparativeReport::valueField(c))
+            continue;
+        const StatementColumn& column = statement.columns[c];
+        figure.requests.append(requestOf(column.codigoEmpresa, column.month, column.lastDay));
+        return figure;
+    }
+    return std::nullopt;
 }
 
 } // namespace zepra::reports::income_statement::comparative

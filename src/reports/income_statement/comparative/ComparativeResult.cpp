@@ -1,5 +1,6 @@
 #include "ComparativeResult.h"
 
+#include "ComparativeChart.h"
 #include "ComparativeFigures.h"
 #include "ComparativeReport.h"
 
@@ -7,38 +8,47 @@
 
 namespace zepra::reports::income_statement::comparative {
 
-ComparativeResult::ComparativeResult(ComparativeStatement statement, bool analiseVertical)
+ComparativeResult::ComparativeResult(ComparativeStatement statement, Analyses analyses)
     : m_statement(std::move(statement))
-    , m_analiseVertical(analiseVertical)
+    , m_analyses(analyses)
 {
+}
+
+QString ComparativeResult::companyText(const OutputContext& context) const
+{
+    return m_statement.kind == ColumnKind::Months ? context.empresa : companiesText(m_statement);
 }
 
 figures::FigureHeading ComparativeResult::heading(const OutputContext& context) const
 {
-    return {ComparativeReport::title(), ComparativeReport::reportCode(), context.empresa,
-            QStringLiteral("Período"), rangeText(m_statement.months),
+    return {ComparativeReport::title(m_statement.kind), ComparativeReport::reportCode(m_statement.kind),
+            companyText(context), QStringLiteral("Período"), rangeText(m_statement),
             context.usuario, context.emissao, m_statement.moment};
 }
 
 QList<figures::FigureTable> ComparativeResult::figureTables()
 {
-    return {comparativeFigures(m_statement, m_analiseVertical)};
+    QList<figures::FigureTable> tables{comparativeFigures(m_statement, m_analyses)};
+    // The months' trend as a native chart, on a sheet of its own.
+    if (m_statement.kind == ColumnKind::Months)
+        tables.append(monthsChartTable(m_statement));
+    return tables;
 }
 
 QByteArray ComparativeResult::json()
 {
-    return comparativeJson(m_statement, m_analiseVertical) + '\n';
+    return comparativeJson(m_statement, m_analyses) + '\n';
 }
 
 void ComparativeResult::writePdf(QIODevice& pdf, const OutputContext& context)
 {
-    ComparativeReport relatorio(m_statement, m_analiseVertical, context.logo);
+    ComparativeReport relatorio(m_statement, m_analyses, context.logo);
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setBeforePrint([&](report::Report&) {
-        relatorio.frame().fill(forms::PageFrameTexts{context.empresa, rangeText(m_statement.months),
+        relatorio.frame().fill(forms::PageFrameTexts{companyText(context), rangeText(m_statement),
                                                      context.usuario, m_statement.moment});
     });
-    report::writePdf(ppReport, pdf, ComparativeReport::title());
+    report::writePdf(ppReport, pdf, ComparativeReport::title(m_statement.kind));
 }
 
 } // namespace zepra::reports::income_statement::comparative

@@ -6,10 +6,12 @@
 
 namespace zepra::reports::income_statement::comparative {
 
-// The months side by side as their outputs read them.
+// The months or the companies side by side as their outputs read them. The
+// companies view names its companies where the months view names the
+// session's company.
 class ComparativeResult final : public ReportResult {
 public:
-    ComparativeResult(ComparativeStatement statement, bool analiseVertical);
+    ComparativeResult(ComparativeStatement statement, Analyses analyses);
 
     QDateTime moment() const override { return m_statement.moment; }
     figures::FigureHeading heading(const OutputContext& context) const override;
@@ -20,8 +22,10 @@ public:
     const ComparativeStatement& statement() const { return m_statement; }
 
 private:
+    QString companyText(const OutputContext& context) const;
+
     ComparativeStatement m_statement;
-    bool m_analiseVertical;
+    Analyses m_analyses;
 };
 
 } // namespace zepra::reports::income_statement::comparative

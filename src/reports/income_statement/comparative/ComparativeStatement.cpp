@@ -81,6 +81,15 @@ bool ComparativeStatement::isEmpty() const
     return std::none_of(columns.begin(), columns.end(), [](const MonthColumn& c) { return c.hasData; });
 }
 
+std::optional<Decimal> horizontalAnalysis(const Figures& current, const Figures& previous, BlockLine line)
+{
+    const std::optional<Decimal>& now = current[size_t(line)];
+    const std::optional<Decimal>& before = previous[size_t(line)];
+    if (line == BlockLine::PercSobreFaturamento || !now || !before || before->isZero())
+        return std::nullopt;
+    return ((*now - *before) * Decimal::fromInteger(100)).dividedBy(before->abs(), kVerticalAnalysisDecimals);
+}
+
 std::optional<Decimal> verticalAnalysis(const Figures& figures, BlockLine line)
 {
     const std::optional<Decimal>& value = figures[size_t(line)];
@@ -103,14 +112,18 @@ Figures figuresOf(IncomeStatementChain& chain)
     return figures;
 }
 
-Figures totalOf(const QList<MonthColumn>& columns)
+Figures totalOf(const QList<StatementColumn>& columns, ColumnKind kind)
 {
     Figures total;
     if (columns.isEmpty())
         return total;
     for (const BlockLineSpec& line : kStatementBlock) {
         std::optional<Decimal>& cell = total[size_t(line.line)];
-        switch (line.accumulation) {
+        // The group's stock at either end is its companies' together.
+        const Accumulation accumulation = kind == ColumnKind::Companies && line.accumulation != Accumulation::Result
+                                              ? Accumulation::Flow
+                                              : line.accumulation;
+        switch (accumulation) {
         case Accumulation::Flow:
             for (const MonthColumn& column : columns)
                 if (const auto& value = column.figures[size_t(line.line)])
@@ -167,50 +180,109 @@ ComparativeStatement ComparativeRunner::run(const ComparativeRequest& request,
                      .dataInicial = range.firstDay(),
                      .dataFinal = range.lastDay()});
 
-    // The months' chains run in savepoints of this one transaction.
+    QList<StatementColumn> asked;
+    for (int m = 0; m < range.count; ++m)
+        asked.append({.month = range.month(m),
+                      .lastDay = range.month(m).addMonths(1).addDays(-1),
+                      .codigoEmpresa = *request.codigoEmpresa});
+    ReadColumns read =
+        runColumns(asked, progress, step, [](const StatementColumn& c) { return monthHeading(c.month); });
+    return comparativeOf(*request.codigoEmpresa, range, std::move(read.columns), read.moment);
+}
+
+ComparativeStatement ComparativeRunner::run(const CompaniesRequest& request, const Progress& progress,
+                                            const db::StepObserver& step) const
+{
+    validateCompanies(request);
+    QList<StatementColumn> asked;
+    for (const double company : request.companies)
+        asked.append({.month = request.dataInicial, .lastDay = request.dataFinal, .codigoEmpresa = company});
+    ReadColumns read = runColumns(asked, progress, step,
+                                  [](const StatementColumn& c) { return companyHeading(c.codigoEmpresa); });
+    return companiesOf(request, std::move(read.columns), read.moment);
+}
+
+ComparativeRunner::ReadColumns ComparativeRunner::runColumns(
+    const QList<StatementColumn>& asked, const Progress& progress, const db::StepObserver& step,
+    const std::function<QString(const StatementColumn&)>& heading) const
+{
+    // The columns' chains run in savepoints of this one transaction.
     const db::ReportTransaction transaction(m_alias);
-    QList<MonthColumn> columns;
+    QList<StatementColumn> columns;
     IncomeStatementChain chain(m_alias);
-    for (int m = 0; m < range.count; ++m) {
-        db::StepObserver monthStep;
+    const int count = int(asked.size());
+    for (int c = 0; c < count; ++c) {
+        db::StepObserver columnStep;
         if (step)
-            monthStep = [&, m](const QString& statementName) {
+            columnStep = [&, c](const QString& statementName) {
                 step(QCoreApplication::translate("ComparativeIncomeStatement", "%1 (%2 de %3): %4")
-                         .arg(monthHeading(range.month(m)))
-                         .arg(m + 1)
-                         .arg(range.count)
+                         .arg(heading(asked[c]))
+                         .arg(c + 1)
+                         .arg(count)
                          .arg(statementName));
             };
-        columns.append(runMonth(chain, request.codigoEmpresa, range.month(m), monthStep));
-        if (progress && !progress(m + 1, range.count))
+        columns.append(runColumn(chain, asked[c], columnStep));
+        if (progress && !progress(c + 1, count))
             throw ComparativeCancelled();
     }
-    return comparativeOf(*request.codigoEmpresa, range, std::move(columns), transaction.moment());
+    return {std::move(columns), transaction.moment()};
 }
 
 MonthColumn ComparativeRunner::runMonth(std::optional<double> codigoEmpresa, QDate month) const
 {
-    IncomeStatementChain chain(m_alias);
-    return runMonth(chain, codigoEmpresa, month);
+    if (!codigoEmpresa)
+        throw InvalidIncomeStatementRequest(InvalidIncomeStatementRequest::Reason::NoCompany);
+    const QDate first(month.year(), month.month(), 1);
+    return runColumn(*codigoEmpresa, first, first.addMonths(1).addDays(-1));
 }
 
-MonthColumn ComparativeRunner::runMonth(IncomeStatementChain& chain, std::optional<double> codigoEmpresa,
-                                        QDate month, const db::StepObserver& step)
+StatementColumn ComparativeRunner::runColumn(double codigoEmpresa, QDate first, QDate last) const
 {
-    MonthColumn column;
-    column.month = QDate(month.year(), month.month(), 1);
+    IncomeStatementChain chain(m_alias);
+    return runColumn(chain, {.month = first, .lastDay = last, .codigoEmpresa = codigoEmpresa});
+}
+
+StatementColumn ComparativeRunner::runColumn(IncomeStatementChain& chain, const StatementColumn& asked,
+                                             const db::StepObserver& step)
+{
+    StatementColumn column = asked;
     // The expense figure is the same total either way; the plain list is
     // the shorter statement.
-    const IncomeStatementRequest single{.codigoEmpresa = codigoEmpresa,
-                                        .dataInicial = column.month,
-                                        .dataFinal = column.month.addMonths(1).addDays(-1),
+    const IncomeStatementRequest single{.codigoEmpresa = asked.codigoEmpresa,
+                                        .dataInicial = asked.month,
+                                        .dataFinal = asked.lastDay,
                                         .quebrarObjetoCusto = false};
-    // A month without movements still has its expenses and adjustments,
-    // which the range's total must count.
+    // A column without movements still has its expenses and adjustments,
+    // which the total must count.
     column.hasData = chain.run(single, IncomeStatementChain::WithoutMovements::RunThrough, step)
                      == IncomeStatementChain::Outcome::Ready;
     column.figures = figuresOf(chain);
     return column;
+}
+
+void validateCompanies(const CompaniesRequest& request)
+{
+    validatePeriod(request.dataInicial, request.dataFinal);
+    const int count = int(request.companies.size());
+    if (count < CompaniesRequest::kFewest || count > CompaniesRequest::kMost)
+        throw InvalidComparativeRequest(QCoreApplication::translate("ComparativeIncomeStatement",
+            "O comparativo abrange de %1 a %2 empresas; foram informadas %3.")
+                                            .arg(CompaniesRequest::kFewest)
+                                            .arg(CompaniesRequest::kMost)
+                                            .arg(count));
+}
+
+ComparativeStatement companiesOf(const CompaniesRequest& request, QList<StatementColumn> columns,
+                                 const QDateTime& moment)
+{
+    ComparativeStatement statement;
+    statement.kind = ColumnKind::Companies;
+    statement.moment = moment;
+    statement.dataInicial = request.dataInicial;
+    statement.dataFinal = request.dataFinal;
+    statement.columns = std::move(columns);
+    statement.total = totalOf(statement.columns, ColumnKind::Companies);
+    return statement;
 }
 
 ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& months, QList<MonthColumn> columns,
@@ -220,8 +292,10 @@ ComparativeStatement comparativeOf(double codigoEmpresa, const MonthRange& month
     statement.moment = moment;
     statement.codigoEmpresa = codigoEmpresa;
     statement.months = months;
+    statement.dataInicial = months.firstDay();
+    statement.dataFinal = months.lastDay();
     statement.columns = std::move(columns);
-    statement.total = totalOf(statement.columns);
+    statement.total = totalOf(statement.columns, ColumnKind::Months);
     return statement;
 }
 
@@ -234,10 +308,36 @@ QString monthHeading(QDate month)
         .arg(month.year());
 }
 
+QString companyHeading(double codigoEmpresa)
+{
+    return QCoreApplication::translate("ComparativeIncomeStatement", "Empresa %1")
+        .arg(QString::number(codigoEmpresa, 'f', 0));
+}
+
+QString companiesText(const ComparativeStatement& statement)
+{
+    QStringList codes;
+    for (const StatementColumn& column : statement.columns)
+        codes << QString::number(column.codigoEmpresa, 'f', 0);
+    return QCoreApplication::translate("ComparativeIncomeStatement", "Empresas %1").arg(codes.join(QStringLiteral(", ")));
+}
+
+QString columnHeading(const ComparativeStatement& statement, int column)
+{
+    const StatementColumn& c = statement.columns.at(column);
+    return statement.kind == ColumnKind::Months ? monthHeading(c.month) : companyHeading(c.codigoEmpresa);
+}
+
 QString rangeText(const MonthRange& months)
 {
     const QString format = QStringLiteral("dd/MM/yyyy");
     return months.firstDay().toString(format) + QStringLiteral(" a ") + months.lastDay().toString(format);
+}
+
+QString rangeText(const ComparativeStatement& statement)
+{
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    return statement.dataInicial.toString(format) + QStringLiteral(" a ") + statement.dataFinal.toString(format);
 }
 
 } // namespace zepra::reports::income_statement::comparative

@@ -1,5 +1,7 @@
 #include "MonthColumnText.h"
 
+#include "reports/catalog/ReportArguments.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,6 +18,8 @@ QByteArray monthColumnText(const MonthColumn& column)
         figures.insert(QLatin1String(line.field), value ? QJsonValue(value->toString()) : QJsonValue());
     }
     const QJsonObject object{{QStringLiteral("mes"), column.month.toString(Qt::ISODate)},
+                             {QStringLiteral("ate"), column.lastDay.toString(Qt::ISODate)},
+                             {QStringLiteral("empresa"), companyText(column.codigoEmpresa)},
                              {QStringLiteral("dados"), column.hasData},
                              {QStringLiteral("figuras"), figures}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
@@ -31,9 +35,16 @@ MonthColumn monthColumnFromText(const QByteArray& text)
     const QJsonObject object = document.object();
     MonthColumn column;
     column.month = QDate::fromString(object.value(QStringLiteral("mes")).toString(), Qt::ISODate);
+    // A column without its last day is a month's.
+    const QString lastDay = object.value(QStringLiteral("ate")).toString();
+    column.lastDay = lastDay.isEmpty() ? column.month.addMonths(1).addDays(-1)
+                                       : QDate::fromString(lastDay, Qt::ISODate);
+    bool companyRead = false;
+    column.codigoEmpresa = object.value(QStringLiteral("empresa")).toString().toDouble(&companyRead);
     const QJsonValue hasData = object.value(QStringLiteral("dados"));
     const QJsonValue figures = object.value(QStringLiteral("figuras"));
-    if (!column.month.isValid() || !hasData.isBool() || !figures.isObject())
+    if (!column.month.isValid() || !column.lastDay.isValid() || !companyRead || !hasData.isBool()
+        || !figures.isObject())
         refuse();
     column.hasData = hasData.toBool();
     for (const BlockLineSpec& line : kStatementBlock) {

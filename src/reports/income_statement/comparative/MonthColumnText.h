@@ -6,8 +6,9 @@
 
 namespace zepra::reports::income_statement::comparative {
 
-// A month's column of the comparison as a worker hands it to the process
-// that puts the comparison together: JSON with the month, whether it had
+// A column of the comparison (a month's, a company's) as a worker hands it to
+// the process that puts the comparison together: JSON with its period and
+// company, whether it had
 // movements, and every figure as its exact decimal text (null when empty),
 // so that the figures arrive digit for digit as the worker read them.
 QByteArray monthColumnText(const MonthColumn& column);

@@ -240,8 +240,11 @@ forms::DocumentRequest documentRequest(const IncomeStatementRequest& ran, const 
         ran.dataInicial, ran.dataFinal, key);
 }
 
-forms::DocumentList incomeStatementDocuments(const forms::DocumentRequest& request,
-                                             bool quebrarObjetoCusto, const QString& databaseAlias)
+namespace {
+
+// The terms of the figure a request's key names, after the request's checks.
+// Throws as incomeStatementDocuments does.
+std::pair<Table, Terms> termsOf(const forms::DocumentRequest& request)
 {
     const auto* period = std::get_if<forms::DocumentRequest::Period>(&request.dates);
     if (!period)
@@ -255,17 +258,18 @@ forms::DocumentList incomeStatementDocuments(const forms::DocumentRequest& reque
         throw std::invalid_argument("no figure of the income statement opens as "
                                     + key.figure.toStdString());
     const FigureCatalogue& c = catalogue();
-    const Terms terms = *table == Table::StatementBlock ? c.statementBlock.value(key.figure)
-                        : *table == Table::FamilyTable  ? c.familyTable.value(key.figure)
-                                                        : c.expenseLine.value(key.figure);
+    return {*table, *table == Table::StatementBlock ? c.statementBlock.value(key.figure)
+                    : *table == Table::FamilyTable  ? c.familyTable.value(key.figure)
+                                                    : c.expenseLine.value(key.figure)};
+}
 
-    const BranchParameters parameters{request, *period, quebrarObjetoCusto, *table};
-
-    forms::DocumentList list{captionOf(*table, key), {}, forms::printedFigure(key)};
-    const db::ReportTransaction transaction(databaseAlias);
-    list.moment = transaction.moment();
-    // Branch by branch in the statements' order, each read once with all the
-    // terms it takes part in.
+// Branch by branch in the statements' order, each read once with all the
+// terms it takes part in, in the caller's transaction.
+void readDocuments(const forms::DocumentRequest& request, Table table, const Terms& terms,
+                   bool quebrarObjetoCusto, const QString& databaseAlias, QList<forms::DocumentLine>& lines)
+{
+    const auto& period = std::get<forms::DocumentRequest::Period>(request.dates);
+    const BranchParameters parameters{request, period, quebrarObjetoCusto, table};
     for (const Statement statement :
          {Statement::Relatorio, Statement::LucroBruto, Statement::DespesaContabil}) {
         for (const QString& branch : statements::branches(statement)) {
@@ -281,9 +285,34 @@ forms::DocumentList incomeStatementDocuments(const forms::DocumentRequest& reque
             query.setSql(statements::documentos(statement, branch));
             bindParameters(query, statement, parameters);
             query.open();
-            readBranch(query, branch, branchTerms, list.lines);
+            readBranch(query, branch, branchTerms, lines);
         }
     }
+}
+
+} // namespace
+
+forms::DocumentList incomeStatementDocuments(const forms::DocumentRequest& request,
+                                             bool quebrarObjetoCusto, const QString& databaseAlias)
+{
+    return incomeStatementDocuments(QList<forms::DocumentRequest>{request}, quebrarObjetoCusto, databaseAlias);
+}
+
+forms::DocumentList incomeStatementDocuments(const QList<forms::DocumentRequest>& requests,
+                                             bool quebrarObjetoCusto, const QString& databaseAlias)
+{
+    if (requests.isEmpty())
+        throw std::invalid_argument("no figure to open");
+    QList<std::pair<Table, Terms>> figures;
+    for (const forms::DocumentRequest& request : requests)
+        figures.append(termsOf(request));
+    const report::DrillKey& key = requests.first().key;
+    forms::DocumentList list{captionOf(figures.first().first, key), {}, forms::printedFigure(key)};
+    const db::ReportTransaction transaction(databaseAlias);
+    list.moment = transaction.moment();
+    for (qsizetype r = 0; r < requests.size(); ++r)
+        readDocuments(requests[r], figures[r].first, figures[r].second, quebrarObjetoCusto, databaseAlias,
+                      list.lines);
     return list;
 }
 

@@ -37,4 +37,13 @@ forms::DocumentList incomeStatementDocuments(
     const forms::DocumentRequest& request, bool quebrarObjetoCusto,
     const QString& databaseAlias = QStringLiteral("Data_Base"));
 
+// The documents behind a figure that is the sum of the same figure of
+// several reports (the companies' total of the companies side by side): each
+// request's documents as above, one after the other, all read in one report
+// transaction; the caption and the printed figure are the first request's
+// key's. Throws as above, std::invalid_argument for no request.
+forms::DocumentList incomeStatementDocuments(
+    const QList<forms::DocumentRequest>& requests, bool quebrarObjetoCusto,
+    const QString& databaseAlias = QStringLiteral("Data_Base"));
+
 } // namespace zepra::reports::income_statement

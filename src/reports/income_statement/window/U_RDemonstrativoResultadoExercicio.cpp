@@ -41,6 +41,8 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     , Edt_DataFinal(new widgets::DateEdit(this))
     , ChkBxQuebrarObjetoCusto(new QCheckBox(this))
     , B_Comparativo(Panel_ToolBar->insertButton(QStringLiteral("B_Comparativo"), {}, {}, B_Sair))
+    , B_Empresas(Panel_ToolBar->insertButton(QStringLiteral("B_Empresas"), {}, {}, B_Sair))
+    , ChkBxAnaliseHorizontal(new QCheckBox(this))
     , DS_Empresa(new widgets::QueryTableModel(this))
     , m_relatorio(m_chain, [] { return data::LogotipoEmpresa(); })
 {
@@ -66,10 +68,14 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     ChkBxQuebrarObjetoCusto->setObjectName(QStringLiteral("ChkBxQuebrarObjetoCusto"));
     ChkBxQuebrarObjetoCusto->setGeometry(168, 138, 217, 17);
     ChkBxQuebrarObjetoCusto->setChecked(false);
+    ChkBxAnaliseHorizontal->setObjectName(QStringLiteral("ChkBxAnaliseHorizontal"));
+    ChkBxAnaliseHorizontal->setGeometry(168, 160, 260, 17);
+    ChkBxAnaliseHorizontal->setChecked(false);
 
     setTabOrder(cbxEmpresa, Edt_DataInicial);
     setTabOrder(Edt_DataInicial, Edt_DataFinal);
     setTabOrder(Edt_DataFinal, ChkBxQuebrarObjetoCusto);
+    setTabOrder(ChkBxQuebrarObjetoCusto, ChkBxAnaliseHorizontal);
 
     // One handler serves both buttons; the guard of the base is put in front
     // of it when the window is created.
@@ -77,9 +83,12 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     B_Exportar->setVisible(true);
     bindClick(B_Comparativo, &TF_RDemonstrativoResultadoExercicio::B_ComparativoClick);
     guardAlso(B_Comparativo);
+    bindClick(B_Empresas, &TF_RDemonstrativoResultadoExercicio::B_EmpresasClick);
+    guardAlso(B_Empresas);
     for (QLineEdit* box : {static_cast<QLineEdit*>(Edt_DataInicial), static_cast<QLineEdit*>(Edt_DataFinal)})
         connect(box, &QLineEdit::textChanged, this, app::guarded([this] { offerComparative(); }));
     offerComparative();
+    offerCompanies();
     retranslateUi();
 
     ppReport().setBeforePrint([this](report::Report&) { ppReportBeforePrint(); });
@@ -94,7 +103,11 @@ void TF_RDemonstrativoResultadoExercicio::retranslateUi()
     Label7->setCaption(tr("Período"));
     ChkBxQuebrarObjetoCusto->setText(tr("Quebrar por Objeto de Custo"));
     B_Comparativo->setText(tr("&Comparativo"));
+    B_Empresas->setText(tr("&Empresas"));
+    ChkBxAnaliseHorizontal->setText(tr("Análise horizontal no comparativo"));
+    ChkBxAnaliseHorizontal->setToolTip(tr("No comparativo mensal, a variação de cada linha sobre o mês anterior (AH%)"));
     hintComparative();
+    offerCompanies();
 }
 
 void TF_RDemonstrativoResultadoExercicio::hintComparative()
@@ -122,6 +135,16 @@ void TF_RDemonstrativoResultadoExercicio::offerComparative()
     hintComparative();
 }
 
+void TF_RDemonstrativoResultadoExercicio::offerCompanies()
+{
+    // Side by side only from two companies on; disabled rather than hidden,
+    // as "&Comparativo" is.
+    const bool several = Q_Empresa.isActive() && Q_Empresa.recordCount() >= comparative::CompaniesRequest::kFewest;
+    B_Empresas->setEnabled(several);
+    B_Empresas->setHint(several ? tr("As empresas que você pode ver lado a lado no período, com o total")
+                                : tr("Disponível para quem pode ver duas empresas ou mais"));
+}
+
 void TF_RDemonstrativoResultadoExercicio::FormShow()
 {
     TF_Print_Form5::FormShow();
@@ -130,6 +153,7 @@ void TF_RDemonstrativoResultadoExercicio::FormShow()
         DS_Empresa->load(Q_Empresa);
     }
     cbxEmpresa->setKeyValue(data::EmpresaAtual());
+    offerCompanies();
 }
 
 void TF_RDemonstrativoResultadoExercicio::followCompanyChoice(int row)
@@ -237,31 +261,87 @@ void TF_RDemonstrativoResultadoExercicio::B_ComparativoClick(QObject*)
     const std::optional<MonthRange> months = MonthRange::ofWholeMonths(asked.dataInicial, asked.dataFinal);
     if (!months) // typed over since the button was enabled
         return;
-    ComparativeStatement statement;
     try {
         validateRequest(asked);
-        forms::ReportRun::execute(this, ComparativeReport::title(), [&](const db::StepObserver& step) {
-            statement = ComparativeRunner().run({asked.codigoEmpresa, *months}, {}, step);
-        });
     } catch (const InvalidIncomeStatementRequest& e) {
         widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
         throw app::SilentAbort();
     }
+    previewComparison(
+        ComparativeReport::title(ColumnKind::Months), empresaListada(),
+        [&](const db::StepObserver& step) { return ComparativeRunner().run({asked.codigoEmpresa, *months}, {}, step); },
+        {.vertical = true, .horizontal = ChkBxAnaliseHorizontal->isChecked()});
+}
+
+void TF_RDemonstrativoResultadoExercicio::B_EmpresasClick(QObject*)
+{
+    using namespace comparative;
+    CompaniesRequest asked{{}, Edt_DataInicial->date(), Edt_DataFinal->date()};
+    for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next())
+        asked.companies.append(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    // Back on the company the box shows, which the other reports print.
+    followCompanyChoice(cbxEmpresa->currentIndex());
+    try {
+        validateCompanies(asked);
+    } catch (const InvalidIncomeStatementRequest& e) {
+        widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        (e.reason() == InvalidIncomeStatementRequest::Reason::InvalidStartDate ? Edt_DataInicial : Edt_DataFinal)
+            ->setFocus();
+        throw app::SilentAbort();
+    } catch (const InvalidComparativeRequest& e) {
+        widgets::messageDlg(e.message(), widgets::MessageType::Warning, QMessageBox::Ok, this);
+        throw app::SilentAbort();
+    }
+    previewComparison(
+        ComparativeReport::title(ColumnKind::Companies), {},
+        [&](const db::StepObserver& step) { return ComparativeRunner().run(asked, {}, step); }, {.vertical = true});
+}
+
+void TF_RDemonstrativoResultadoExercicio::previewComparison(
+    const QString& title, QString empresa,
+    const std::function<comparative::ComparativeStatement(const db::StepObserver&)>& run,
+    comparative::Analyses analyses)
+{
+    using namespace comparative;
+    ComparativeStatement statement;
+    forms::ReportRun::execute(this, title, [&](const db::StepObserver& step) { statement = run(step); });
     if (statement.isEmpty()) {
         widgets::messageDlg(IncomeStatementChain::noDataMessage(), widgets::MessageType::Information,
                             QMessageBox::Ok, this);
         throw app::SilentAbort();
     }
     widgets::discardPendingInput();
+    if (statement.kind == ColumnKind::Companies)
+        empresa = companiesText(statement);
 
-    ComparativeReport comparativo(statement, /*analiseVertical=*/true, [] { return data::LogotipoEmpresa(); });
-    const QString empresa = empresaListada();
+    ComparativeReport comparativo(statement, analyses, [] { return data::LogotipoEmpresa(); });
     comparativo.ppReport().setBeforePrint([&](report::Report&) {
         comparativo.frame().fill(
-            forms::PageFrameTexts{empresa, rangeText(statement.months), data::UsuarioBanco(), statement.moment});
+            forms::PageFrameTexts{empresa, rangeText(statement), data::UsuarioBanco(), statement.moment});
     });
     comparativo.ppReport().setDeviceType(report::DeviceType::Screen);
     const QScopedPointer<forms::TF_Preview, QScopedPointerDeleteLater> preview(new forms::TF_Preview(this));
+    // A figure opens as the same figure of the single reports it stands
+    // for: its column's company and period, or all of them for the total.
+    preview->setFigureOpener([&statement, title, empresa](QWidget* parent, const report::DrillKey& key) {
+        const std::optional<ColumnFigure> figure = columnFigure(statement, key);
+        if (!figure || !opensIntoDocuments(figure->key))
+            return;
+        QList<forms::DocumentRequest> requests;
+        for (const IncomeStatementRequest& ran : figure->requests)
+            requests.append(documentRequest(ran, figure->key));
+        const IncomeStatementRequest& first = figure->requests.first();
+        const QString format = QStringLiteral("dd/MM/yyyy");
+        // A company's column names that company; the months and the
+        // companies' total name what the comparison's header names.
+        const bool ofOneCompanyOfMany = statement.kind == ColumnKind::Companies && figure->requests.size() == 1;
+        const figures::FigureHeading heading = incomeStatementHeading(
+            ofOneCompanyOfMany ? data::companyListText(first.codigoEmpresa.value_or(0)) : empresa,
+            periodText(first.dataInicial.toString(format), first.dataFinal.toString(format)), data::UsuarioBanco(),
+            QDateTime::currentDateTime(), {});
+        forms::DocumentListDialog::open(
+            parent, title, [&] { return incomeStatementDocuments(requests, false); }, heading);
+    });
     preview->Execute(comparativo.ppReport());
 }
 

@@ -3,6 +3,7 @@
 #include "forms/print/C_Print_Form5.h"
 #include "platform/widgets/CaptionLabel.h"
 #include "platform/db/Query.h"
+#include "reports/income_statement/comparative/ComparativeStatement.h"
 #include "reports/income_statement/layout/IncomeStatementReport.h"
 #include "reports/income_statement/statements/IncomeStatementChain.h"
 
@@ -48,6 +49,11 @@ public:
     // "&Comparativo": the months of the period side by side. Enabled while
     // the period runs over 2 to 12 whole months.
     forms::SpeedButton* B_Comparativo;
+    // "&Empresas": the companies the user may see side by side over the
+    // typed period, with their sum. Enabled while the list holds two or more.
+    forms::SpeedButton* B_Empresas;
+    // The months view's horizontal analysis (AH%).
+    QCheckBox* ChkBxAnaliseHorizontal;
 
     // The company list; its current row is the company chosen in cbxEmpresa.
     db::Query Q_Empresa;
@@ -72,6 +78,9 @@ public:
     // Runs the chain once per month of the period and previews the months
     // side by side.
     void B_ComparativoClick(QObject* Sender);
+    // Runs the chain once per company the user may see over the period and
+    // previews the companies side by side.
+    void B_EmpresasClick(QObject* Sender);
     // Fills the page frame before every generation of the report.
     void ppReportBeforePrint();
 
@@ -92,6 +101,13 @@ private:
     // "&Comparativo" follows the period as it is typed.
     void offerComparative();
     void hintComparative();
+    // "&Empresas" follows the company list.
+    void offerCompanies();
+    // Runs a comparison (the months', the companies') under the run dialog
+    // and previews it; each column's figure opens into its documents.
+    void previewComparison(const QString& title, QString empresa,
+                           const std::function<comparative::ComparativeStatement(const db::StepObserver&)>& run,
+                           comparative::Analyses analyses);
     void retranslateUi();
     // The documents behind a figure of the preview, in a window over it.
     static void openDocuments(QWidget* parent, const QString& reportName, const IncomeStatementRequest& ran,

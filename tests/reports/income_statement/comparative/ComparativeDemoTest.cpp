@@ -84,7 +84,7 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
     const QStringList both = singleReport(2, QDate(2026, 2, 1), QDate(2026, 3, 31));
     const QStringList shares = serverVerticalAnalysis(both);
 
-    const figures::FigureTable table = comparativeFigures(statement, true);
+    const figures::FigureTable table = comparativeFigures(statement, {.vertical = true});
     // Linha, Sinal, then Valor and AV% for February, March and the total.
     ASSERT_EQ(table.columns.size(), 8);
     EXPECT_EQ(table.columns[2].band, QStringLiteral("fev/2026"));
@@ -112,14 +112,14 @@ TEST_F(ComparativeDemoOutputs, TableAndJsonCarryTheSingleStatementsFigures)
         }
     }
 
-    const QJsonObject json = QJsonDocument::fromJson(comparativeJson(statement, true)).object();
+    const QJsonObject json = QJsonDocument::fromJson(comparativeJson(statement, {.vertical = true})).object();
     EXPECT_EQ(json.value(QStringLiteral("empresa")).toInt(), 2);
     EXPECT_EQ(json.value(QStringLiteral("dataInicial")).toString(), QStringLiteral("2026-02-01"));
     EXPECT_EQ(json.value(QStringLiteral("dataFinal")).toString(), QStringLiteral("2026-03-31"));
     const QJsonArray lines = json.value(QStringLiteral("linhas")).toArray();
     ASSERT_EQ(lines.size(), kBlockLineCount);
     // The exact text of the numbers, not a double's rounding of them.
-    const QByteArray raw = comparativeJson(statement, true);
+    const QByteArray raw = comparativeJson(statement, {.vertical = true});
     for (int i = 0; i < kBlockLineCount; ++i) {
         const QJsonObject line = lines[i].toObject();
         EXPECT_EQ(line.value(QStringLiteral("linha")).toString(), QString::fromUtf8(kStatementBlock[size_t(i)].name));
@@ -154,7 +154,7 @@ TEST_F(ComparativeDemoOutputs, WorkbookTotalsRecalculateToTheRangesStatement)
         out.write(figures::figureWorkbook({QStringLiteral("Comparativo"), QStringLiteral("CTB005"),
                                            QStringLiteral("1"), QStringLiteral("Período"),
                                            rangeText(statement.months), QStringLiteral("u"), {}},
-                                          {comparativeFigures(statement, true)}));
+                                          {comparativeFigures(statement, {.vertical = true})}));
     }
     const std::vector<zepra::test::SheetRows> sheets = zepra::test::SpreadsheetReader::allSheets(file);
     ASSERT_EQ(sheets.size(), 1u);

@@ -122,10 +122,10 @@ TEST_F(ComparativeFixture, VerticalAnalysisCanBeSwitchedOff)
         {.codigoEmpresa = 2, .months = MonthRange::parse(QStringLiteral("01/2026-02/2026"))});
     for (const bool analiseVertical : {true, false}) {
         SCOPED_TRACE(analiseVertical ? "with shares" : "without shares");
-        ComparativeReport printed(statement, analiseVertical, [] { return QImage(); });
+        ComparativeReport printed(statement, {.vertical = analiseVertical}, [] { return QImage(); });
         printed.ppReport().setFormatSettings(report::FormatSettings::brazilian());
         const report::PageModel pages = report::ReportGenerator().generate(printed.ppReport());
-        ASSERT_EQ(pages.pageCount(), 1);
+        ASSERT_EQ(pages.pageCount(), 2) << "the figures' page and the chart's";
         EXPECT_EQ(printed.frame().optionCheckBox()->isChecked(), analiseVertical);
         const QStringList sales = printedColumn(pages, ComparativeReport::valueField(0));
         ASSERT_FALSE(sales.isEmpty());
@@ -139,6 +139,17 @@ TEST_F(ComparativeFixture, VerticalAnalysisCanBeSwitchedOff)
             EXPECT_TRUE(shares.isEmpty()) << shares.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(pages.pages[0].findAll(QStringLiteral("ppLabelAVTotal")).size(), analiseVertical ? 1u : 0u);
     }
+
+    // AH%: February's sales of 100,15 against January's 57,00 grew by
+    // 43,15 / 57 = 75,70%; January has no month before it.
+    ComparativeReport printed(statement, {.vertical = true, .horizontal = true}, [] { return QImage(); });
+    const report::PageModel pages = report::ReportGenerator().generate(printed.ppReport());
+    EXPECT_EQ(printedColumn(pages, ComparativeReport::valueField(1)).first(), QStringLiteral("100,15"));
+    EXPECT_EQ(printedColumn(pages, ComparativeReport::changeField(1)).first(), QStringLiteral("75,70"));
+    const QStringList january = printedColumn(pages, ComparativeReport::changeField(0));
+    EXPECT_TRUE(january.join(QString()).trimmed().isEmpty()) << january.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(pages.pages[0].findAll(QStringLiteral("ppLabelAH2")).size(), 1u);
+    EXPECT_EQ(pages.pages[0].findAll(QStringLiteral("ppLabelAHTotal")).size(), 0u) << "the total has no change";
 }
 
 TEST_F(ComparativeFixture, CompanyWithoutAnythingIsEmpty)

@@ -149,7 +149,7 @@ void expectMatchesSingleReports(const ComparativeStatement& statement)
     for (int i = 0; i < kBlockLineCount; ++i)
         EXPECT_EQ(QString::fromUtf8(kStatementBlock[size_t(i)].name), QString::fromUtf8(kPrinted[i].caption));
 
-    ComparativeReport printed(statement, true, [] { return QImage(); });
+    ComparativeReport printed(statement, {.vertical = true}, [] { return QImage(); });
     printed.ppReport().setFormatSettings(report::FormatSettings::brazilian());
     const report::PageModel pages = report::ReportGenerator().generate(printed.ppReport());
 

@@ -29,11 +29,11 @@ PY
 
 # The CSV file holds the JSON's figures, each month's value and share and the
 # total's, digit for digit with a decimal comma.
-python3 - "$scratch/c.json" "$scratch/c.csv" <<'PY'
+python3 - "$scratch/c.json" "$scratch/c_comparativo.csv" <<'PY'
 import csv, json, sys
 from decimal import Decimal
 c = json.load(open(sys.argv[1]), parse_float=Decimal)
-rows = list(csv.reader(open(sys.argv[2], encoding="utf-8-sig"), delimiter=";"))
+rows = list(csv.reader(open(sys.argv[2], encoding="utf-8-sig"), delimiter=";"))  # the figures' table
 by_caption = {r[0]: r for r in rows if len(r) > 2}
 text = lambda v: "" if v is None else str(v).replace(".", ",")
 for line in c["linhas"]:
@@ -45,10 +45,61 @@ for line in c["linhas"]:
     assert row[2:] == expected, (line["campo"], row[2:], expected)
 PY
 [ -s "$scratch/c.xlsx" ] || fail "no workbook"
+# The chart's figures: net revenue, gross profit and net profit by month,
+# as the JSON has them, in a CSV file of their own and in the workbook's
+# native chart over its own sheet (bars, and the net profit as a line).
+python3 - "$scratch/c.json" "$scratch/c_grafico.csv" "$scratch/c.xlsx" <<'PY'
+import csv, json, re, sys, zipfile
+from decimal import Decimal
+c = json.load(open(sys.argv[1]), parse_float=Decimal)
+lines = {l["campo"]: l for l in c["linhas"]}
+rows = [r for r in csv.reader(open(sys.argv[2], encoding="utf-8-sig"), delimiter=";") if len(r) == 4]
+text = lambda v: "" if v is None else str(v).replace(".", ",")
+body = rows[rows.index(["Mês", "Receita líquida", "Lucro bruto", "Lucro líquido"]) + 1:]
+assert [r[0] for r in body] == ["jan/2026", "fev/2026", "mar/2026"], body
+for m, row in enumerate(body):
+    expected = [text(lines[f]["meses"][m]["valor"]) for f in ("RECEITA_LIQUIDA", "LUCRO_BRUTO", "LUCRO_LIQUIDO")]
+    assert row[1:] == expected, (row, expected)
+book = zipfile.ZipFile(sys.argv[3])
+charts = sorted(n for n in book.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n))
+assert charts, book.namelist()
+xml = "".join(book.read(n).decode() for n in charts)
+assert "<c:barChart>" in xml and "<c:lineChart>" in xml, "bars and a line"
+refs = re.findall(r"<c:f>([^<]*)</c:f>", xml)
+assert any("Gr" in r and "$B$" in r for r in refs) and any("$D$" in r for r in refs), refs
+PY
 pdftotext -layout "$scratch/c.pdf" "$scratch/c.txt"
+[ "$(pdfinfo "$scratch/c.pdf" | sed -n 's/^Pages: *//p')" -ge 2 ] || fail "no chart page"
+pdftotext -f 2 -l 2 -layout "$scratch/c.pdf" "$scratch/chart.txt"
+grep -q "Receita líquida, lucro bruto e lucro líquido por mês" "$scratch/chart.txt" || fail "no chart on the last page"
+grep -q "jan/2026 .*fev/2026 .*mar/2026" "$scratch/chart.txt" || fail "the chart's months missing"
 grep -q "Comparativo Mensal" "$scratch/c.txt" || fail "title missing from the PDF"
 grep -q "jan/2026 .*fev/2026 .*mar/2026 .*Total" "$scratch/c.txt" || fail "month headings missing"
 grep -q "01/01/2026 a 31/03/2026" "$scratch/c.txt" || fail "range missing from the header"
+
+# --ah: each month's change over the previous month's absolute value, in
+# percent to the cent, worked out here; none for the first month, for an
+# empty or zero previous month, for the percentage line and for the total.
+expect_status 0 "$ctb_report" dre --comparativo --empresa 1 --meses 03/2026-06/2026 --ah --json "$scratch/ah.json"
+python3 - "$scratch/ah.json" <<'PY'
+import json, sys
+from decimal import Decimal, ROUND_HALF_UP
+c = json.load(open(sys.argv[1]), parse_float=Decimal, parse_int=Decimal)
+seen = 0
+for line in c["linhas"]:
+    months = line["meses"]
+    assert "ah" not in line["total"], line["total"]
+    assert months[0]["ah"] is None, (line["campo"], months[0])
+    for prev, cur in zip(months, months[1:]):
+        p, v = prev["valor"], cur["valor"]
+        if line["campo"] == "PERC_SOBRE_FATURAMENTO" or p is None or v is None or p == 0:
+            assert cur["ah"] is None, (line["campo"], prev, cur)
+            continue
+        expected = ((v - p) * 100 / abs(p)).quantize(Decimal("0.01"), ROUND_HALF_UP)
+        assert cur["ah"] == expected, (line["campo"], p, v, cur["ah"], expected)
+        seen += 1
+assert seen > 20, seen
+PY
 
 for bad in 01/2026-01/2026 01/2026-01/2027 13/2025-02/2026 junk; do
   expect_status 2 "$ctb_report" dre --comparativo --empresa 2 --meses "$bad" --json "$scratch/bad.json"

@@ -1004,3 +1004,91 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
     ASSERT_NE(totalRow, seen.sheet.end());
     EXPECT_EQ((*totalRow)[5].shown, QStringLiteral("123.65"));
 }
+
+// "Empresas" is offered to a user who may see two companies or more, and
+// disabled, saying why, for one who may see only one.
+TEST_F(IncomeStatementWindowTest, CompaniesAreOfferedFromTwoVisibleCompaniesOn)
+{
+    TF_RDemonstrativoResultadoExercicio& several = shownWindow();
+    EXPECT_TRUE(several.B_Empresas->isVisible());
+    EXPECT_EQ(several.B_Empresas->text(), QStringLiteral("&Empresas"));
+    EXPECT_TRUE(several.B_Empresas->isEnabled()) << "the user may see 1, 2 and 101";
+
+    m_testDb->exec(QStringLiteral("delete from zepra.usuario_empresa where codigo_empresa <> 2"));
+    m_window.reset();
+    TF_RDemonstrativoResultadoExercicio& one = shownWindow();
+    EXPECT_EQ(one.cbxEmpresa->count(), 1);
+    EXPECT_FALSE(one.B_Empresas->isEnabled()) << "the user may see company 2 only";
+    EXPECT_TRUE(one.B_Empresas->toolTip().contains(QStringLiteral("duas empresas"))) << one.B_Empresas->toolTip().toStdString();
+}
+
+// "Empresas" previews the companies the user may see over the typed period,
+// a column each and their sum, and a company's figure opens into that
+// company's documents, which add up to it.
+TEST_F(IncomeStatementWindowTest, CompaniesPreviewSideBySideAndAFigureOpensIntoItsCompanysDocuments)
+{
+    movements();
+    TF_RDemonstrativoResultadoExercicio& window = shownWindow();
+    typePeriod(window, QStringLiteral("01012026"), QStringLiteral("31012026"));
+    ASSERT_TRUE(window.B_Empresas->isEnabled());
+
+    std::optional<report::PageModel> pages;
+    std::vector<ListSeen> lists;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        auto* preview = qobject_cast<forms::TF_Preview*>(modal);
+        if (!preview) {
+            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+            modal->close();
+            return;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
+        report::ReportViewer* viewer = preview->viewer();
+        pages = viewer->pages();
+        // Company 2's sales: the second column on the sales' row.
+        const report::Page& page = pages->pages.front();
+        const report::DrawItem* sales = nullptr;
+        for (const report::DrawItem* caption : page.findAll(QStringLiteral("ppDBTextLinha")))
+            if (caption->text() == QStringLiteral("Receitas de Vendas"))
+                for (const report::DrawItem* value : page.findAll(QStringLiteral("ppDBTextV2")))
+                    if (qAbs(value->bounds().top() - caption->bounds().top()) < 0.01)
+                        sales = value;
+        ASSERT_TRUE(sales && sales->drill);
+        test::ModalWatcher listWatcher(
+            [&](QWidget* inner) {
+                if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
+                    lists.push_back(readList(*list, QString()));
+                else
+                    ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
+                inner->close();
+            },
+            test::exceptRunProgress());
+        const QPoint at = viewer->viewportPosition(sales->bounds().center()).toPoint();
+        QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        preview->close();
+    }, test::exceptRunProgress());
+    window.B_Empresas->click();
+
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(pages);
+    using reports::income_statement::test::textsOf;
+    EXPECT_EQ(textsOf(*pages, QStringLiteral("ppLabelMes1")), QStringList{QStringLiteral("Empresa 1")});
+    EXPECT_EQ(textsOf(*pages, QStringLiteral("ppLabelMes2")), QStringList{QStringLiteral("Empresa 2")});
+    EXPECT_EQ(textsOf(*pages, QStringLiteral("ppLabelMes3")), QStringList{QStringLiteral("Empresa 101")});
+    EXPECT_TRUE(textsOf(*pages, QStringLiteral("ppDBTextV4")).isEmpty()) << "the three companies the user may see";
+    // Company 2 sold 1000 in January, the others nothing: the total is 1000.
+    const auto row = [&](const char* field, const char* line) -> QString {
+        for (const report::Page& page : pages->pages)
+            for (const report::DrawItem* caption : page.findAll(QStringLiteral("ppDBTextLinha")))
+                if (caption->text() == QString::fromUtf8(line))
+                    for (const report::DrawItem* value : page.findAll(QLatin1String(field)))
+                        if (qAbs(value->bounds().top() - caption->bounds().top()) < 0.01)
+                            return value->text();
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(row("ppDBTextV2", "Receitas de Vendas"), QStringLiteral("1.000,00"));
+    EXPECT_EQ(row("ppDBTextVT", "Receitas de Vendas"), QStringLiteral("1.000,00"));
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.front().caption, QStringLiteral("Receitas de Vendas"));
+    EXPECT_FALSE(lists.front().rows.empty());
+    EXPECT_TRUE(lists.front().total.endsWith(QStringLiteral("Total: 1.000,00"))) << lists.front().total.toStdString();
+}
