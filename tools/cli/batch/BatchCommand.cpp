@@ -8,9 +8,16 @@
 #include "workers/SharedSnapshot.h"
 #include "workers/WorkerPool.h"
 
+#include "workers/Interruption.h"
+
 #include "platform/db/DbError.h"
+#include "platform/db/InstallationSettings.h"
+
+#include <libpq-fe.h>
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +26,9 @@
 namespace zepra::cli {
 
 namespace {
+
+// How long a batch waits for its only server to be back after a restart.
+constexpr int kBackWaitTenths = 600;
 
 // The parent's session: on the first of the batch's servers that answers,
 // or on the installation's report server when the batch names none.
@@ -38,6 +48,46 @@ void openSession(std::optional<CliSession>& session, const QStringList& servers)
     session.emplace();
 }
 
+// The servers that are hot standbys as the batch begins, each asked by a
+// login of its own: a report sent to one of them fails should it have been
+// promoted since. A server that does not answer now is left to the
+// workers, which give its reports to the others.
+QSet<QString> standbysAmong(const QStringList& servers)
+{
+    QSet<QString> standbys;
+    if (servers.size() < 2)
+        return standbys; // one server: the parent's session tells
+    for (const QString& server : servers) {
+        try {
+            if (CliSession(server).source().standby)
+                standbys.insert(server);
+        } catch (const db::ConnectionLost&) {
+            throw;
+        } catch (const db::ConnectionError&) {
+        }
+    }
+    return standbys;
+}
+
+// Waits, up to a minute, for a server that ended its sessions (a restart)
+// to accept logins again; false when it has not come back by then.
+bool waitUntilBack(const QString& server)
+{
+    for (int i = 0; i < kBackWaitTenths; ++i) {
+        if (Interruption::requested())
+            return false;
+        if (PQping(server.toUtf8().constData()) == PQPING_OK)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QString line(const char* text)
+{
+    return QCoreApplication::translate("ctb-report", text);
+}
+
 } // namespace
 
 int runBatch(const reports::ReportDescriptor& report, const QStringList& commandLine)
@@ -52,12 +102,18 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
         given = args.companies();
     const BatchOutputs outputs(report, args);
     QStringList servers = serversOption(args);
+    // Without --servidores, the installation's list of report servers.
+    if (servers.isEmpty())
+        servers = db::InstallationSettings::loadChecked().reportServers;
 
     std::optional<CliSession> session;
     openSession(session, servers);
     const bool acceptLag = args.has(QLatin1String(kAcceptLagSwitch));
     session->checkFreshness(acceptLag);
     jobs = session->workersAllowed(jobs);
+    QSet<QString> standbys = standbysAmong(servers);
+    if (servers.size() == 1 && session->source().standby)
+        standbys.insert(servers.first());
     // The batch's reports read one moment of the database, this session's:
     // where one report's period ends and the next one's begins, they agree.
     // A snapshot lives on one server: spread over several, each report reads
@@ -86,10 +142,14 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     QList<int> pending;
     for (int i = 0; i < tasks.size(); ++i)
         pending.append(i);
+    // The reports whose session a server ended and that run once more on
+    // the same server, it being the batch's only one.
+    QSet<int> rerun;
     bool completed = true;
     // Each round hands the reports to the servers in turn; the reports of a
-    // server that could not be reached go round again to the others, while
-    // there are others.
+    // server that could not be reached, that ended their sessions or that
+    // stopped being a standby go round again to the others, while there
+    // are others.
     while (completed && !pending.isEmpty()) {
         QList<QStringList> commandLines;
         QStringList assigned;
@@ -98,6 +158,8 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
             const QString server = servers.isEmpty() ? QString() : servers.at(k % servers.size());
             if (!server.isEmpty())
                 line << QLatin1String("--") + QLatin1String(kServerOption) << server;
+            if (standbys.contains(server) || (server.isEmpty() && session->source().standby))
+                line << QLatin1String("--") + QLatin1String(kExpectStandbySwitch);
             if (snapshot)
                 line += snapshot->workerOptions();
             if (acceptLag)
@@ -107,24 +169,66 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
         }
         QList<int> again;
         QStringList down;
+        std::optional<QString> restarted; // the server that ended sessions, to wait for
         completed = WorkerPool(jobs).run(commandLines, [&](int k, const WorkerResult& result) {
             const QString& server = assigned.at(k);
-            if (result.endedWith(ServerUnreachable) && !server.isEmpty()) {
+            const int task = pending.at(k);
+            const QString& period = tasks.at(task).period;
+            const bool othersLeft = [&] {
+                QStringList left = servers;
+                for (const QString& gone : down)
+                    left.removeAll(gone);
+                left.removeAll(server);
+                return !left.isEmpty();
+            }();
+            const auto goesElsewhere = [&](const char* message) {
                 if (!down.contains(server))
                     down.append(server);
-                if (servers.size() > down.size()) {
-                    std::fprintf(stderr, "%s\n",
-                                 qPrintable(QCoreApplication::translate(
-                                                "ctb-report", "o servidor %1 não responde; %2 vai para outro")
-                                                .arg(server, tasks.at(pending.at(k)).period)));
-                    again.append(pending.at(k));
-                    return;
-                }
+                std::fprintf(stderr, "%s\n", qPrintable(line(message).arg(server, period)));
+                again.append(task);
+            };
+            if (result.endedWith(ServerUnreachable) && !server.isEmpty() && othersLeft)
+                return goesElsewhere(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 não responde; %2 vai para outro"));
+            // Promoted while the batch ran: its data are the ERP's no more
+            // than any primary's that is not the ERP's own, and a batch
+            // spread over standbys is one that was to spare the primary.
+            // The reports it wrote before are sound (each read on the
+            // standby, as each names); the rest go to the others.
+            if (result.endedWith(ServerPromoted) && othersLeft)
+                return goesElsewhere(QT_TRANSLATE_NOOP(
+                    "ctb-report", "o servidor %1 deixou de ser um servidor em espera durante o lote (foi "
+                                  "promovido): %2 e os relatórios que faltam vão para os outros servidores"));
+            if (result.endedWith(ConnectionEnded) && othersLeft)
+                return goesElsewhere(QT_TRANSLATE_NOOP(
+                    "ctb-report", "o servidor %1 encerrou a sessão durante %2 (foi reiniciado ou parado?); "
+                                  "%2 vai para outro servidor"));
+            if (result.endedWith(ConnectionEnded) && !rerun.contains(task)) {
+                rerun.insert(task);
+                restarted = server;
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(line(QT_TRANSLATE_NOOP("ctb-report",
+                                                               "o servidor %1 encerrou a sessão durante %2 (foi "
+                                                               "reiniciado?); %2 roda mais uma vez quando ele "
+                                                               "voltar"))
+                                            .arg(server.isEmpty() ? session->source().server : server, period)));
+                again.append(task);
+                return;
             }
-            progress.reportEnded(tasks.at(pending.at(k)), result);
+            progress.reportEnded(tasks.at(task), result);
         });
         for (const QString& server : down)
             servers.removeAll(server);
+        if (restarted) {
+            // The session that held the batch's snapshot ended with the
+            // others: the reports run again read the moment of the server
+            // that is back, which their outputs name.
+            snapshot.reset();
+            if (!restarted->isEmpty() && !waitUntilBack(*restarted))
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(line(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 não voltou em %2 s"))
+                                            .arg(*restarted)
+                                            .arg(kBackWaitTenths / 10)));
+        }
         pending = again;
     }
     progress.printSummary(!completed, outputs.folder().absolutePath());
