@@ -66,7 +66,7 @@ ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" dre --empresa 1 -
 pdftotext -layout "$scratch/all.pdf" "$scratch/all.txt"
 mkdir "$scratch/all-xlsx" && unzip -q "$scratch/all.xlsx" -d "$scratch/all-xlsx"
 python3 - "$scratch/all.json" "$scratch/all.txt" "$scratch/all-xlsx/docProps/custom.xml" "$scratch"/all*.csv <<'PY'
-import json, re, sys
+import csv, json, re, sys
 source = json.load(open(sys.argv[1]))["servidor"]
 assert source["em_recuperacao"] is True, source
 server, lsn, last = source["nome"], source["posicao_replay"], source["ultima_transacao_replay"]
@@ -78,17 +78,17 @@ for n, page in enumerate(pages, 1):
 props = dict(re.findall(r'name="([^"]+)"[^>]*><vt:lpwstr>([^<]*)</vt:lpwstr>', open(sys.argv[3]).read()))
 assert props.get("Lido em") == server and props.get("Posição de replay") == lsn \
     and props.get("Última transação reproduzida") == last, props
-for csv in sys.argv[4:]:
-    head = open(csv, encoding="utf-8-sig").read().split("\r\n")[:10]
-    for row in (f"Lido em:;{server}", f"Posição de replay:;{lsn}", f"Última transação reproduzida:;{last}"):
-        assert row in head, (csv, head)
+for name in sys.argv[4:]:
+    head = list(csv.reader(open(name, encoding="utf-8-sig", newline=""), delimiter=";"))[:10]
+    for row in (["Lido em:", server], ["Posição de replay:", lsn], ["Última transação reproduzida:", last]):
+        assert row in head, (name, head)
 PY
 # On the primary the outputs name the server and nothing of a replay.
 ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
   --pdf "$scratch/primary.pdf" --csv "$scratch/primary.csv"
 pdftotext -layout "$scratch/primary.pdf" - | grep -q "Lido em: local:" || fail "the primary's PDF does not name its server"
 ! pdftotext "$scratch/primary.pdf" - | grep -q "replay" || fail "the primary's PDF speaks of a replay"
-grep -q "^Lido em:;local:" "$scratch"/primary*.csv || fail "the primary's CSV does not name its server"
+grep -q '^"Lido em:";"local:' "$scratch"/primary*.csv || fail "the primary's CSV does not name its server"
 
 # Each JSON names the server it was read on; the standby's, how far it had
 # replayed the primary's changes.

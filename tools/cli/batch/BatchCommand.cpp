@@ -49,7 +49,7 @@ void openSession(std::optional<CliSession>& session, const QStringList& servers)
 }
 
 // The servers that are hot standbys as the batch begins, each asked by a
-// login of its own: a report sent to one of them fails should it have been
+// login of its own (one at a time): a report sent to one of them fails should it have been
 // promoted since. A server that does not answer now is left to the
 // workers, which give its reports to the others.
 QSet<QString> standbysAmong(const QStringList& servers)
@@ -83,7 +83,7 @@ bool waitUntilBack(const QString& server)
     return false;
 }
 
-QString line(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("ctb-report", text);
 }
@@ -106,12 +106,14 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     if (servers.isEmpty())
         servers = db::InstallationSettings::loadChecked().reportServers;
 
+    // Asked before the parent's session is opened: the library's data
+    // module is one per process.
+    QSet<QString> standbys = standbysAmong(servers);
     std::optional<CliSession> session;
     openSession(session, servers);
     const bool acceptLag = args.has(QLatin1String(kAcceptLagSwitch));
     session->checkFreshness(acceptLag);
     jobs = session->workersAllowed(jobs);
-    QSet<QString> standbys = standbysAmong(servers);
     if (servers.size() == 1 && session->source().standby)
         standbys.insert(servers.first());
     // The batch's reports read one moment of the database, this session's:
@@ -184,7 +186,7 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
             const auto goesElsewhere = [&](const char* message) {
                 if (!down.contains(server))
                     down.append(server);
-                std::fprintf(stderr, "%s\n", qPrintable(line(message).arg(server, period)));
+                std::fprintf(stderr, "%s\n", qPrintable(translated(message).arg(server, period)));
                 again.append(task);
             };
             if (result.endedWith(ServerUnreachable) && !server.isEmpty() && othersLeft)
@@ -206,7 +208,7 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
                 rerun.insert(task);
                 restarted = server;
                 std::fprintf(stderr, "%s\n",
-                             qPrintable(line(QT_TRANSLATE_NOOP("ctb-report",
+                             qPrintable(translated(QT_TRANSLATE_NOOP("ctb-report",
                                                                "o servidor %1 encerrou a sessão durante %2 (foi "
                                                                "reiniciado?); %2 roda mais uma vez quando ele "
                                                                "voltar"))
@@ -225,7 +227,7 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
             snapshot.reset();
             if (!restarted->isEmpty() && !waitUntilBack(*restarted))
                 std::fprintf(stderr, "%s\n",
-                             qPrintable(line(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 não voltou em %2 s"))
+                             qPrintable(translated(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 não voltou em %2 s"))
                                             .arg(*restarted)
                                             .arg(kBackWaitTenths / 10)));
         }
