@@ -10,7 +10,7 @@
 #    reports it would still have read go to the other, and no output claims
 #    to have been read on a standby it was not.
 # The reports are held on the server by the average-cost routine, which in a
-# database of the test's own sleeps before it answers (as in interrupt.sh).
+# database of the test's own sleeps the first time a transaction calls it.
 # The messages are read in Portuguese, the language of settings that name
 # none.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -25,7 +25,11 @@ ALTER FUNCTION zepra_mat.custo_medio(numeric, date, numeric) RENAME TO custo_med
 CREATE FUNCTION zepra_mat.custo_medio(p_material numeric, p_data date, p_empresa numeric)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  PERFORM pg_sleep(0.3);
+  -- Held once per transaction: long enough for the test to act meanwhile.
+  IF current_setting('zepra_t.held', true) IS DISTINCT FROM 'yes' THEN
+    PERFORM set_config('zepra_t.held', 'yes', true);
+    PERFORM pg_sleep(3);
+  END IF;
   RETURN zepra_mat.custo_medio_sem_espera(p_material, p_data, p_empresa);
 END $$;
 GRANT EXECUTE ON FUNCTION zepra_mat.custo_medio(numeric, date, numeric) TO zepra_user;
@@ -72,7 +76,7 @@ start_standby 1
 "$root/scripts/pg" standby set 1 'max_standby_streaming_delay = 0'
 replayed 1
 standby1=$(server_of 1)
-report=(balanco --empresa 2 --data-base 31/03/2026)
+report=(balanco --empresa 1 --data-base 31/03/2026)
 expect_status 0 "$ctb_report" "${report[@]}" --json "$scratch/primary.json"
 
 # One conflict: the report runs again and is written, once.
@@ -115,7 +119,7 @@ grep -q "cancelou o relatório de novo por um conflito com a recuperação" "$sc
 # whose sessions ended run once more when it is back; every one is written.
 out=$scratch/restart
 set +e
-"$ctb_report" balanco --empresa 2 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
   --jobs 2 --servidores "$standby1" >"$scratch/restart.out" 2>"$scratch/restart.err" &
 pid=$!
 patiently sleeping_on 1 || fail "the batch was never held on the standby"
@@ -129,7 +133,7 @@ grep -q "encerrou a sessão durante .* roda mais uma vez quando ele voltar" "$sc
 grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/restart.err" ||
   { cat "$scratch/restart.err" >&2; fail "not every report written after a restart"; }
 for f in "$out"/*.json; do python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$f" || fail "$f is not whole"; done
-same_figures "$scratch/primary.json" "$out/CTB004_2_2026-03-31.json" >/dev/null ||
+same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null ||
   fail "a report run again after the restart differs from the primary's"
 
 # A standby promoted while a batch runs over two: named, its remaining
@@ -139,7 +143,7 @@ replayed 2
 standby2=$(server_of 2)
 out=$scratch/promote
 set +e
-"$ctb_report" balanco --empresa 2 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026 \
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026 \
   --saida "$out" --json --jobs 2 --servidores "$standby1,$standby2" >"$scratch/promote.out" 2>"$scratch/promote.err" &
 pid=$!
 patiently sleeping_on 2 || fail "the batch was never held on the second standby"

@@ -204,15 +204,21 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
                 return goesElsewhere(QT_TRANSLATE_NOOP(
                     "ctb-report", "o servidor %1 encerrou a sessão durante %2 (foi reiniciado ou parado?); "
                                   "%2 vai para outro servidor"));
-            if (result.endedWith(ConnectionEnded) && !rerun.contains(task)) {
+            // The batch's only server went away after it answered the
+            // parent: a restart, most likely. Each report it failed runs
+            // once more, when it is back.
+            const bool ended = result.endedWith(ConnectionEnded);
+            if ((ended || result.endedWith(ServerUnreachable)) && !rerun.contains(task)) {
                 rerun.insert(task);
                 restarted = server;
+                const char* message =
+                    ended ? QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 encerrou a sessão durante %2 (foi "
+                                                            "reiniciado?); %2 roda mais uma vez quando ele voltar")
+                          : QT_TRANSLATE_NOOP("ctb-report",
+                                              "o servidor %1 não responde; %2 roda mais uma vez quando ele voltar");
                 std::fprintf(stderr, "%s\n",
-                             qPrintable(translated(QT_TRANSLATE_NOOP("ctb-report",
-                                                               "o servidor %1 encerrou a sessão durante %2 (foi "
-                                                               "reiniciado?); %2 roda mais uma vez quando ele "
-                                                               "voltar"))
-                                            .arg(server.isEmpty() ? session->source().server : server, period)));
+                             qPrintable(translated(message).arg(
+                                 server.isEmpty() ? session->source().server : server, period)));
                 again.append(task);
                 return;
             }
