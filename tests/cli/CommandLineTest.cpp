@@ -247,7 +247,7 @@ TEST(ReportServers, APasswordIsToldInEveryFormAServerTakes)
     // The command line refuses what the settings refuse.
     const reports::ReportArguments args =
         cli::parseOptions(words("--empresa 1 --data-base 31/03/2026 --json x --servidor postgresql://erp:secret@h/erp"),
-                          cli::modeOptions(report("balanco"), Mode::Single));
+                          cli::modeOptions(*reports::findReport(QStringLiteral("balanco"), {}), Mode::Single));
     EXPECT_THROW(cli::serverOption(args), cli::UsageError);
 }
 

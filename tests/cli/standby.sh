@@ -74,7 +74,7 @@ pages = open(sys.argv[2]).read().split("\f")
 pages = [p for p in pages if p.strip()]
 for n, page in enumerate(pages, 1):
     flat = " ".join(page.split())
-    assert f"Lido em: {server} (servidor em espera; posição de replay {lsn}, última transação reproduzida em {last})" in flat, (n, flat[-400:])
+    assert f"Lido em: {server} (servidor em espera; posição de replay {lsn}; última transação reproduzida {last})" in flat, (n, flat[-400:])
 props = dict(re.findall(r'name="([^"]+)"[^>]*><vt:lpwstr>([^<]*)</vt:lpwstr>', open(sys.argv[3]).read()))
 assert props.get("Lido em") == server and props.get("Posição de replay") == lsn \
     and props.get("Última transação reproduzida") == last, props

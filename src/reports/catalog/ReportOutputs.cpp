@@ -41,21 +41,26 @@ QByteArray withSource(QByteArray json, const std::optional<ReadingSource>& sourc
 QList<std::pair<QString, QString>> sourceLines(const ReadingSource& source)
 {
     QList<std::pair<QString, QString>> lines{{QStringLiteral("Lido em"), source.server}};
-    if (source.standby) {
+    if (source.standby && !source.replayPosition.isEmpty())
         lines.append({QStringLiteral("Posição de replay"), source.replayPosition});
+    // A standby that has replayed no transaction since it started knows no
+    // time for the last one.
+    if (source.standby && !source.lastReplayed.isEmpty())
         lines.append({QStringLiteral("Última transação reproduzida"), source.lastReplayed});
-    }
     return lines;
 }
 
 // The same on the pages' footer line.
 QString footerLine(const ReadingSource& source)
 {
-    QString line = QStringLiteral("Lido em: ") + source.server;
-    if (source.standby)
-        line += QStringLiteral(" (servidor em espera; posição de replay %1, última transação reproduzida em %2)")
-                    .arg(source.replayPosition, source.lastReplayed);
-    return line;
+    const QList<std::pair<QString, QString>> lines = sourceLines(source);
+    QString line = lines.first().first + QStringLiteral(": ") + lines.first().second;
+    if (!source.standby)
+        return line;
+    QStringList replay{QStringLiteral("servidor em espera")};
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        replay.append(lines[i].first.toLower() + QLatin1Char(' ') + lines[i].second);
+    return line + QStringLiteral(" (") + replay.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
 } // namespace
