@@ -36,7 +36,7 @@ constexpr double kMomentLeft = 31.75;
 constexpr double kUserLeft = 77.788;
 // The reading source's line, in a smaller type under the footer's texts;
 // the footer grows by it only on the pages that carry it.
-constexpr double kSourceLineTop = 3.969;
+constexpr double kSourceLineTop = kFooterHeight;
 constexpr double kSourceLineHeight = 2.910;
 
 thread_local QString readingSourceText;
