@@ -59,10 +59,6 @@ int reportFailure(const std::exception_ptr& failure)
         // connections for database ...").
         if (e.sqlState() == QLatin1String("53300") || e.message().contains(QLatin1String("too many c")))
             return cli::ServerBusy;
-        // The session that held a batch's shared moment ended (a restart
-        // of its server): like a session of the worker's own that ended.
-        if (dynamic_cast<const db::SnapshotUnavailable*>(&e))
-            return cli::ConnectionEnded;
         switch (cli::serverFailure(e)) {
         case cli::ServerFailure::RecoveryConflict:
             return cli::RecoveryConflict;

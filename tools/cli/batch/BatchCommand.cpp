@@ -206,19 +206,30 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
                                   "%2 vai para outro servidor"));
             // The batch's only server went away after it answered the
             // parent: a restart, most likely. Each report it failed runs
-            // once more, when it is back.
+            // once more, when it is back; so does one that failed after it
+            // in the same round, which may have asked for the snapshot
+            // that went with the parent's session.
             const bool ended = result.endedWith(ConnectionEnded);
-            if ((ended || result.endedWith(ServerUnreachable)) && !rerun.contains(task)) {
+            const bool gone = ended || result.endedWith(ServerUnreachable);
+            const bool failedAfter = restarted && !result.succeeded() && !result.endedWith(NoData)
+                                     && !result.endedWith(Interrupted);
+            if ((gone || failedAfter) && !rerun.contains(task)) {
                 rerun.insert(task);
                 restarted = server;
-                const char* message =
-                    ended ? QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 encerrou a sessão durante %2 (foi "
-                                                            "reiniciado?); %2 roda mais uma vez quando ele voltar")
-                          : QT_TRANSLATE_NOOP("ctb-report",
-                                              "o servidor %1 não responde; %2 roda mais uma vez quando ele voltar");
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(translated(message).arg(
-                                 server.isEmpty() ? session->source().server : server, period)));
+                const QString shownServer = server.isEmpty() ? session->source().server : server;
+                const QString message =
+                    ended ? translated(QT_TRANSLATE_NOOP("ctb-report",
+                                                         "o servidor %1 encerrou a sessão durante %2 (foi "
+                                                         "reiniciado?); %2 roda mais uma vez quando ele voltar"))
+                                .arg(shownServer, period)
+                    : gone ? translated(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 não responde; %2 roda mais "
+                                                                        "uma vez quando ele voltar"))
+                                 .arg(shownServer, period)
+                           : translated(QT_TRANSLATE_NOOP("ctb-report",
+                                                          "%1 falhou depois que o servidor %2 encerrou as sessões "
+                                                          "(%3); %1 roda mais uma vez quando ele voltar"))
+                                 .arg(period, shownServer, result.failureMessage());
+                std::fprintf(stderr, "%s\n", qPrintable(message));
                 again.append(task);
                 return;
             }
