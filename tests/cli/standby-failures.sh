@@ -98,6 +98,24 @@ grep -q "rodando de novo" "$scratch/once.err" || { cat "$scratch/once.err" >&2; 
 same_figures "$scratch/primary.json" "$out/b.json" >/dev/null || fail "the retried report differs from the primary's"
 [ -s "$out/b.pdf" ] || fail "the retried report's PDF is missing"
 
+# One conflict while a comparison's months run in workers: the whole report
+# runs again, at a snapshot of its own, and is written.
+out=$scratch/parts
+mkdir "$out"
+set +e
+"$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --jobs 3 --servidor "$standby1" \
+  --json "$out/c.json" >"$scratch/parts.out" 2>"$scratch/parts.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the comparison was never held on the standby"
+churn
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/parts.err" >&2; fail "exit $status after one conflict in a comparison"; }
+grep -q "rodando de novo" "$scratch/parts.err" || { cat "$scratch/parts.err" >&2; fail "no word of the comparison's retry"; }
+expect_status 0 "$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --json "$scratch/parts-primary.json"
+same_figures "$scratch/parts-primary.json" "$out/c.json" >/dev/null || fail "the retried comparison differs from the primary's"
+
 # A conflict every time: the report fails with the message, nothing written.
 out=$scratch/always
 mkdir "$out"
