@@ -253,11 +253,13 @@ TEST(ReportServers, APasswordIsToldInEveryFormAServerTakes)
 
 TEST(ReportServers, TheSettingsListIsReadInTheOrderOfItsNumbers)
 {
-    const SettingsFile listed("[database]\nserver=dbname=erp\nreport_servers_10=host=c\n"
+    const SettingsFile listed("[database]\nserver=dbname=erp\nreport_servers_10=host=c,d port=5432,5433\n"
                               "report_servers_2=host=b\nreport_servers_1=host=a\nreport_servers_x=host=z\n"
-                              "report_servers_3=\n");
-    EXPECT_EQ(db::InstallationSettings::loadChecked(listed.path()).reportServers,
-              (QStringList{QStringLiteral("host=a"), QStringLiteral("host=b"), QStringLiteral("host=c")}));
+                              "report_servers_3=\nreport_server=host=e,f\n");
+    const db::InstallationSettings settings = db::InstallationSettings::loadChecked(listed.path());
+    EXPECT_EQ(settings.reportServers, (QStringList{QStringLiteral("host=a"), QStringLiteral("host=b"),
+                                                   QStringLiteral("host=c,d port=5432,5433")}));
+    EXPECT_EQ(settings.reportServer, QStringLiteral("host=e,f"));
 
     for (const char* text : {"[database]\nserver=x\nreport_servers_1=host=a\nreport_servers_2=host=b password=s\n",
                              "[database]\nserver=x\nreport_server=postgresql://u:s@h/erp\n"}) {

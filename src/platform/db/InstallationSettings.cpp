@@ -4,12 +4,11 @@
 #include <QFile>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <libpq-fe.h>
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -30,10 +29,15 @@ QString shown(const QString& path)
 const QString kServerEntry = QStringLiteral("[database] server");
 const QString kPasswordEntry = QStringLiteral("[database] role_password_file");
 
-// A report server entry, refused when it carries a password.
+// A report server entry, refused when it carries a password. QSettings
+// reads a value with commas as a list: a connection string naming several
+// hosts ("host=a,b") is put back together.
 QString reportServerEntry(const QSettings& ini, const QString& key, const QString& path)
 {
-    const QString server = ini.value(key).toString().trimmed();
+    const QVariant value = ini.value(key);
+    const QString server = (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                      : value.toString())
+                               .trimmed();
     if (carriesPassword(server))
         throw SettingsError(QStringLiteral("A entrada [database] %1 do arquivo de configuração \"%2\" traz uma "
                                            "senha: informe o servidor sem ela e guarde a senha no arquivo de "
