@@ -133,6 +133,31 @@ grep -q "cancelou o relatório de novo por um conflito com a recuperação" "$sc
   { cat "$scratch/always.err" >&2; fail "no message for a report cancelled twice"; }
 [ -z "$(ls -A "$out")" ] || { ls -la "$out" >&2; fail "a report cancelled twice left files"; }
 
+# One conflict while a batch on the standby alone runs: the report cancelled
+# runs again; the batch's shared snapshot, held by the parent's session on
+# the standby, goes with the conflict too, so the reports that could not
+# read it run once more at moments of their own. Every one is written.
+out=$scratch/batch-conflict
+set +e
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
+  --jobs 2 --servidores "$standby1" >"$scratch/batch-conflict.out" 2>"$scratch/batch-conflict.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the batch was never held on the standby"
+churn
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/batch-conflict.err" >&2; fail "exit $status after a conflict in a batch"; }
+grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "not every report written after a conflict in a batch"; }
+grep -q "roda mais uma vez" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "no word of the reports run again in the batch"; }
+# A worker's failure is told by its last word, not by a retry it announced.
+! grep -q "falhou depois.*rodando de novo)" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "a failure is told by the worker's retry notice"; }
+same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null ||
+  fail "a report of the batch that met a conflict differs from the primary's"
+
 # The only server of a batch restarted while its reports run: the reports
 # whose sessions ended run once more when it is back; every one is written.
 out=$scratch/restart

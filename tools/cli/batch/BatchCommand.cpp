@@ -138,6 +138,9 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
         QList<int> again;
         completed = WorkerPool(jobs).run(commandLines, [&](int k, const WorkerResult& result) {
             const BatchTask& task = tasks.at(pending.at(k));
+            // A failure may be the shared snapshot's: its session ended.
+            if (snapshot && !result.succeeded() && !snapshot->alive())
+                roster.sharedMomentLost();
             if (roster.sendsAgain(pending.at(k), task.period, assigned.at(k), result))
                 again.append(pending.at(k));
             else

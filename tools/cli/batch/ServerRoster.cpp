@@ -101,12 +101,13 @@ bool ServerRoster::sendsAgain(int task, const QString& period, const QString& se
 
     const bool ended = result.endedWith(ConnectionEnded);
     const bool gone = ended || result.endedWith(ServerUnreachable);
-    const bool failedAfter =
-        m_restarted && !result.succeeded() && !result.endedWith(NoData) && !result.endedWith(Interrupted);
+    const bool failedAfter = (m_restarted || m_momentLost) && !result.succeeded() && !result.endedWith(NoData)
+                             && !result.endedWith(Interrupted);
     if ((!gone && !failedAfter) || m_rerun.contains(task))
         return false;
     m_rerun.insert(task);
-    m_restarted = server;
+    if (gone)
+        m_restarted = server;
     const QString shown = server.isEmpty() ? m_defaultName : server;
     if (ended)
         say(translated(QT_TRANSLATE_NOOP("ctb-report", "o servidor %1 encerrou a sessão durante %2 (foi "
@@ -129,8 +130,10 @@ bool ServerRoster::endRound()
         m_servers.removeAll(server);
     m_down.clear();
     const std::optional<QString> restarted = std::exchange(m_restarted, std::nullopt);
-    if (!restarted)
+    if (!std::exchange(m_momentLost, false) && !restarted)
         return false;
+    if (!restarted)
+        return true;
     // The installation's server is named by settings libpq does not read
     // alone: its reports are just run again, and a login it refuses while
     // it starts is tried again later by the worker pool.

@@ -35,9 +35,15 @@ public:
     // this prints to standard error; false: it has ended for good.
     bool sendsAgain(int task, const QString& period, const QString& server, const WorkerResult& result);
 
+    // The batch's shared snapshot can no longer be read: the reports that
+    // fail from now on in this round run once more, each at a moment of
+    // its own.
+    void sharedMomentLost() { m_momentLost = true; }
+
     // Between two rounds: leaves out the servers that failed the round and,
     // when the only server went away, waits up to a minute for it to come
-    // back. True when the round lost the parent's session with the server.
+    // back. True when the round lost the parent's session with the server,
+    // and with it the batch's shared snapshot.
     bool endRound();
 
 private:
@@ -49,6 +55,7 @@ private:
     bool m_defaultIsStandby = false;
     QStringList m_down;                  // this round's servers to leave out
     std::optional<QString> m_restarted;  // this round's only server, gone for a while
+    bool m_momentLost = false;
     QSet<int> m_rerun;                   // reports already run once more
 };
 
