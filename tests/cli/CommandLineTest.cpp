@@ -8,9 +8,12 @@
 #include "Usage.h"
 #include "batch/BatchPlan.h"
 
+#include "platform/db/InstallationSettings.h"
 #include "reports/catalog/ReportDescriptor.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -200,3 +203,74 @@ TEST(Usage, ListsEveryOptionOfEveryForm)
 }
 
 } // namespace
+
+namespace {
+
+// A settings file of the test's own, removed with it.
+class SettingsFile {
+public:
+    explicit SettingsFile(const QByteArray& text)
+    {
+        m_dir.setAutoRemove(true);
+        QFile file(path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            ADD_FAILURE() << "cannot write " << qPrintable(path());
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("zepra.ini")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(ReportServers, APasswordIsToldInEveryFormAServerTakes)
+{
+    const struct {
+        const char* server;
+        bool password;
+    } cases[] = {
+        {"host=standby1 port=5432 dbname=erp", false},
+        {"zepra_standby", false},                                  // a service name
+        {"host=standby1 passfile=/etc/zepra/pgpass dbname=erp", false},
+        {"host=/tmp dbname='password of the day'", false},          // a quoted value, not a key
+        {"host=standby1 password=secret", true},
+        {"host=standby1 PASSWORD = 'a b'", true}, // not one libpq reads: its words tell
+        {"host=standby1 password = 'a b'", true},
+        {"postgresql://erp:secret@standby1/erp", true},
+        {"postgresql://erp@standby1/erp?password=secret", true},
+        {"postgresql://erp@standby1:5432/erp", false},
+        {"host=standby1 password", true}, // not one libpq reads: its words tell
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::carriesPassword(QString::fromUtf8(c.server)), c.password) << c.server;
+    // The command line refuses what the settings refuse.
+    const reports::ReportArguments args =
+        cli::parseOptions(words("--empresa 1 --data-base 31/03/2026 --json x --servidor postgresql://erp:secret@h/erp"),
+                          cli::modeOptions(*reports::findReport(QStringLiteral("balanco"), {}), Mode::Single));
+    EXPECT_THROW(cli::serverOption(args), cli::UsageError);
+}
+
+TEST(ReportServers, TheSettingsListIsReadInTheOrderOfItsNumbers)
+{
+    const SettingsFile listed("[database]\nserver=dbname=erp\nreport_servers_10=host=c,d port=5432,5433\n"
+                              "report_servers_2=host=b\nreport_servers_1=host=a\nreport_servers_x=host=z\n"
+                              "report_servers_3=\nreport_server=host=e,f\n");
+    const db::InstallationSettings settings = db::InstallationSettings::loadChecked(listed.path());
+    EXPECT_EQ(settings.reportServers, (QStringList{QStringLiteral("host=a"), QStringLiteral("host=b"),
+                                                   QStringLiteral("host=c,d port=5432,5433")}));
+    EXPECT_EQ(settings.reportServer, QStringLiteral("host=e,f"));
+
+    for (const char* text : {"[database]\nserver=x\nreport_servers_1=host=a\nreport_servers_2=host=b password=s\n",
+                             "[database]\nserver=x\nreport_server=postgresql://u:s@h/erp\n"}) {
+        const SettingsFile withPassword(text);
+        try {
+            db::InstallationSettings::loadChecked(withPassword.path());
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const db::SettingsError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String("libpq"))) << qPrintable(e.message());
+            EXPECT_FALSE(e.message().contains(QLatin1String("s@h")) || e.message().contains(QLatin1String("password=s")))
+                << qPrintable(e.message());
+        }
+    }
+}

@@ -44,7 +44,7 @@ for expected in ("Balanço Patrimonial", "CTB004", "ATIVO", "PASSIVO",
 assert not re.search(r"-\d{1,3}(\.\d{3})*,\d\d\b", text), "an amount with a minus sign"
 
 # The body's lines, without the page frame.
-frame = ("Balanço Patrimonial", "Empresa:", "Data Base:", "MORLAINE Software")
+frame = ("Balanço Patrimonial", "Empresa:", "Data Base:", "MORLAINE Software", "Lido em:")
 lines = [l.strip() for l in text.splitlines() if l.strip() and not any(f in l for f in frame)]
 
 rows = d["linhas"]

@@ -58,6 +58,38 @@ ZEPRA_SETTINGS=$report_settings expect_status 0 "$ctb_report" balanco --empresa 
 same_figures "$scratch/balanco.primary.json" "$scratch/balanco.report-server.json" >/dev/null ||
   fail "the report server's JSON differs from the primary's"
 
+# Every output names the server it was read on, the standby's how far it had
+# replayed: the PDF's footer, the workbook's properties, the CSV heading
+# rows, as the JSON does. None carries the connection string it was given.
+ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" dre --empresa 1 --de 01/03/2026 --ate 31/03/2026 \
+  --json "$scratch/all.json" --pdf "$scratch/all.pdf" --xlsx "$scratch/all.xlsx" --csv "$scratch/all.csv"
+pdftotext -layout "$scratch/all.pdf" "$scratch/all.txt"
+mkdir "$scratch/all-xlsx" && unzip -q "$scratch/all.xlsx" -d "$scratch/all-xlsx"
+python3 - "$scratch/all.json" "$scratch/all.txt" "$scratch/all-xlsx/docProps/custom.xml" "$scratch"/all*.csv <<'PY'
+import csv, json, re, sys
+source = json.load(open(sys.argv[1]))["servidor"]
+assert source["em_recuperacao"] is True, source
+server, lsn, last = source["nome"], source["posicao_replay"], source["ultima_transacao_replay"]
+pages = open(sys.argv[2]).read().split("\f")
+pages = [p for p in pages if p.strip()]
+for n, page in enumerate(pages, 1):
+    flat = " ".join(page.split())
+    assert f"Lido em: {server} (servidor em espera; posição de replay {lsn}; última transação reproduzida {last})" in flat, (n, flat[-400:])
+props = dict(re.findall(r'name="([^"]+)"[^>]*><vt:lpwstr>([^<]*)</vt:lpwstr>', open(sys.argv[3]).read()))
+assert props.get("Lido em") == server and props.get("Posição de replay") == lsn \
+    and props.get("Última transação reproduzida") == last, props
+for name in sys.argv[4:]:
+    head = list(csv.reader(open(name, encoding="utf-8-sig", newline=""), delimiter=";"))[:10]
+    for row in (["Lido em:", server], ["Posição de replay:", lsn], ["Última transação reproduzida:", last]):
+        assert row in head, (name, head)
+PY
+# On the primary the outputs name the server and nothing of a replay.
+ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
+  --pdf "$scratch/primary.pdf" --csv "$scratch/primary.csv"
+pdftotext -layout "$scratch/primary.pdf" - | grep -q "Lido em: local:" || fail "the primary's PDF does not name its server"
+! pdftotext "$scratch/primary.pdf" - | grep -q "replay" || fail "the primary's PDF speaks of a replay"
+grep -q '^"Lido em:";"local:' "$scratch"/primary*.csv || fail "the primary's CSV does not name its server"
+
 # Each JSON names the server it was read on; the standby's, how far it had
 # replayed the primary's changes.
 python3 - "$scratch/balanco.primary.json" "$scratch/balanco.standby.json" <<'PY'
@@ -123,9 +155,33 @@ assert len(names) == 3, names
 PY
 same_figures "$scratch/balanco.primary.json" "$scratch/spread/CTB004_2_2026-03-31.json" >/dev/null ||
   fail "a report of the spread batch differs from the primary's"
-ZEPRA_SETTINGS=$primary_settings expect_status 2 "$ctb_report" balanco --empresa 2 --saida "$scratch/pw" --json \
-  --datas 31/01/2026 --servidores "host=x password=secret"
-[ ! -e "$scratch/pw" ] || fail "a batch with a password in its servers made its folder"
+# Without --servidores, the installation's numbered list: report_servers_2
+# before report_servers_10, whatever order the file has them in.
+listed_settings=$scratch/listed.ini
+sed "s|^\[database\]$|[database]\nreport_servers_10=$standby2_server\nreport_servers_2=$standby1_server|" \
+  "$primary_settings" >"$listed_settings"
+ZEPRA_SETTINGS=$listed_settings expect_status 0 "$ctb_report" balanco --empresa 2 --saida "$scratch/listed" --json \
+  --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --jobs 2
+python3 - "$scratch/listed" "$(on_standby sh -c 'echo "$PGPORT"')" "$(eval "$standby2_env"; echo "$PGPORT")" <<'PY'
+import json, pathlib, sys
+ports = sorted({json.load(open(f))["servidor"]["nome"].split(":")[1].split("/")[0]
+                for f in pathlib.Path(sys.argv[1]).glob("*.json")})
+assert len(list(pathlib.Path(sys.argv[1]).glob("*.json"))) == 4
+assert ports == sorted(sys.argv[2:]), ports
+PY
+# A password in a server, on the command line (a connection string or a
+# URI) or in the settings, is refused before anything is made.
+for given in "host=x password=secret" "postgresql://erp:secret@x/erp" "host=x passWord = 'se cret'"; do
+  ZEPRA_SETTINGS=$primary_settings expect_status 2 "$ctb_report" balanco --empresa 2 --saida "$scratch/pw" --json \
+    --datas 31/01/2026 --servidores "$given"
+  [ ! -e "$scratch/pw" ] || fail "a batch with a password in its servers made its folder: $given"
+done
+sed "s|^\[database\]$|[database]\nreport_servers_1=host=x password=secret|" "$primary_settings" >"$scratch/pw.ini"
+ZEPRA_SETTINGS=$scratch/pw.ini expect_status 1 "$ctb_report" balanco --empresa 2 --saida "$scratch/pw" --json \
+  --datas 31/01/2026
+grep -q "report_servers_1" "$scratch/err" || { cat "$scratch/err" >&2; fail "no message for a password in the settings"; }
+! grep -q "secret" "$scratch/err" || fail "the message shows the password"
+[ ! -e "$scratch/pw" ] || fail "a batch with a password in the settings made its folder"
 "$root/scripts/pg" standby stop 2
 "$root/scripts/pg" standby stop 1
 echo "PASS both reports on a hot standby"

@@ -15,9 +15,14 @@ namespace zepra::cli {
 // ServerBusy: the server turned the login away for having too many clients;
 // a worker that ends so is started again after a pause. ServerUnreachable:
 // no session could be opened on the server; a batch spread over several
-// gives the report to another.
+// gives the report to another. RecoveryConflict: a standby cancelled a
+// part a worker ran (see ServerFailures.h); its report runs once more.
+// ServerPromoted: the server a batch's worker was sent to as a standby is
+// one no more. ConnectionEnded: the server ended the worker's session (a
+// restart, say); a batch gives the report to another server, or runs it
+// once more on the same one when there is no other.
 enum ExitStatus { Ok = 0, Failed = 1, Usage = 2, NoData = 3, ServerBusy = 75, ServerUnreachable = 76,
-                  Interrupted = 130 };
+                  RecoveryConflict = 77, ServerPromoted = 78, ConnectionEnded = 79, Interrupted = 130 };
 
 // A mistake in the command line; the message says which.
 class UsageError : public std::runtime_error {

@@ -2,6 +2,8 @@
 
 #include "Command.h"
 
+#include "platform/db/InstallationSettings.h"
+
 #include <QCoreApplication>
 
 namespace zepra::cli {
@@ -34,6 +36,11 @@ const OptionSpec kAcceptLag{kAcceptLagSwitch, nullptr, false,
                                               "ler num servidor de relatórios em espera mais atrasado que "
                                               "report_max_lag, com um aviso")};
 
+const OptionSpec kExpectStandby{kExpectStandbySwitch, nullptr, false,
+                                QT_TRANSLATE_NOOP("ReportOptions",
+                                                  "para os processos de um lote: falhar se o servidor não for "
+                                                  "mais um servidor em espera")};
+
 } // namespace
 
 QList<OptionSpec> snapshotOptions()
@@ -50,7 +57,7 @@ namespace {
 
 QString checkedServer(const QString& server, const char* option)
 {
-    if (server.trimmed().isEmpty() || server.contains(QLatin1String("password"), Qt::CaseInsensitive))
+    if (server.trimmed().isEmpty() || db::carriesPassword(server))
         throw UsageError(QCoreApplication::translate("ctb-report",
                                                      "--%1: informe cada servidor sem senha (a senha fica no "
                                                      "arquivo de senhas da libpq)")
@@ -96,6 +103,7 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         options += snapshotOptions();
         options.append(kAcceptLag);
         options.append(kServer);
+        options.append(kExpectStandby);
         break;
     case Mode::Batch:
         options = {
@@ -117,7 +125,8 @@ QList<OptionSpec> modeOptions(const reports::ReportDescriptor& report, Mode mode
         options.append({kServersOption, "A,B,...", false,
                         QT_TRANSLATE_NOOP("ReportOptions",
                                           "os servidores por onde os relatórios se espalham, cada relatório "
-                                          "num deles; os de um servidor inalcançável vão para os outros")});
+                                          "num deles; os de um servidor inalcançável vão para os outros "
+                                          "(padrão: os report_servers_N da instalação)")});
         for (const OutputFormat format : batchFormats(report))
             options.append(formatOption(format, false));
         break;

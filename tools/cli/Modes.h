@@ -20,6 +20,9 @@ inline constexpr const char* kPartSwitch = "parte";
 // The switch that reads a standby further behind than the installation
 // allows, after a warning.
 inline constexpr const char* kAcceptLagSwitch = "aceitar-atraso";
+// Given by a batch to the reports it sends to a standby: a report whose
+// server is no standby any more (it was promoted) fails as such.
+inline constexpr const char* kExpectStandbySwitch = "em-espera";
 // Where one report reads (--servidor), and the servers a batch spreads its
 // reports over (--servidores).
 inline constexpr const char* kServerOption = "servidor";

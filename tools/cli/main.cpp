@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "Modes.h"
 #include "ReportRuns.h"
+#include "ServerFailures.h"
 #include "Usage.h"
 #include "batch/BatchCommand.h"
 #include "workers/Interruption.h"
@@ -58,8 +59,21 @@ int reportFailure(const std::exception_ptr& failure)
         // connections for database ...").
         if (e.sqlState() == QLatin1String("53300") || e.message().contains(QLatin1String("too many c")))
             return cli::ServerBusy;
+        switch (cli::serverFailure(e)) {
+        case cli::ServerFailure::RecoveryConflict:
+            return cli::RecoveryConflict;
+        case cli::ServerFailure::ConnectionEnded:
+            return cli::ConnectionEnded;
+        case cli::ServerFailure::NotAcceptingLogins:
+            return cli::ServerBusy;
+        case cli::ServerFailure::Other:
+            break;
+        }
         if (dynamic_cast<const db::ConnectionError*>(&e) && !dynamic_cast<const db::ConnectionLost*>(&e))
             return cli::ServerUnreachable;
+    } catch (const cli::PromotedServerError& e) {
+        std::fprintf(stderr, "ctb-report: %s\n", e.what());
+        return cli::ServerPromoted;
     } catch (const db::SettingsError& e) {
         std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
     } catch (const files::OutputError& e) {

@@ -4,8 +4,15 @@
 #include <QFile>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +29,60 @@ QString shown(const QString& path)
 const QString kServerEntry = QStringLiteral("[database] server");
 const QString kPasswordEntry = QStringLiteral("[database] role_password_file");
 
+// A report server entry, refused when it carries a password. QSettings
+// reads a value with commas as a list: a connection string naming several
+// hosts ("host=a,b") is put back together.
+QString reportServerEntry(const QSettings& ini, const QString& key, const QString& path)
+{
+    const QVariant value = ini.value(key);
+    const QString server = (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                      : value.toString())
+                               .trimmed();
+    if (carriesPassword(server))
+        throw SettingsError(QStringLiteral("A entrada [database] %1 do arquivo de configuração \"%2\" traz uma "
+                                           "senha: informe o servidor sem ela e guarde a senha no arquivo de "
+                                           "senhas da libpq (~/.pgpass ou PGPASSFILE).")
+                                .arg(key, shown(path)));
+    return server;
+}
+
+// report_servers_1, report_servers_2, ...: in the order of their numbers,
+// whatever order the file has them in.
+QStringList numberedReportServers(const QSettings& ini, const QString& path)
+{
+    static const QRegularExpression numbered(QStringLiteral("^report_servers_([0-9]{1,6})$"));
+    std::map<int, QString> byNumber;
+    for (const QString& key : ini.childKeys()) {
+        const QRegularExpressionMatch match = numbered.match(key);
+        if (!match.hasMatch())
+            continue;
+        const QString server = reportServerEntry(ini, key, path);
+        if (!server.isEmpty())
+            byNumber[match.captured(1).toInt()] = server;
+    }
+    QStringList servers;
+    for (const auto& [number, server] : byNumber)
+        servers.append(server);
+    return servers;
+}
+
 } // namespace
+
+bool carriesPassword(const QString& server)
+{
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
+        PQconninfoParse(server.toUtf8().constData(), &error), &PQconninfoFree);
+    PQfreemem(error);
+    if (!options)
+        // Not a connection string libpq reads (a service name, or a broken
+        // one the login will report): only its words can tell.
+        return server.contains(QLatin1String("password"), Qt::CaseInsensitive);
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option)
+        if (qstrcmp(option->keyword, "password") == 0 && option->val && *option->val)
+            return true;
+    return false;
+}
 
 QString InstallationSettings::settingsPath()
 {
@@ -79,7 +139,8 @@ InstallationSettings InstallationSettings::loadChecked(const QString& path)
     s.user = ini.value(QStringLiteral("user")).toString().trimmed();
     s.rolePasswordFile = ini.value(QStringLiteral("role_password_file")).toString().trimmed();
     s.defaultCompany = ini.value(QStringLiteral("default_company")).toString().trimmed();
-    s.reportServer = ini.value(QStringLiteral("report_server")).toString().trimmed();
+    s.reportServer = reportServerEntry(ini, QStringLiteral("report_server"), path);
+    s.reportServers = numberedReportServers(ini, path);
     bool lagIsNumber = false;
     const int lag = ini.value(QStringLiteral("report_max_lag")).toInt(&lagIsNumber);
     if (lagIsNumber && lag >= 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -33,6 +34,9 @@ private:
 //   user=erp_user
 //   role_password_file=/etc/zepra/role-password   ; mode 0600, one line
 //   default_company=1
+//   report_server=host=standby1 dbname=erp          ; ctb-report's reports
+//   report_servers_1=host=standby1 dbname=erp        ; a batch's servers
+//   report_servers_2=host=standby2 dbname=erp
 //
 // Login passwords never live here: libpq's password file or service file
 // supplies them. The role password is read from its own file only when it is
@@ -47,6 +51,13 @@ struct InstallationSettings {
     // when it is not the ERP's server: a hot standby, say. A libpq
     // connection string or service name; empty: the ERP's server.
     QString reportServer;
+    // The servers a batch of ctb-report spreads its reports over when its
+    // command line names none: report_servers_1, report_servers_2, ... in
+    // the order of their numbers, each one libpq connection string or
+    // service name (numbered entries, since any separator could occur
+    // inside a connection string's quoted value). Single runs read
+    // report_server.
+    QStringList reportServers;
     // How far behind the ERP's server, in minutes, a standby may be for
     // ctb-report to read it without being told to (report_max_lag; 5).
     int reportMaxLagMinutes = 5;
@@ -57,7 +68,8 @@ struct InstallationSettings {
     static InstallationSettings load();
     static InstallationSettings load(const QString& path);
     // For a login: a missing, unreadable or unparsable file throws
-    // SettingsError naming it.
+    // SettingsError naming it, and so does a report server that carries a
+    // password.
     static InstallationSettings loadChecked();
     static InstallationSettings loadChecked(const QString& path);
 
@@ -67,6 +79,12 @@ struct InstallationSettings {
     // when no file is configured or the file is not usable.
     QString rolePassword() const;
 };
+
+// Whether a server as the settings or a command line name it (a libpq
+// connection string, a postgresql:// URI or a service name) carries a
+// password, which belongs in libpq's password file instead: settings and
+// process lists are read by others.
+bool carriesPassword(const QString& server);
 
 // The one way the role password is read, by the library and the host alike:
 // the file's only line without its line break (LF or CR LF); every other

@@ -101,6 +101,10 @@ struct FigureHeading {
     // The server's time of the snapshot the figures were read at; written
     // as a property of the workbook. Invalid: not known, nothing written.
     QDateTime moment{};
+    // Where the figures were read, as caption and value ("Lido em",
+    // "local:5432/erp"), when the run knows it: heading rows of a CSV file
+    // and properties of a workbook, whose sheets keep their heading block.
+    QList<std::pair<QString, QString>> source{};
 };
 
 // A native spreadsheet chart over a table's body: the categories are the

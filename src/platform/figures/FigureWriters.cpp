@@ -299,6 +299,8 @@ QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>
     book.setProperties(heading.code + QStringLiteral(" - ") + heading.title, heading.user);
     if (heading.moment.isValid())
         book.setCustomProperty(momentPropertyName(), db::momentText(heading.moment));
+    for (const auto& [name, value] : heading.source)
+        book.setCustomProperty(name, value);
     for (const FigureTable& table : tables)
         writeSheet(book, heading, table);
     return book.finish();
@@ -310,6 +312,8 @@ QByteArray figureCsv(const FigureHeading& heading, const FigureTable& table)
     appendRecord(out, {csvText(heading.title), csvText(heading.code)});
     for (const HeadingLine& line : headingLines(heading))
         appendRecord(out, {csvText(line.caption), csvText(line.value)});
+    for (const auto& [caption, value] : heading.source)
+        appendRecord(out, {csvText(caption + QLatin1Char(':')), csvText(value)});
     appendRecord(out, {});
     appendRecord(out, {csvText(table.title)});
     if (hasBands(table)) {

@@ -2,6 +2,8 @@
 
 #include "PsqlScript.h"
 
+#include "reports/frame/PageFrame.h"
+
 #include "platform/figures/FigureWriters.h"
 #include "platform/figures/JsonText.h"
 #include "platform/files/OutputTransaction.h"
@@ -32,11 +34,46 @@ QByteArray withSource(QByteArray json, const std::optional<ReadingSource>& sourc
     return json.insert(end, member);
 }
 
+// The source as the heading of the tables names it: the server, and on a
+// standby how far it had replayed. (The server is the one the session
+// reports itself, address, port and database: never a connection string,
+// which could carry a password.)
+QList<std::pair<QString, QString>> sourceLines(const ReadingSource& source)
+{
+    QList<std::pair<QString, QString>> lines{{QStringLiteral("Lido em"), source.server}};
+    if (source.standby && !source.replayPosition.isEmpty())
+        lines.append({QStringLiteral("Posição de replay"), source.replayPosition});
+    // A standby that has replayed no transaction since it started knows no
+    // time for the last one.
+    if (source.standby && !source.lastReplayed.isEmpty())
+        lines.append({QStringLiteral("Última transação reproduzida"), source.lastReplayed});
+    return lines;
+}
+
+// The same on the pages' footer line.
+QString footerLine(const ReadingSource& source)
+{
+    const QList<std::pair<QString, QString>> lines = sourceLines(source);
+    QString line = lines.first().first + QStringLiteral(": ") + lines.first().second;
+    if (!source.standby)
+        return line;
+    QStringList replay{QStringLiteral("servidor em espera")};
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        replay.append(lines[i].first.toLower() + QLatin1Char(' ') + lines[i].second);
+    return line + QStringLiteral(" (") + replay.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
 } // namespace
 
 void ReportOutputs::write(ReportResult& result, const OutputContext& context,
                           files::OutputTransaction& outputs) const
 {
+    const auto heading = [&] {
+        figures::FigureHeading heading = result.heading(context);
+        if (context.source)
+            heading.source = sourceLines(*context.source);
+        return heading;
+    };
     // Workbook and CSV files share the tables, made once.
     std::optional<QList<figures::FigureTable>> tables;
     const auto figureTables = [&]() -> const QList<figures::FigureTable>& {
@@ -53,19 +90,21 @@ void ReportOutputs::write(ReportResult& result, const OutputContext& context,
             outputs.write(path, withSource(result.json(), context.source));
             break;
         case OutputFormat::Xlsx:
-            outputs.write(path, figures::figureWorkbook(result.heading(context), figureTables()));
+            outputs.write(path, figures::figureWorkbook(heading(), figureTables()));
             break;
         case OutputFormat::Csv: {
             const QList<figures::FigureTable>& all = figureTables();
             const QStringList paths = figures::figureCsvPaths(all, path);
-            const figures::FigureHeading heading = result.heading(context);
+            const figures::FigureHeading csvHeading = heading();
             for (qsizetype i = 0; i < all.size(); ++i)
-                outputs.write(paths[i], figures::figureCsv(heading, all[i]));
+                outputs.write(paths[i], figures::figureCsv(csvHeading, all[i]));
             break;
         }
-        case OutputFormat::Pdf:
+        case OutputFormat::Pdf: {
+            const forms::ReadingSourceLine sourceLine(context.source ? footerLine(*context.source) : QString());
             result.writePdf(outputs.add(path), context);
             break;
+        }
         }
     }
 }

@@ -38,7 +38,8 @@ struct OutputContext {
     QDateTime emissao;
     // The company's logo for the page frame, read when a page is printed.
     std::function<QImage()> logo{};
-    // Named in the JSON when known (the command line's runs).
+    // Named by every output when known (the command line's runs): the
+    // JSON's "servidor", the PDF's footer, the tables' heading.
     std::optional<ReadingSource> source{};
 };
 

@@ -4,6 +4,8 @@
 #include "platform/report/LayoutKit.h"
 #include "platform/report/Report.h"
 
+#include <utility>
+
 namespace zepra::forms {
 
 using namespace zepra::report;
@@ -32,8 +34,29 @@ constexpr double kFooterHeight = 4.498;
 constexpr double kFooterTextTop = 0.529;
 constexpr double kMomentLeft = 31.75;
 constexpr double kUserLeft = 77.788;
+// The reading source's line, in a smaller type under the footer's texts;
+// the footer grows by it only on the pages that carry it.
+constexpr double kSourceLineTop = kFooterHeight;
+constexpr double kSourceLineHeight = 2.910;
+
+thread_local QString readingSourceText;
 
 } // namespace
+
+ReadingSourceLine::ReadingSourceLine(QString text)
+    : m_previous(std::exchange(readingSourceText, std::move(text)))
+{
+}
+
+ReadingSourceLine::~ReadingSourceLine()
+{
+    readingSourceText = std::move(m_previous);
+}
+
+QString ReadingSourceLine::current()
+{
+    return readingSourceText;
+}
 
 PageFrame::PageFrame(Report& report, const PageFrameLayout& layout, LogoProvider logo)
     : m_report(report)
@@ -109,6 +132,7 @@ void PageFrame::buildFooter(const PageFrameLayout& layout, double width)
 {
     Band& footer =
         m_report.addBand(BandKind::PageFooter, QStringLiteral("ppFooterBand1"), kFooterHeight);
+    m_footer = &footer;
     const FontSpec font = FontSpec::arial(8);
     const double top = kFooterTextTop;
 
@@ -135,6 +159,9 @@ void PageFrame::buildFooter(const PageFrameLayout& layout, double width)
              {layout.footer.pageLabelMm, top, 9.261}, font);
     addSystemVariable(footer, QStringLiteral("ppSystemVariable1"), SystemVariable::Kind::PageNumber,
                       {layout.footer.pageValueMm, top, 3.440}, font);
+    m_source = &addLabel(footer, QStringLiteral("ppLidoEm"), QString(),
+                         {2.646, kSourceLineTop, width - 2.646, kSourceLineHeight}, FontSpec::arial(6));
+    m_source->setVisible(false);
 }
 
 void PageFrame::fill(const PageFrameTexts& texts)
@@ -154,6 +181,10 @@ void PageFrame::fill(const PageFrameTexts& texts)
                               ? QStringLiteral("Posição em: ") + db::momentText(texts.momento)
                               : QString());
     m_momento->setVisible(texts.momento.isValid());
+    const QString source = ReadingSourceLine::current();
+    m_source->setCaption(source);
+    m_source->setVisible(!source.isEmpty());
+    m_footer->setHeight(source.isEmpty() ? kFooterHeight : kSourceLineTop + kSourceLineHeight);
 }
 
 } // namespace zepra::forms

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace zepra::report {
+class Band;
 class CheckBox;
 class Image;
 class Label;
@@ -54,6 +55,24 @@ struct PageFrameTexts {
     QDateTime momento{};
 };
 
+// Names where the figures were read on a line of its own under the footer
+// of every page the frames fill on this thread while it lives: a
+// command-line run knows its server, the reports' printing code does not.
+// Scopes nest; the innermost one names the line.
+class ReadingSourceLine {
+public:
+    explicit ReadingSourceLine(QString text);
+    ~ReadingSourceLine();
+    ReadingSourceLine(const ReadingSourceLine&) = delete;
+    ReadingSourceLine& operator=(const ReadingSourceLine&) = delete;
+
+    // The innermost scope's text; empty outside any.
+    static QString current();
+
+private:
+    QString m_previous;
+};
+
 // The page header and footer both reports print every page inside: logo,
 // title, report code, company and date lines above; maker, the moment of
 // the data, user, issue moment and page number below. It builds the report's page header
@@ -91,6 +110,8 @@ private:
     report::Label* m_dataBase = nullptr;
     report::Label* m_nomeUsuario = nullptr;
     report::Label* m_momento = nullptr;
+    report::Band* m_footer = nullptr;
+    report::Label* m_source = nullptr;
     report::CheckBox* m_option = nullptr;
 };
 

@@ -248,3 +248,46 @@ TEST(PageFrame, TheFooterNamesTheMomentTheFiguresShow)
         }
     }
 }
+
+// Where the figures were read, on a line of its own under the footer of
+// every page while a ReadingSourceLine lives: the footer grows by it, the
+// body stays clear of it, and it is gone with the scope.
+TEST(PageFrame, TheFooterNamesWhereTheFiguresWereReadWhileTold)
+{
+    const QString text = QStringLiteral("Lido em: local:5433/erp (servidor em espera; posição de replay 0/3000060)");
+    for (const auto& [name, layout] : {std::pair{"landscape statement", landscapeStatementFrame()},
+                                       std::pair{"portrait balance", portraitBalanceFrame()}}) {
+        SCOPED_TRACE(name);
+        FrameFixture f(layout, {});
+        const double plainRule = boundsOf(f.generate().pages.at(0), QStringLiteral("ppLine7")).top();
+        PageModel model;
+        {
+            const zepra::forms::ReadingSourceLine line(text);
+            {
+                const zepra::forms::ReadingSourceLine inner(QStringLiteral("Lido em: outro"));
+                EXPECT_EQ(zepra::forms::ReadingSourceLine::current(), QStringLiteral("Lido em: outro"));
+            }
+            model = f.generate();
+        }
+        ASSERT_GE(model.pageCount(), 2);
+        for (const Page& page : model.pages) {
+            SCOPED_TRACE(page.number);
+            EXPECT_EQ(textOf(page, QStringLiteral("ppLidoEm")), text);
+            const QRectF line = boundsOf(page, QStringLiteral("ppLidoEm"));
+            const double rule = boundsOf(page, QStringLiteral("ppLine7")).top();
+            EXPECT_LT(rule, plainRule) << "the footer did not grow";
+            EXPECT_GT(line.top(), boundsOf(page, QStringLiteral("ppNomeUsuario")).bottom());
+            EXPECT_LE(line.bottom(), page.sizeMm.height() - 6.35 + 1e-6);
+            EXPECT_LT(page.find(QStringLiteral("ppLidoEm"))->asText()->font.pointSize,
+                      page.find(QStringLiteral("ppNomeUsuario"))->asText()->font.pointSize);
+            for (const DrawItem& item : page.items) {
+                if (item.source != QLatin1String("name"))
+                    continue;
+                EXPECT_LE(item.bounds().bottom(), rule + 1e-6) << qPrintable(item.text());
+            }
+        }
+        const Page after = f.generate().pages.at(0);
+        EXPECT_FALSE(after.find(QStringLiteral("ppLidoEm")));
+        EXPECT_NEAR(boundsOf(after, QStringLiteral("ppLine7")).top(), plainRule, 1e-6);
+    }
+}

@@ -5,12 +5,15 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "Modes.h"
+#include "ServerRoster.h"
 #include "workers/SharedSnapshot.h"
 #include "workers/WorkerPool.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/InstallationSettings.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -38,6 +41,27 @@ void openSession(std::optional<CliSession>& session, const QStringList& servers)
     session.emplace();
 }
 
+// The servers that are hot standbys as the batch begins, each asked by a
+// login of its own, one at a time: a report sent to one of them fails
+// should it have been promoted since. A server that does not answer now is
+// left to the workers, which give its reports to the others.
+QSet<QString> standbysAmong(const QStringList& servers)
+{
+    QSet<QString> standbys;
+    if (servers.size() < 2)
+        return standbys; // one server: the parent's session tells
+    for (const QString& server : servers) {
+        try {
+            if (CliSession(server).source().standby)
+                standbys.insert(server);
+        } catch (const db::ConnectionLost&) {
+            throw;
+        } catch (const db::ConnectionError&) {
+        }
+    }
+    return standbys;
+}
+
 } // namespace
 
 int runBatch(const reports::ReportDescriptor& report, const QStringList& commandLine)
@@ -52,12 +76,20 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
         given = args.companies();
     const BatchOutputs outputs(report, args);
     QStringList servers = serversOption(args);
+    // Without --servidores, the installation's list of report servers.
+    if (servers.isEmpty())
+        servers = db::InstallationSettings::loadChecked().reportServers;
 
+    // Asked before the parent's session is opened: the library's data
+    // module is one per process.
+    QSet<QString> standbys = standbysAmong(servers);
     std::optional<CliSession> session;
     openSession(session, servers);
     const bool acceptLag = args.has(QLatin1String(kAcceptLagSwitch));
     session->checkFreshness(acceptLag);
     jobs = session->workersAllowed(jobs);
+    if (servers.size() == 1 && session->source().standby)
+        standbys.insert(servers.first());
     // The batch's reports read one moment of the database, this session's:
     // where one report's period ends and the next one's begins, they agree.
     // A snapshot lives on one server: spread over several, each report reads
@@ -83,21 +115,19 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
     outputs.makeFolder();
 
     BatchProgress progress(int(tasks.size()), stderr);
+    ServerRoster roster(servers, standbys, session->source().server, session->source().standby);
     QList<int> pending;
     for (int i = 0; i < tasks.size(); ++i)
         pending.append(i);
     bool completed = true;
-    // Each round hands the reports to the servers in turn; the reports of a
-    // server that could not be reached go round again to the others, while
-    // there are others.
+    // Each round hands the reports to the servers in turn; the reports the
+    // roster sends again go round once more.
     while (completed && !pending.isEmpty()) {
         QList<QStringList> commandLines;
         QStringList assigned;
         for (int k = 0; k < pending.size(); ++k) {
-            QStringList line = tasks.at(pending.at(k)).arguments;
-            const QString server = servers.isEmpty() ? QString() : servers.at(k % servers.size());
-            if (!server.isEmpty())
-                line << QLatin1String("--") + QLatin1String(kServerOption) << server;
+            const QString server = roster.serverFor(k);
+            QStringList line = tasks.at(pending.at(k)).arguments + roster.workerOptions(server);
             if (snapshot)
                 line += snapshot->workerOptions();
             if (acceptLag)
@@ -106,25 +136,21 @@ int runBatch(const reports::ReportDescriptor& report, const QStringList& command
             assigned.append(server);
         }
         QList<int> again;
-        QStringList down;
         completed = WorkerPool(jobs).run(commandLines, [&](int k, const WorkerResult& result) {
-            const QString& server = assigned.at(k);
-            if (result.endedWith(ServerUnreachable) && !server.isEmpty()) {
-                if (!down.contains(server))
-                    down.append(server);
-                if (servers.size() > down.size()) {
-                    std::fprintf(stderr, "%s\n",
-                                 qPrintable(QCoreApplication::translate(
-                                                "ctb-report", "o servidor %1 não responde; %2 vai para outro")
-                                                .arg(server, tasks.at(pending.at(k)).period)));
-                    again.append(pending.at(k));
-                    return;
-                }
-            }
-            progress.reportEnded(tasks.at(pending.at(k)), result);
+            const BatchTask& task = tasks.at(pending.at(k));
+            // A failure may be the shared snapshot's: its session ended.
+            if (snapshot && !result.succeeded() && !snapshot->alive())
+                roster.sharedMomentLost();
+            if (roster.sendsAgain(pending.at(k), task.period, assigned.at(k), result))
+                again.append(pending.at(k));
+            else
+                progress.reportEnded(task, result);
         });
-        for (const QString& server : down)
-            servers.removeAll(server);
+        // The session that held the batch's snapshot ended with the others:
+        // the reports run again read the moment of the server that is back,
+        // which their outputs name.
+        if (roster.endRound())
+            snapshot.reset();
         pending = again;
     }
     progress.printSummary(!completed, outputs.folder().absolutePath());

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Interruption.h"
+#include "ServerFailures.h"
 #include "WorkerPool.h"
 
 #include <stdexcept>
@@ -18,6 +19,8 @@ QList<QByteArray> ProcessLauncher::run(const QList<QStringList>& arguments, int 
     const bool completed = WorkerPool(jobs).run(commandLines, [&](int index, const WorkerResult& result) {
         if (result.endedWith(Interrupted))
             return; // the pool is stopping; the run ends as interrupted
+        if (result.endedWith(RecoveryConflict))
+            throw RecoveryConflictError(QStringLiteral("%1: %2").arg(name(index), result.failureMessage()));
         if (!result.succeeded())
             throw std::runtime_error(
                 QStringLiteral("%1: %2").arg(name(index), result.failureMessage()).toStdString());

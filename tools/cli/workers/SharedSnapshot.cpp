@@ -2,6 +2,10 @@
 
 #include "Command.h"
 
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlResource.h"
+
 #include <QCoreApplication>
 
 namespace zepra::cli {
@@ -22,6 +26,18 @@ QStringList WorkersSnapshot::workerOptions() const
 {
     return {QLatin1String("--") + kSnapshot, m_shared.id, QLatin1String("--") + kMoment,
             m_shared.moment.toString(Qt::ISODateWithMs)};
+}
+
+bool WorkersSnapshot::alive() const
+{
+    try {
+        db::Query probe;
+        probe.setSql(db::sqlResource(QStringLiteral("cli/session_alive.sql")));
+        probe.open();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
 }
 
 std::optional<db::SharedSnapshot> sharedSnapshotOption(const reports::ReportArguments& args)

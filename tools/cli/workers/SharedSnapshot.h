@@ -27,6 +27,10 @@ public:
     QStringList workerOptions() const;
     // The server's time of the snapshot.
     const QDateTime& moment() const { return m_shared.moment; }
+    // Whether workers can still read it: the session that exports it may
+    // have been ended by its server (a restart, or a standby's recovery
+    // conflict with the snapshot it holds). Never throws.
+    bool alive() const;
 
 private:
     db::ReportTransaction m_transaction;

@@ -50,9 +50,10 @@ QString WorkerResult::failureMessage() const
         return QCoreApplication::translate("ctb-report", "o processo terminou de forma anormal");
     const QString prefix = QStringLiteral("ctb-report: ");
     const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
+    // The last: a worker may have warned or announced a retry before.
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->startsWith(prefix))
+            return line->mid(prefix.size());
     return lines.isEmpty() ? QCoreApplication::translate("ctb-report", "código de saída %1").arg(exitCode) : lines.last();
 }
 

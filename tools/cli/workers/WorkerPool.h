@@ -21,9 +21,10 @@ struct WorkerResult {
     // Ended by itself with this exit status.
     bool endedWith(int status) const { return started && !crashed && exitCode == status; }
     bool succeeded() const { return endedWith(0); }
-    // What went wrong, for a worker that did not succeed: its own
+    // What went wrong, for a worker that did not succeed: its last own
     // "ctb-report: ..." message (the libraries may have warned about other
-    // things before it), else its last line, else how it ended.
+    // things before it, and the worker itself may have warned or retried),
+    // else its last line, else how it ended.
     QString failureMessage() const;
 };
 

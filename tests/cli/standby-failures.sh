@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# What a replica adds to a report's failures, provoked for real on the
+# project's standbys, each with its message and nothing half-written:
+#  - a recovery conflict (the primary vacuums rows a standby's report may
+#    still see, the standby waiting for no query: max_standby_streaming_delay
+#    = 0): once, the report runs again and is written; every time, it fails;
+#  - a standby restarted while a batch on it alone runs: the reports whose
+#    sessions ended run once more when it is back, and every one is written;
+#  - a standby promoted while a batch runs over two: it is named, the
+#    reports it would still have read go to the other, and no output claims
+#    to have been read on a standby it was not.
+# The reports are held on the server by the average-cost routine, which in a
+# database of the test's own sleeps the first time a transaction calls it.
+# The messages are read in Portuguese, the language of settings that name
+# none.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+root=$ZEPRA_SOURCE_DIR
+command -v pdftotext >/dev/null || fail "pdftotext is missing (poppler-utils)"
+
+private_database "zepra_t_replica_$$"
+sed -i '/^\[interface\]$/,$d' "$ZEPRA_SETTINGS"
+export LANG=C.UTF-8
+private_sql <<'SQL'
+ALTER FUNCTION zepra_mat.custo_medio(numeric, date, numeric) RENAME TO custo_medio_sem_espera;
+CREATE FUNCTION zepra_mat.custo_medio(p_material numeric, p_data date, p_empresa numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  -- Held once per transaction: long enough for the test to act meanwhile.
+  IF current_setting('zepra_t.held', true) IS DISTINCT FROM 'yes' THEN
+    PERFORM set_config('zepra_t.held', 'yes', true);
+    PERFORM pg_sleep(3);
+  END IF;
+  RETURN zepra_mat.custo_medio_sem_espera(p_material, p_data, p_empresa);
+END $$;
+GRANT EXECUTE ON FUNCTION zepra_mat.custo_medio(numeric, date, numeric) TO zepra_user;
+CREATE TABLE zepra_t_churn (x int);
+SQL
+
+standbys_started=()
+stop_standbys() { for n in "${standbys_started[@]}"; do "$root/scripts/pg" standby stop "$n" || true; done; }
+trap 'stop_standbys; psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+start_standby() { # N
+  "$root/scripts/pg" standby start "$1" >"$scratch/standby$1.out" 2>&1 ||
+    { cat "$scratch/standby$1.out" >&2; fail "standby $1 did not start"; }
+  standbys_started+=("$1")
+}
+on() { (eval "$("$root/scripts/pg" standby env "$1")"; shift; "$@"); }
+server_of() { on "$1" sh -c 'echo "host=$PGHOST port=$PGPORT dbname=$1"' _ "$private_db"; }
+# Waits a tenth of a second at a time, for up to a minute.
+patiently() {
+  local _
+  for _ in $(seq 1 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+replayed() { # N: standby N has replayed everything the primary has written
+  local lsn
+  lsn=$(private_sql -At -c 'SELECT pg_current_wal_lsn()')
+  patiently on "$1" sh -c "[ \"\$(psql -X -Atq -d postgres -c \"SELECT pg_last_wal_replay_lsn() >= '$lsn'\")\" = t ]" ||
+    fail "standby $1 did not replay up to $lsn"
+}
+sleeping_on() { # N: a report is held on standby N
+  [ "$(on "$1" psql -X -Atq -d postgres -v d="$private_db" <<<"
+     select count(*) > 0 from pg_stat_activity where datname = :'d' and wait_event = 'PgSleep'")" = t ]
+}
+# Rows a standby's report may still see, removed on the primary: the
+# standby must cancel the report to replay their removal.
+churn() {
+  private_sql -c 'INSERT INTO zepra_t_churn SELECT generate_series(1, 100)' \
+              -c 'DELETE FROM zepra_t_churn' -c 'VACUUM zepra_t_churn' >/dev/null
+}
+
+start_standby 1
+"$root/scripts/pg" standby set 1 'max_standby_streaming_delay = 0'
+replayed 1
+standby1=$(server_of 1)
+report=(balanco --empresa 1 --data-base 31/03/2026)
+expect_status 0 "$ctb_report" "${report[@]}" --json "$scratch/primary.json"
+
+# One conflict: the report runs again and is written, once.
+out=$scratch/once
+mkdir "$out"
+set +e
+"$ctb_report" "${report[@]}" --servidor "$standby1" --json "$out/b.json" --pdf "$out/b.pdf" \
+  >"$scratch/once.out" 2>"$scratch/once.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the report was never held on the standby"
+churn
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/once.err" >&2; fail "exit $status after one conflict"; }
+[ "$(grep -c "conflito com a recuperação" "$scratch/once.err")" -eq 1 ] ||
+  { cat "$scratch/once.err" >&2; fail "the retry after a conflict is not told once"; }
+grep -q "rodando de novo" "$scratch/once.err" || { cat "$scratch/once.err" >&2; fail "no word of the retry"; }
+same_figures "$scratch/primary.json" "$out/b.json" >/dev/null || fail "the retried report differs from the primary's"
+[ -s "$out/b.pdf" ] || fail "the retried report's PDF is missing"
+
+# One conflict while a comparison's months run in workers: the whole report
+# runs again, at a snapshot of its own, and is written.
+out=$scratch/parts
+mkdir "$out"
+set +e
+"$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --jobs 3 --servidor "$standby1" \
+  --json "$out/c.json" >"$scratch/parts.out" 2>"$scratch/parts.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the comparison was never held on the standby"
+churn
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/parts.err" >&2; fail "exit $status after one conflict in a comparison"; }
+grep -q "rodando de novo" "$scratch/parts.err" || { cat "$scratch/parts.err" >&2; fail "no word of the comparison's retry"; }
+expect_status 0 "$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --json "$scratch/parts-primary.json"
+same_figures "$scratch/parts-primary.json" "$out/c.json" >/dev/null || fail "the retried comparison differs from the primary's"
+
+# A conflict every time: the report fails with the message, nothing written.
+out=$scratch/always
+mkdir "$out"
+(while :; do churn; sleep 0.2; done) &
+churner=$!
+set +e
+"$ctb_report" "${report[@]}" --servidor "$standby1" --json "$out/b.json" --pdf "$out/b.pdf" \
+  >"$scratch/always.out" 2>"$scratch/always.err"
+status=$?
+set -e
+kill "$churner"
+wait "$churner" 2>/dev/null || true
+[ "$status" -eq 1 ] || { cat "$scratch/always.err" >&2; fail "exit $status when every run conflicts"; }
+grep -q "cancelou o relatório de novo por um conflito com a recuperação" "$scratch/always.err" ||
+  { cat "$scratch/always.err" >&2; fail "no message for a report cancelled twice"; }
+[ -z "$(ls -A "$out")" ] || { ls -la "$out" >&2; fail "a report cancelled twice left files"; }
+
+# One conflict while a batch on the standby alone runs: the report cancelled
+# runs again; the batch's shared snapshot, held by the parent's session on
+# the standby, goes with the conflict too, so the reports that could not
+# read it run once more at moments of their own. Every one is written.
+out=$scratch/batch-conflict
+set +e
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
+  --jobs 2 --servidores "$standby1" >"$scratch/batch-conflict.out" 2>"$scratch/batch-conflict.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the batch was never held on the standby"
+churn
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/batch-conflict.err" >&2; fail "exit $status after a conflict in a batch"; }
+grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "not every report written after a conflict in a batch"; }
+grep -q "roda mais uma vez" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "no word of the reports run again in the batch"; }
+# A worker's failure is told by its last word, not by a retry it announced.
+! grep -q "falhou depois.*rodando de novo)" "$scratch/batch-conflict.err" ||
+  { cat "$scratch/batch-conflict.err" >&2; fail "a failure is told by the worker's retry notice"; }
+same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null ||
+  fail "a report of the batch that met a conflict differs from the primary's"
+
+# The only server of a batch restarted while its reports run: the reports
+# whose sessions ended run once more when it is back; every one is written.
+out=$scratch/restart
+set +e
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
+  --jobs 2 --servidores "$standby1" >"$scratch/restart.out" 2>"$scratch/restart.err" &
+pid=$!
+patiently sleeping_on 1 || fail "the batch was never held on the standby"
+"$root/scripts/pg" standby restart 1
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/restart.err" >&2; fail "exit $status after a restart"; }
+grep -q "encerrou a sessão durante .* roda mais uma vez quando ele voltar" "$scratch/restart.err" ||
+  { cat "$scratch/restart.err" >&2; fail "no word of the restart"; }
+grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/restart.err" ||
+  { cat "$scratch/restart.err" >&2; fail "not every report written after a restart"; }
+for f in "$out"/*.json; do python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$f" || fail "$f is not whole"; done
+same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null ||
+  fail "a report run again after the restart differs from the primary's"
+
+# A standby promoted while a batch runs over two: named, its remaining
+# reports read on the other, and every output read on a standby says so.
+start_standby 2
+replayed 2
+standby2=$(server_of 2)
+out=$scratch/promote
+set +e
+"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026 \
+  --saida "$out" --json --jobs 2 --servidores "$standby1,$standby2" >"$scratch/promote.out" 2>"$scratch/promote.err" &
+pid=$!
+patiently sleeping_on 2 || fail "the batch was never held on the second standby"
+"$root/scripts/pg" standby promote 2
+wait "$pid"
+status=$?
+set -e
+[ "$status" -eq 0 ] || { cat "$scratch/promote.err" >&2; fail "exit $status after a promotion"; }
+grep -q "deixou de ser um servidor em espera durante o lote" "$scratch/promote.err" ||
+  { cat "$scratch/promote.err" >&2; fail "the promoted server is not named"; }
+grep -q "6 gravados, 0 sem dados, 0 com falha" "$scratch/promote.err" ||
+  { cat "$scratch/promote.err" >&2; fail "not every report written after a promotion"; }
+python3 - "$out" <<'PY'
+import json, pathlib, sys
+files = list(pathlib.Path(sys.argv[1]).glob("*.json"))
+assert len(files) == 6, files
+for f in files:
+    source = json.load(open(f))["servidor"]
+    assert source["em_recuperacao"] is True, (f.name, source)
+PY
+echo "PASS replica failures"
