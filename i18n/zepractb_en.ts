@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>BalanceSheetDates</name>
+    <message>
+        <source>Informe cada data base no formato DD/MM/AAAA.</source>
+        <translation>Enter each base date as DD/MM/YYYY.</translation>
+    </message>
+    <message>
+        <source>O balanço lado a lado compara de %1 a %2 datas; foram informadas %3.</source>
+        <translation>The side-by-side balance sheet compares %1 to %2 dates; %3 were given.</translation>
+    </message>
+    <message>
+        <source>A data %1 foi informada mais de uma vez.</source>
+        <translation>The date %1 was given more than once.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma data no formato DD/MM/AAAA.</source>
+        <translation>&quot;%1&quot; is not a date in the DD/MM/YYYY format.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 de %3): %4</source>
+        <translation>%1 (%2 of %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheetStatement</name>
     <message>
         <source>Saldos dos grupos do balanço</source>
@@ -85,6 +108,58 @@
     <message>
         <source>Análise Vertical (% da Receita Líquida)</source>
         <translation>Vertical Analysis (% of Net Revenue)</translation>
+    </message>
+    <message>
+        <source>Receita líquida</source>
+        <translation>Net revenue</translation>
+    </message>
+    <message>
+        <source>Lucro bruto</source>
+        <translation>Gross profit</translation>
+    </message>
+    <message>
+        <source>Lucro líquido</source>
+        <translation>Net profit</translation>
+    </message>
+    <message>
+        <source>Receita líquida, lucro bruto e lucro líquido por mês</source>
+        <translation>Net revenue, gross profit and net profit by month</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>AH%</source>
+        <translation>HA%</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado - Comparativo de Empresas</source>
+        <translation>Income Statement - Companies Side by Side</translation>
+    </message>
+    <message>
+        <source>Total: soma das empresas, estoques incluídos; resultados e % recalculados sobre as linhas somadas.</source>
+        <translation>Total: the sum of the companies, stocks included; results and % worked out again from the summed lines.</translation>
+    </message>
+    <message>
+        <source>AH%: variação sobre o mês anterior, dividida pelo valor absoluto dele (positiva quando a linha cresce); em branco quando o mês anterior é vazio ou zero.</source>
+        <translation>HA%: change from the previous month, divided by its absolute value (positive when the line grows); blank when the previous month is empty or zero.</translation>
+    </message>
+    <message>
+        <source>O comparativo abrange de %1 a %2 empresas; foram informadas %3.</source>
+        <translation>The comparison covers %1 to %2 companies; %3 were given.</translation>
+    </message>
+    <message>
+        <source>Empresa %1</source>
+        <translation>Company %1</translation>
+    </message>
+    <message>
+        <source>Empresas %1</source>
+        <translation>Companies %1</translation>
     </message>
 </context>
 <context>
@@ -283,10 +358,6 @@
 <context>
     <name>ReportOptions</name>
     <message>
-        <source>o balanço patrimonial financeiro numa data base</source>
-        <translation>the financial balance sheet at a base date</translation>
-    </message>
-    <message>
         <source>o código da empresa</source>
         <translation>the company&apos;s code</translation>
     </message>
@@ -421,8 +492,56 @@ a batch: some had no data and none failed), 130 interrupted.
         <translation>the server to read on (a libpq connection string), instead of the installation&apos;s report_server</translation>
     </message>
     <message>
-        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros</source>
-        <translation>the servers the reports are spread over, each report on one of them; those of a server that cannot be reached go to the others</translation>
+        <source>o balanço patrimonial financeiro numa data base, ou de 2 a 6 datas lado a lado</source>
+        <translation>the financial balance sheet at a base date, or at 2 to 6 dates side by side</translation>
+    </message>
+    <message>
+        <source>de 2 a 6 datas base lado a lado num só relatório, em ordem crescente, com a variação entre as duas últimas</source>
+        <translation>2 to 6 base dates side by side in one report, in ascending order, with the variation between the last two</translation>
+    </message>
+    <message>
+        <source>os últimos dias de 2 a 6 meses lado a lado num só relatório</source>
+        <translation>the last days of 2 to 6 months side by side in one report</translation>
+    </message>
+    <message>
+        <source>com --datas ou --fins-de-mes: um só relatório por empresa, com as 2 a 6 datas lado a lado, em vez de um por data</source>
+        <translation>with --datas or --fins-de-mes: one report per company with the 2 to 6 dates side by side, instead of one per date</translation>
+    </message>
+    <message>
+        <source>a empresa %1 não está entre as empresas que o usuário %2 pode ver e fica de fora</source>
+        <translation>company %1 is not among the companies user %2 may see and is left out</translation>
+    </message>
+    <message>
+        <source>as empresas do grupo lado a lado num período, com o total (a soma delas)</source>
+        <translation>the group&apos;s companies side by side over a period, with the total (their sum)</translation>
+    </message>
+    <message>
+        <source>de 2 a 12 códigos de empresa</source>
+        <translation>2 to 12 company codes</translation>
+    </message>
+    <message>
+        <source>--empresa: informe de %1 a %2 empresas diferentes</source>
+        <translation>--empresa: give %1 to %2 different companies</translation>
+    </message>
+    <message>
+        <source>com --empresas: um relatório das empresas lado a lado por mês inteiro do intervalo, todos num instantâneo, chamados &lt;código&gt;_empresas_&lt;mês&gt;.&lt;formato&gt;</source>
+        <translation>with --empresas: one report of the companies side by side per whole month of the range, all on one snapshot, named &lt;code&gt;_empresas_&lt;month&gt;.&lt;format&gt;</translation>
+    </message>
+    <message>
+        <source>o código da empresa da coluna</source>
+        <translation>the code of the column&apos;s company</translation>
+    </message>
+    <message>
+        <source>com a análise horizontal: a variação de cada linha sobre o mês anterior, em %, sobre o valor absoluto do mês anterior (em branco quando ele é vazio ou zero)</source>
+        <translation>with the horizontal analysis: each line&apos;s change from the previous month, in %, over the previous month&apos;s absolute value (blank when it is empty or zero)</translation>
+    </message>
+    <message>
+        <source>para os processos de um lote: falhar se o servidor não for mais um servidor em espera</source>
+        <translation>for a batch&apos;s processes: fail if the server is no longer a standby</translation>
+    </message>
+    <message>
+        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros (padrão: os report_servers_N da instalação)</source>
+        <translation>the servers the reports are spread over, each report on one of them; those of an unreachable server go to the others (default: the installation&apos;s report_servers_N)</translation>
     </message>
 </context>
 <context>
@@ -594,6 +713,42 @@ a batch: some had no data and none failed), 130 interrupted.
     <message>
         <source>nenhuma das empresas de --empresa está entre as que o usuário pode ver</source>
         <translation>none of the companies of --empresa is among those the user may see</translation>
+    </message>
+    <message>
+        <source>o servidor %1 deixou de ser um servidor em espera durante o lote (foi promovido): %2 e os relatórios que faltam vão para os outros servidores</source>
+        <translation>server %1 stopped being a standby during the batch (it was promoted): %2 and the remaining reports go to the other servers</translation>
+    </message>
+    <message>
+        <source>o servidor %1 encerrou a sessão durante %2 (foi reiniciado ou parado?); %2 vai para outro servidor</source>
+        <translation>server %1 ended the session during %2 (was it restarted or stopped?); %2 goes to another server</translation>
+    </message>
+    <message>
+        <source>o servidor %1 encerrou a sessão durante %2 (foi reiniciado?); %2 roda mais uma vez quando ele voltar</source>
+        <translation>server %1 ended the session during %2 (was it restarted?); %2 runs once more when it is back</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não responde; %2 roda mais uma vez quando ele voltar</source>
+        <translation>server %1 does not answer; %2 runs once more when it is back</translation>
+    </message>
+    <message>
+        <source>%1 falhou depois que o servidor %2 encerrou as sessões (%3); %1 roda mais uma vez quando ele voltar</source>
+        <translation>%1 failed after server %2 ended its sessions (%3); %1 runs once more when it is back</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não voltou em %2 s</source>
+        <translation>server %1 did not come back within %2 s</translation>
+    </message>
+    <message>
+        <source>o servidor em espera cancelou o relatório por um conflito com a recuperação (%1); rodando de novo</source>
+        <translation>the standby cancelled the report for a conflict with recovery (%1); running it again</translation>
+    </message>
+    <message>
+        <source>o servidor em espera cancelou o relatório de novo por um conflito com a recuperação (%1); nenhum arquivo foi gravado (max_standby_streaming_delay do servidor diz quanto ele espera as consultas)</source>
+        <translation>the standby cancelled the report again for a conflict with recovery (%1); no file was written (the server&apos;s max_standby_streaming_delay says how long it waits for queries)</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não é mais um servidor em espera (foi promovido)</source>
+        <translation>server %1 is no longer a standby (it was promoted)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1430,17 @@ Check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>zepra::reports::balance_sheet::DatesDialog</name>
+    <message>
+        <source>Datas lado a lado</source>
+        <translation>Dates side by side</translation>
+    </message>
+    <message>
+        <source>Compare com a data base %1 até 5 outras datas (DD/MM/AAAA, separadas por vírgulas):</source>
+        <translation>Compare the base date %1 with up to 5 other dates (DD/MM/YYYY, separated by commas):</translation>
+    </message>
+</context>
+<context>
     <name>zepra::reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro</name>
     <message>
         <source>Balanço Patrimonial (Financeiro)</source>
@@ -1287,6 +1453,18 @@ Check that one of them is installed!</translation>
     <message>
         <source>Data Base</source>
         <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>&amp;Datas</source>
+        <translation>&amp;Dates</translation>
+    </message>
+    <message>
+        <source>O balanço na data base e em até 5 outras datas, lado a lado</source>
+        <translation>The balance sheet at the base date and at up to 5 other dates, side by side</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 at %2</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1511,26 @@ Check that one of them is installed!</translation>
     <message>
         <source>Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês ao último dia de outro, para comparar os meses lado a lado</source>
         <translation>Enter a period of 2 to 12 whole months, from the first day of one month to the last day of another, to compare the months side by side</translation>
+    </message>
+    <message>
+        <source>&amp;Empresas</source>
+        <translation>&amp;Companies</translation>
+    </message>
+    <message>
+        <source>Análise horizontal no comparativo</source>
+        <translation>Horizontal analysis in the comparison</translation>
+    </message>
+    <message>
+        <source>No comparativo mensal, a variação de cada linha sobre o mês anterior (AH%)</source>
+        <translation>In the monthly comparison, each line&apos;s change from the previous month (HA%)</translation>
+    </message>
+    <message>
+        <source>As empresas que você pode ver lado a lado no período, com o total</source>
+        <translation>The companies you may see side by side over the period, with the total</translation>
+    </message>
+    <message>
+        <source>Disponível para quem pode ver duas empresas ou mais</source>
+        <translation>Available to users who may see two companies or more</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>BalanceSheetDates</name>
+    <message>
+        <source>Informe cada data base no formato DD/MM/AAAA.</source>
+        <translation>Informe cada fecha base en el formato DD/MM/AAAA.</translation>
+    </message>
+    <message>
+        <source>O balanço lado a lado compara de %1 a %2 datas; foram informadas %3.</source>
+        <translation>El balance lado a lado compara de %1 a %2 fechas; se informaron %3.</translation>
+    </message>
+    <message>
+        <source>A data %1 foi informada mais de uma vez.</source>
+        <translation>La fecha %1 se informó más de una vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma data no formato DD/MM/AAAA.</source>
+        <translation>&quot;%1&quot; no es una fecha en el formato DD/MM/AAAA.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 de %3): %4</source>
+        <translation>%1 (%2 de %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>BalanceSheetStatement</name>
     <message>
         <source>Saldos dos grupos do balanço</source>
@@ -85,6 +108,58 @@
     <message>
         <source>Análise Vertical (% da Receita Líquida)</source>
         <translation>Análisis Vertical (% del Ingreso Neto)</translation>
+    </message>
+    <message>
+        <source>Receita líquida</source>
+        <translation>Ingreso neto</translation>
+    </message>
+    <message>
+        <source>Lucro bruto</source>
+        <translation>Utilidad bruta</translation>
+    </message>
+    <message>
+        <source>Lucro líquido</source>
+        <translation>Utilidad neta</translation>
+    </message>
+    <message>
+        <source>Receita líquida, lucro bruto e lucro líquido por mês</source>
+        <translation>Ingreso neto, utilidad bruta y utilidad neta por mes</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>AH%</source>
+        <translation>AH%</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado - Comparativo de Empresas</source>
+        <translation>Estado de Resultados - Comparativo de Empresas</translation>
+    </message>
+    <message>
+        <source>Total: soma das empresas, estoques incluídos; resultados e % recalculados sobre as linhas somadas.</source>
+        <translation>Total: suma de las empresas, existencias incluidas; resultados y % recalculados sobre las líneas sumadas.</translation>
+    </message>
+    <message>
+        <source>AH%: variação sobre o mês anterior, dividida pelo valor absoluto dele (positiva quando a linha cresce); em branco quando o mês anterior é vazio ou zero.</source>
+        <translation>AH%: variación sobre el mes anterior, dividida por su valor absoluto (positiva cuando la línea crece); en blanco cuando el mes anterior está vacío o es cero.</translation>
+    </message>
+    <message>
+        <source>O comparativo abrange de %1 a %2 empresas; foram informadas %3.</source>
+        <translation>El comparativo abarca de %1 a %2 empresas; se informaron %3.</translation>
+    </message>
+    <message>
+        <source>Empresa %1</source>
+        <translation>Empresa %1</translation>
+    </message>
+    <message>
+        <source>Empresas %1</source>
+        <translation>Empresas %1</translation>
     </message>
 </context>
 <context>
@@ -283,10 +358,6 @@
 <context>
     <name>ReportOptions</name>
     <message>
-        <source>o balanço patrimonial financeiro numa data base</source>
-        <translation>el balance general financiero en una fecha base</translation>
-    </message>
-    <message>
         <source>o código da empresa</source>
         <translation>el código de la empresa</translation>
     </message>
@@ -421,8 +492,56 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
         <translation>el servidor donde leer (cadena de conexión de libpq), en lugar del report_server de la instalación</translation>
     </message>
     <message>
-        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros</source>
-        <translation>los servidores entre los que se reparten los informes, cada informe en uno; los de un servidor inalcanzable van a los demás</translation>
+        <source>o balanço patrimonial financeiro numa data base, ou de 2 a 6 datas lado a lado</source>
+        <translation>el balance patrimonial financiero en una fecha base, o en 2 a 6 fechas lado a lado</translation>
+    </message>
+    <message>
+        <source>de 2 a 6 datas base lado a lado num só relatório, em ordem crescente, com a variação entre as duas últimas</source>
+        <translation>de 2 a 6 fechas base lado a lado en un solo informe, en orden ascendente, con la variación entre las dos últimas</translation>
+    </message>
+    <message>
+        <source>os últimos dias de 2 a 6 meses lado a lado num só relatório</source>
+        <translation>los últimos días de 2 a 6 meses lado a lado en un solo informe</translation>
+    </message>
+    <message>
+        <source>com --datas ou --fins-de-mes: um só relatório por empresa, com as 2 a 6 datas lado a lado, em vez de um por data</source>
+        <translation>con --datas o --fins-de-mes: un solo informe por empresa, con las 2 a 6 fechas lado a lado, en lugar de uno por fecha</translation>
+    </message>
+    <message>
+        <source>a empresa %1 não está entre as empresas que o usuário %2 pode ver e fica de fora</source>
+        <translation>la empresa %1 no está entre las empresas que el usuario %2 puede ver y queda fuera</translation>
+    </message>
+    <message>
+        <source>as empresas do grupo lado a lado num período, com o total (a soma delas)</source>
+        <translation>las empresas del grupo lado a lado en un período, con el total (su suma)</translation>
+    </message>
+    <message>
+        <source>de 2 a 12 códigos de empresa</source>
+        <translation>de 2 a 12 códigos de empresa</translation>
+    </message>
+    <message>
+        <source>--empresa: informe de %1 a %2 empresas diferentes</source>
+        <translation>--empresa: informe de %1 a %2 empresas diferentes</translation>
+    </message>
+    <message>
+        <source>com --empresas: um relatório das empresas lado a lado por mês inteiro do intervalo, todos num instantâneo, chamados &lt;código&gt;_empresas_&lt;mês&gt;.&lt;formato&gt;</source>
+        <translation>con --empresas: un informe de las empresas lado a lado por mes entero del intervalo, todos en una instantánea, llamados &lt;código&gt;_empresas_&lt;mes&gt;.&lt;formato&gt;</translation>
+    </message>
+    <message>
+        <source>o código da empresa da coluna</source>
+        <translation>el código de la empresa de la columna</translation>
+    </message>
+    <message>
+        <source>com a análise horizontal: a variação de cada linha sobre o mês anterior, em %, sobre o valor absoluto do mês anterior (em branco quando ele é vazio ou zero)</source>
+        <translation>con el análisis horizontal: la variación de cada línea sobre el mes anterior, en %, sobre el valor absoluto del mes anterior (en blanco cuando está vacío o es cero)</translation>
+    </message>
+    <message>
+        <source>para os processos de um lote: falhar se o servidor não for mais um servidor em espera</source>
+        <translation>para los procesos de un lote: fallar si el servidor ya no es un servidor en espera</translation>
+    </message>
+    <message>
+        <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros (padrão: os report_servers_N da instalação)</source>
+        <translation>los servidores entre los que se reparten los informes, cada informe en uno de ellos; los de un servidor inalcanzable van a los otros (por omisión: los report_servers_N de la instalación)</translation>
     </message>
 </context>
 <context>
@@ -594,6 +713,42 @@ un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
     <message>
         <source>nenhuma das empresas de --empresa está entre as que o usuário pode ver</source>
         <translation>ninguna de las empresas de --empresa está entre las que el usuario puede ver</translation>
+    </message>
+    <message>
+        <source>o servidor %1 deixou de ser um servidor em espera durante o lote (foi promovido): %2 e os relatórios que faltam vão para os outros servidores</source>
+        <translation>el servidor %1 dejó de ser un servidor en espera durante el lote (fue promovido): %2 y los informes que faltan van a los otros servidores</translation>
+    </message>
+    <message>
+        <source>o servidor %1 encerrou a sessão durante %2 (foi reiniciado ou parado?); %2 vai para outro servidor</source>
+        <translation>el servidor %1 cerró la sesión durante %2 (¿fue reiniciado o detenido?); %2 va a otro servidor</translation>
+    </message>
+    <message>
+        <source>o servidor %1 encerrou a sessão durante %2 (foi reiniciado?); %2 roda mais uma vez quando ele voltar</source>
+        <translation>el servidor %1 cerró la sesión durante %2 (¿fue reiniciado?); %2 se ejecuta una vez más cuando vuelva</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não responde; %2 roda mais uma vez quando ele voltar</source>
+        <translation>el servidor %1 no responde; %2 se ejecuta una vez más cuando vuelva</translation>
+    </message>
+    <message>
+        <source>%1 falhou depois que o servidor %2 encerrou as sessões (%3); %1 roda mais uma vez quando ele voltar</source>
+        <translation>%1 falló después de que el servidor %2 cerrara las sesiones (%3); %1 se ejecuta una vez más cuando vuelva</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não voltou em %2 s</source>
+        <translation>el servidor %1 no volvió en %2 s</translation>
+    </message>
+    <message>
+        <source>o servidor em espera cancelou o relatório por um conflito com a recuperação (%1); rodando de novo</source>
+        <translation>el servidor en espera canceló el informe por un conflicto con la recuperación (%1); ejecutándolo de nuevo</translation>
+    </message>
+    <message>
+        <source>o servidor em espera cancelou o relatório de novo por um conflito com a recuperação (%1); nenhum arquivo foi gravado (max_standby_streaming_delay do servidor diz quanto ele espera as consultas)</source>
+        <translation>el servidor en espera canceló el informe de nuevo por un conflicto con la recuperación (%1); no se grabó ningún archivo (max_standby_streaming_delay del servidor indica cuánto espera a las consultas)</translation>
+    </message>
+    <message>
+        <source>o servidor %1 não é mais um servidor em espera (foi promovido)</source>
+        <translation>el servidor %1 ya no es un servidor en espera (fue promovido)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1430,17 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>zepra::reports::balance_sheet::DatesDialog</name>
+    <message>
+        <source>Datas lado a lado</source>
+        <translation>Fechas lado a lado</translation>
+    </message>
+    <message>
+        <source>Compare com a data base %1 até 5 outras datas (DD/MM/AAAA, separadas por vírgulas):</source>
+        <translation>Compare con la fecha base %1 hasta 5 otras fechas (DD/MM/AAAA, separadas por comas):</translation>
+    </message>
+</context>
+<context>
     <name>zepra::reports::balance_sheet::TF_RBalancoPatrimonialFinanceiro</name>
     <message>
         <source>Balanço Patrimonial (Financeiro)</source>
@@ -1287,6 +1453,18 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Data Base</source>
         <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>&amp;Datas</source>
+        <translation>&amp;Fechas</translation>
+    </message>
+    <message>
+        <source>O balanço na data base e em até 5 outras datas, lado a lado</source>
+        <translation>El balance en la fecha base y en hasta 5 otras fechas, lado a lado</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1511,26 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Informe um período de 2 a 12 meses inteiros, do primeiro dia de um mês ao último dia de outro, para comparar os meses lado a lado</source>
         <translation>Informe un período de 2 a 12 meses enteros, del primer día de un mes al último día de otro, para comparar los meses lado a lado</translation>
+    </message>
+    <message>
+        <source>&amp;Empresas</source>
+        <translation>&amp;Empresas</translation>
+    </message>
+    <message>
+        <source>Análise horizontal no comparativo</source>
+        <translation>Análisis horizontal en el comparativo</translation>
+    </message>
+    <message>
+        <source>No comparativo mensal, a variação de cada linha sobre o mês anterior (AH%)</source>
+        <translation>En el comparativo mensual, la variación de cada línea sobre el mes anterior (AH%)</translation>
+    </message>
+    <message>
+        <source>As empresas que você pode ver lado a lado no período, com o total</source>
+        <translation>Las empresas que usted puede ver lado a lado en el período, con el total</translation>
+    </message>
+    <message>
+        <source>Disponível para quem pode ver duas empresas ou mais</source>
+        <translation>Disponible para quien puede ver dos empresas o más</translation>
     </message>
 </context>
 </TS>
