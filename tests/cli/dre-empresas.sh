@@ -59,8 +59,8 @@ for k, d in enumerate(singles):
 print("companies", sys.argv[1], "ok")
 PY
   pdftotext -layout "$scratch/e.pdf" "$scratch/e.txt"
-  grep -q "Comparativo de Empresas" "$scratch/e.txt" || fail "title missing from the PDF"
-  grep -q "Empresa 1 .*Empresa 2 .*Empresa 101 .*Total" "$scratch/e.txt" || fail "company headings missing"
+  grep -q "Income Statement - Companies Side by Side" "$scratch/e.txt" || fail "title missing from the PDF"
+  grep -q "Company 1 .*Company 2 .*Company 101 .*Total" "$scratch/e.txt" || fail "company headings missing"
   grep -q "$de a $ate" "$scratch/e.txt" || fail "period missing from the header"
   [ -s "$scratch/e.xlsx" ] || fail "no workbook"
   [ -s "$scratch/e.csv" ] || fail "no CSV"

@@ -72,6 +72,10 @@ churn() {
               -c 'DELETE FROM zepra_t_churn' -c 'VACUUM zepra_t_churn' >/dev/null
 }
 
+# The freshly loaded tables vacuumed and analysed now, so that autovacuum
+# does not clean them up while a report is held: with no wait on the
+# standby, that would be a conflict of its own.
+private_sql -c 'VACUUM (FREEZE, ANALYZE)' >/dev/null
 start_standby 1
 "$root/scripts/pg" standby set 1 'max_standby_streaming_delay = 0'
 replayed 1
@@ -160,6 +164,8 @@ same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null 
 
 # The only server of a batch restarted while its reports run: the reports
 # whose sessions ended run once more when it is back; every one is written.
+# The standby waits for its queries again, so that only the restart ends them.
+"$root/scripts/pg" standby set 1 'max_standby_streaming_delay = -1'
 out=$scratch/restart
 set +e
 "$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
@@ -206,5 +212,14 @@ assert len(files) == 6, files
 for f in files:
     source = json.load(open(f))["servidor"]
     assert source["em_recuperacao"] is True, (f.name, source)
+PY
+# Read on it now, a report says it was read on a primary, with no replay:
+# the server still knows where its recovery ended, but nothing replays.
+expect_status 0 "$ctb_report" "${report[@]}" --servidor "$standby2" --json "$scratch/promoted.json"
+python3 - "$scratch/promoted.json" <<'PY'
+import json, sys
+source = json.load(open(sys.argv[1]))["servidor"]
+assert source["em_recuperacao"] is False and source["posicao_replay"] is None, source
+assert source["ultima_transacao_replay"] is None, source
 PY
 echo "PASS replica failures"

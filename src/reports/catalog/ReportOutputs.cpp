@@ -2,8 +2,6 @@
 
 #include "PsqlScript.h"
 
-#include "reports/frame/PageFrame.h"
-
 #include "platform/figures/FigureWriters.h"
 #include "platform/figures/JsonText.h"
 #include "platform/files/OutputTransaction.h"
@@ -34,35 +32,6 @@ QByteArray withSource(QByteArray json, const std::optional<ReadingSource>& sourc
     return json.insert(end, member);
 }
 
-// The source as the heading of the tables names it: the server, and on a
-// standby how far it had replayed. (The server is the one the session
-// reports itself, address, port and database: never a connection string,
-// which could carry a password.)
-QList<std::pair<QString, QString>> sourceLines(const ReadingSource& source)
-{
-    QList<std::pair<QString, QString>> lines{{QStringLiteral("Lido em"), source.server}};
-    if (source.standby && !source.replayPosition.isEmpty())
-        lines.append({QStringLiteral("Posição de replay"), source.replayPosition});
-    // A standby that has replayed no transaction since it started knows no
-    // time for the last one.
-    if (source.standby && !source.lastReplayed.isEmpty())
-        lines.append({QStringLiteral("Última transação reproduzida"), source.lastReplayed});
-    return lines;
-}
-
-// The same on the pages' footer line.
-QString footerLine(const ReadingSource& source)
-{
-    const QList<std::pair<QString, QString>> lines = sourceLines(source);
-    QString line = lines.first().first + QStringLiteral(": ") + lines.first().second;
-    if (!source.standby)
-        return line;
-    QStringList replay{QStringLiteral("servidor em espera")};
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        replay.append(lines[i].first.toLower() + QLatin1Char(' ') + lines[i].second);
-    return line + QStringLiteral(" (") + replay.join(QStringLiteral("; ")) + QLatin1Char(')');
-}
-
 } // namespace
 
 void ReportOutputs::write(ReportResult& result, const OutputContext& context,
@@ -71,7 +40,7 @@ void ReportOutputs::write(ReportResult& result, const OutputContext& context,
     const auto heading = [&] {
         figures::FigureHeading heading = result.heading(context);
         if (context.source)
-            heading.source = sourceLines(*context.source);
+            heading.source = context.source->headingLines();
         return heading;
     };
     // Workbook and CSV files share the tables, made once.
@@ -100,11 +69,9 @@ void ReportOutputs::write(ReportResult& result, const OutputContext& context,
                 outputs.write(paths[i], figures::figureCsv(csvHeading, all[i]));
             break;
         }
-        case OutputFormat::Pdf: {
-            const forms::ReadingSourceLine sourceLine(context.source ? footerLine(*context.source) : QString());
+        case OutputFormat::Pdf:
             result.writePdf(outputs.add(path), context);
             break;
-        }
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -19,9 +20,6 @@ class Query;
 
 namespace zepra::reports {
 
-// Who a report's outputs are for, as the page frame and the tables' heading
-// print it: the company as the user's list names it, the database user and
-// when the outputs were made.
 // Where a report was read: the server, and on a hot standby how far it had
 // replayed the primary's changes (its WAL position and the time of the last
 // transaction it replayed), so that a reader knows how fresh the figures are.
@@ -30,8 +28,19 @@ struct ReadingSource {
     bool standby = false;
     QString replayPosition; // empty on a primary
     QString lastReplayed;   // ISO 8601 with the offset; empty on a primary
+
+    // As the heading of the tables names it: "Lido em" and the server, and
+    // on a standby how far it had replayed. (The server is the one the
+    // session reports itself, address, port and database: never a
+    // connection string, which could carry a password.)
+    QList<std::pair<QString, QString>> headingLines() const;
+    // The same on one line, as the pages' footer prints it.
+    QString footerLine() const;
 };
 
+// Who a report's outputs are for, as the page frame and the tables' heading
+// print it: the company as the user's list names it, the database user and
+// when the outputs were made.
 struct OutputContext {
     QString empresa;
     QString usuario;
@@ -41,6 +50,9 @@ struct OutputContext {
     // Named by every output when known (the command line's runs): the
     // JSON's "servidor", the PDF's footer, the tables' heading.
     std::optional<ReadingSource> source{};
+
+    // The page frame's line naming the source; empty when it is not known.
+    QString sourceFooterLine() const { return source ? source->footerLine() : QString(); }
 };
 
 // A report that has run: everything its outputs are made of. One

@@ -39,24 +39,7 @@ constexpr double kUserLeft = 77.788;
 constexpr double kSourceLineTop = kFooterHeight;
 constexpr double kSourceLineHeight = 2.910;
 
-thread_local QString readingSourceText;
-
 } // namespace
-
-ReadingSourceLine::ReadingSourceLine(QString text)
-    : m_previous(std::exchange(readingSourceText, std::move(text)))
-{
-}
-
-ReadingSourceLine::~ReadingSourceLine()
-{
-    readingSourceText = std::move(m_previous);
-}
-
-QString ReadingSourceLine::current()
-{
-    return readingSourceText;
-}
 
 PageFrame::PageFrame(Report& report, const PageFrameLayout& layout, LogoProvider logo)
     : m_report(report)
@@ -181,7 +164,7 @@ void PageFrame::fill(const PageFrameTexts& texts)
                               ? QStringLiteral("Posição em: ") + db::momentText(texts.momento)
                               : QString());
     m_momento->setVisible(texts.momento.isValid());
-    const QString source = ReadingSourceLine::current();
+    const QString& source = texts.lidoEm;
     m_source->setCaption(source);
     m_source->setVisible(!source.isEmpty());
     m_footer->setHeight(source.isEmpty() ? kFooterHeight : kSourceLineTop + kSourceLineHeight);

@@ -53,24 +53,9 @@ struct PageFrameTexts {
     // The server's time of the snapshot the report read, printed in the
     // footer; invalid: not known, nothing printed.
     QDateTime momento{};
-};
-
-// Names where the figures were read on a line of its own under the footer
-// of every page the frames fill on this thread while it lives: a
-// command-line run knows its server, the reports' printing code does not.
-// Scopes nest; the innermost one names the line.
-class ReadingSourceLine {
-public:
-    explicit ReadingSourceLine(QString text);
-    ~ReadingSourceLine();
-    ReadingSourceLine(const ReadingSourceLine&) = delete;
-    ReadingSourceLine& operator=(const ReadingSourceLine&) = delete;
-
-    // The innermost scope's text; empty outside any.
-    static QString current();
-
-private:
-    QString m_previous;
+    // Where the figures were read, on a line of its own under the footer
+    // (a command-line run knows its server); empty: no line.
+    QString lidoEm{};
 };
 
 // The page header and footer both reports print every page inside: logo,

@@ -35,7 +35,7 @@ public:
                  QStringLiteral("NAME"));
         report.setBeforePrint([this](Report&) {
             frame.fill(PageFrameTexts{QStringLiteral("( 01) EMPRESA MODELO"), QStringLiteral("01/01/2025 a 31/01/2025"),
-                                      QStringLiteral("usuario%1").arg(++generations), momento});
+                                      QStringLiteral("usuario%1").arg(++generations), momento, lidoEm});
         });
     }
 
@@ -46,6 +46,7 @@ public:
     PageFrame frame;
     int generations = 0;
     QDateTime momento; // none unless a test sets it
+    QString lidoEm;    // likewise
 };
 
 QRectF boundsOf(const Page& page, const QString& name)
@@ -250,9 +251,9 @@ TEST(PageFrame, TheFooterNamesTheMomentTheFiguresShow)
 }
 
 // Where the figures were read, on a line of its own under the footer of
-// every page while a ReadingSourceLine lives: the footer grows by it, the
-// body stays clear of it, and it is gone with the scope.
-TEST(PageFrame, TheFooterNamesWhereTheFiguresWereReadWhileTold)
+// every page when the texts name it: the footer grows by it, the body stays
+// clear of it, and it is gone when the texts no longer name it.
+TEST(PageFrame, TheFooterNamesWhereTheFiguresWereReadWhenTold)
 {
     const QString text = QStringLiteral("Lido em: local:5433/erp (servidor em espera; posição de replay 0/3000060)");
     for (const auto& [name, layout] : {std::pair{"landscape statement", landscapeStatementFrame()},
@@ -260,15 +261,8 @@ TEST(PageFrame, TheFooterNamesWhereTheFiguresWereReadWhileTold)
         SCOPED_TRACE(name);
         FrameFixture f(layout, {});
         const double plainRule = boundsOf(f.generate().pages.at(0), QStringLiteral("ppLine7")).top();
-        PageModel model;
-        {
-            const zepra::forms::ReadingSourceLine line(text);
-            {
-                const zepra::forms::ReadingSourceLine inner(QStringLiteral("Lido em: outro"));
-                EXPECT_EQ(zepra::forms::ReadingSourceLine::current(), QStringLiteral("Lido em: outro"));
-            }
-            model = f.generate();
-        }
+        f.lidoEm = text;
+        const PageModel model = f.generate();
         ASSERT_GE(model.pageCount(), 2);
         for (const Page& page : model.pages) {
             SCOPED_TRACE(page.number);
@@ -286,6 +280,7 @@ TEST(PageFrame, TheFooterNamesWhereTheFiguresWereReadWhileTold)
                 EXPECT_LE(item.bounds().bottom(), rule + 1e-6) << qPrintable(item.text());
             }
         }
+        f.lidoEm.clear();
         const Page after = f.generate().pages.at(0);
         EXPECT_FALSE(after.find(QStringLiteral("ppLidoEm")));
         EXPECT_NEAR(boundsOf(after, QStringLiteral("ppLine7")).top(), plainRule, 1e-6);

@@ -7,8 +7,13 @@
 select coalesce(host(inet_server_addr()), 'local') || ':'
            || current_setting('port') || '/' || current_database() as servidor,
        pg_is_in_recovery() as em_recuperacao,
-       pg_last_wal_replay_lsn()::text as posicao_replay,
-       to_char(pg_last_xact_replay_timestamp(), 'YYYY-MM-DD"T"HH24:MI:SS.MSTZH:TZM') as ultima_transacao_replay,
+       -- Only a standby's: a server that recovered at its start (after a
+       -- crash, or promoted) keeps answering with where its recovery ended.
+       case when pg_is_in_recovery() then pg_last_wal_replay_lsn()::text end as posicao_replay,
+       case
+           when pg_is_in_recovery()
+           then to_char(pg_last_xact_replay_timestamp(), 'YYYY-MM-DD"T"HH24:MI:SS.MSTZH:TZM')
+       end as ultima_transacao_replay,
        case
            when not pg_is_in_recovery() then 0
            when pg_last_wal_receive_lsn() is not null

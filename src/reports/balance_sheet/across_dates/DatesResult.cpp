@@ -36,8 +36,8 @@ void DatesResult::writePdf(QIODevice& pdf, const OutputContext& context)
 {
     DatesReport view(m_dates, context.logo);
     report::Report& ppReport = view.ppReport();
-    const forms::PageFrameTexts texts{ context.empresa, datesText(m_dates.dates), context.usuario,
-        moment() };
+    const forms::PageFrameTexts texts{context.empresa, datesText(m_dates.dates), context.usuario, moment(),
+                                      context.sourceFooterLine()};
     ppReport.setBeforePrint([&](report::Report&) { view.frame().fill(texts); });
     report::writePdf(ppReport, pdf, ppReport.device().documentName);
 }

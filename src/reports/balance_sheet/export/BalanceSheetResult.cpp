@@ -79,7 +79,8 @@ void BalanceSheetResult::writePdf(QIODevice& pdf, const OutputContext& context)
     report::QueryPipeline pipeline(QStringLiteral("BDEPipeline"), m_statement.Qr_Relatorio());
     BalanceSheetReport balanceSheet(pipeline, context.logo);
     report::Report& ppReport = balanceSheet.ppReport();
-    const forms::PageFrameTexts texts{context.empresa, dataBaseText(), context.usuario, moment()};
+    const forms::PageFrameTexts texts{context.empresa, dataBaseText(), context.usuario, moment(),
+                                      context.sourceFooterLine()};
     ppReport.setBeforePrint([&](report::Report&) { balanceSheet.frame().fill(texts); });
     report::writePdf(ppReport, pdf, ppReport.device().documentName);
 }

@@ -46,7 +46,8 @@ void ComparativeResult::writePdf(QIODevice& pdf, const OutputContext& context)
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setBeforePrint([&](report::Report&) {
         relatorio.frame().fill(forms::PageFrameTexts{companyText(context), rangeText(m_statement),
-                                                     context.usuario, m_statement.moment});
+                                                     context.usuario, m_statement.moment,
+                                                     context.sourceFooterLine()});
     });
     report::writePdf(ppReport, pdf, ComparativeReport::title(m_statement.kind));
 }

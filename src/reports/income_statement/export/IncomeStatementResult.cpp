@@ -70,7 +70,8 @@ void IncomeStatementResult::writePdf(QIODevice& pdf, const OutputContext& contex
     IncomeStatementReport relatorio(m_chain, context.logo);
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setBeforePrint([&](report::Report&) {
-        relatorio.frame().fill(forms::PageFrameTexts{context.empresa, periodo(), context.usuario, moment()});
+        relatorio.frame().fill(forms::PageFrameTexts{context.empresa, periodo(), context.usuario, moment(),
+                                                     context.sourceFooterLine()});
     });
     relatorio.applyOptions(m_request.quebrarObjetoCusto);
     report::writePdf(ppReport, pdf, ppReport.device().documentName);
