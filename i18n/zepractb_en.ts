@@ -472,7 +472,9 @@ todos os seus relatórios: as saídas o nomeiam (o rodapé do PDF, &quot;momento
 propriedade da planilha). Ctrl+C cancela as instruções em execução no servidor, não mantém
 arquivo inacabado e sai com o código 130.
 Códigos de saída: 0 concluído, 1 falha, 2 uso, 3 sem dados no período (nada gravado;
-um lote: alguns sem dados e nenhum com falha), 130 interrompido.
+um lote: alguns sem dados e nenhum com falha), 130 interrompido; o servidor: 75 cheio
+(conexões demais), 76 inalcançável, 77 cancelou por conflito com a recuperação, 78 foi
+promovido, 79 encerrou a sessão.
 </source>
         <translation>A batch prints a line on standard error as each report ends and a summary at the end.
 A report reads one moment of the database, and a comparison or a batch one moment for
@@ -480,7 +482,9 @@ all its reports: the outputs name it (the PDF&apos;s footer, &quot;momento&quot;
 property of the workbook). Ctrl+C cancels the running statements on the server, keeps
 no unfinished file and exits with status 130.
 Exit status: 0 done, 1 failed, 2 usage, 3 no data for the period (nothing written;
-a batch: some had no data and none failed), 130 interrupted.
+a batch: some had no data and none failed), 130 interrupted; the server: 75 full
+(too many connections), 76 unreachable, 77 cancelled for a recovery conflict, 78 was
+promoted, 79 ended the session.
 </translation>
     </message>
     <message>

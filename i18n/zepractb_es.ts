@@ -472,7 +472,9 @@ todos os seus relatórios: as saídas o nomeiam (o rodapé do PDF, &quot;momento
 propriedade da planilha). Ctrl+C cancela as instruções em execução no servidor, não mantém
 arquivo inacabado e sai com o código 130.
 Códigos de saída: 0 concluído, 1 falha, 2 uso, 3 sem dados no período (nada gravado;
-um lote: alguns sem dados e nenhum com falha), 130 interrompido.
+um lote: alguns sem dados e nenhum com falha), 130 interrompido; o servidor: 75 cheio
+(conexões demais), 76 inalcançável, 77 cancelou por conflito com a recuperação, 78 foi
+promovido, 79 encerrou a sessão.
 </source>
         <translation>Un lote escribe una línea en la salida de errores al terminar cada informe y un resumen al final.
 Un informe lee un momento de la base de datos, y un comparativo o un lote un momento para
@@ -480,7 +482,9 @@ todos sus informes: las salidas lo nombran (el pie del PDF, &quot;momento&quot; 
 propiedad del libro). Ctrl+C cancela las sentencias en curso en el servidor, no conserva
 ningún archivo inacabado y sale con el código 130.
 Códigos de salida: 0 hecho, 1 fallo, 2 uso, 3 sin datos en el período (nada escrito;
-un lote: algunos sin datos y ninguno con fallo), 130 interrumpido.
+un lote: algunos sin datos y ninguno con fallo), 130 interrumpido; el servidor: 75 lleno
+(demasiadas conexiones), 76 inalcanzable, 77 canceló por conflicto con la recuperación, 78 fue
+promovido, 79 cerró la sesión.
 </translation>
     </message>
     <message>

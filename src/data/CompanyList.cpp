@@ -22,4 +22,15 @@ QString companyListText(double codigoEmpresa)
     return {};
 }
 
+QList<double> visibleCompanyCodes()
+{
+    db::Query Q_Empresa;
+    prepareCompanyList(Q_Empresa);
+    Q_Empresa.open();
+    QList<double> codes;
+    for (; !Q_Empresa.eof(); Q_Empresa.next())
+        codes.append(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    return codes;
+}
+
 } // namespace zepra::data

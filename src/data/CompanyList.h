@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace zepra::db {
@@ -18,5 +19,9 @@ void prepareCompanyList(db::Query& Q_Empresa);
 // user may not see it or it does not exist. Runs the list on "Data_Base";
 // database errors reach the caller.
 QString companyListText(double codigoEmpresa);
+
+// The codes of the companies the session's user may see, in code order.
+// Runs the list on "Data_Base"; database errors reach the caller.
+QList<double> visibleCompanyCodes();
 
 } // namespace zepra::data

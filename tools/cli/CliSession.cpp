@@ -145,13 +145,7 @@ int CliSession::workersAllowed(int jobs) const
 
 QList<double> CliSession::visibleCompanies() const
 {
-    db::Query Q_Empresa;
-    data::prepareCompanyList(Q_Empresa);
-    Q_Empresa.open();
-    QList<double> codes;
-    for (; !Q_Empresa.eof(); Q_Empresa.next())
-        codes.append(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    return codes;
+    return data::visibleCompanyCodes();
 }
 
 } // namespace zepra::cli

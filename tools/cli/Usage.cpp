@@ -127,7 +127,9 @@ QString usageText()
         "Ctrl+C cancela as instruções em execução no servidor, não mantém\narquivo "
         "inacabado e sai com o código 130.\nCódigos de saída: 0 concluído, 1 falha, 2 "
         "uso, 3 sem dados no período (nada gravado;\num lote: alguns sem dados e "
-        "nenhum com falha), 130 interrompido.\n");
+        "nenhum com falha), 130 interrompido; o servidor: 75 cheio\n(conexões demais), 76 "
+        "inalcançável, 77 cancelou por conflito com a recuperação, 78 foi\npromovido, 79 encerrou "
+        "a sessão.\n");
     return text;
 }
 

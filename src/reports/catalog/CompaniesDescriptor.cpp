@@ -23,18 +23,6 @@ const QString kDe = QStringLiteral("de");
 const QString kAte = QStringLiteral("ate");
 const QString kSemAv = QStringLiteral("sem-av");
 
-// The companies the session's user may see, as the windows list them.
-QList<double> visibleCompanies()
-{
-    db::Query Q_Empresa;
-    data::prepareCompanyList(Q_Empresa);
-    Q_Empresa.open();
-    QList<double> codes;
-    for (; !Q_Empresa.eof(); Q_Empresa.next())
-        codes.append(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    return codes;
-}
-
 void checkPeriod(QDate first, QDate last)
 {
     try {
@@ -131,7 +119,7 @@ private:
     // all the user may see for --todas.
     QList<double> companies(const RunSettings& settings) const
     {
-        const QList<double> visible = visibleCompanies();
+        const QList<double> visible = data::visibleCompanyCodes();
         if (!m_given)
             return visible;
         QList<double> seen;
