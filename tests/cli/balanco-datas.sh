@@ -130,7 +130,8 @@ for part, count in zip(charts, counts):
     assert len(refs) == count, (part, refs, count)
     assert all("Estrutura" in r for r in refs), refs
 PY
-[ -s "$scratch/datas_balanco_datas.csv" ] && [ -s "$scratch/datas_estrutura.csv" ] || fail "CSV files missing"
+# One CSV file, the report's table: the chart's figures are the workbook's.
+[ -s "$scratch/datas.csv" ] && [ ! -e "$scratch/datas_estrutura.csv" ] || fail "the CSV file is not the report's table alone"
 
 # The ends of what is accepted: two dates, and six month ends.
 expect_status 0 "$ctb_report" balanco --empresa 1 --datas 31/12/2025,31/03/2026 --json "$scratch/two.json"

@@ -139,6 +139,9 @@ struct FigureTable {
     QList<FigureColumn> columns;
     QList<QList<FigureCell>> rows;
     QList<FigureChart> charts;
+    // The table only feeds its charts: the workbook holds it, no CSV file
+    // is written of it (the figures are the report's other tables').
+    bool chartData = false;
 
     // Adds a row of as many empty cells as there are columns; returns its
     // index in the body.

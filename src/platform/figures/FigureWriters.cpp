@@ -338,6 +338,15 @@ QByteArray figureCsv(const FigureHeading& heading, const FigureTable& table)
     return out;
 }
 
+QList<FigureTable> csvTables(const QList<FigureTable>& tables)
+{
+    QList<FigureTable> written;
+    for (const FigureTable& table : tables)
+        if (!table.chartData)
+            written.append(table);
+    return written;
+}
+
 QStringList figureCsvPaths(const QList<FigureTable>& tables, const QString& path)
 {
     if (tables.size() == 1)

@@ -23,6 +23,10 @@ QByteArray figureWorkbook(const FigureHeading& heading, const QList<FigureTable>
 // ("31/03/2026 17:04:05").
 QString momentPropertyName();
 
+// The tables a CSV output writes, a file each: all but those that only
+// feed a chart.
+QList<FigureTable> csvTables(const QList<FigureTable>& tables);
+
 // The CSV files for the tables: path itself for a single table, otherwise
 // path with each table's suffix before the extension ("dre.csv" ->
 // "dre_despesas.csv").

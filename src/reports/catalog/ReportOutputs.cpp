@@ -62,7 +62,7 @@ void ReportOutputs::write(ReportResult& result, const OutputContext& context,
             outputs.write(path, figures::figureWorkbook(heading(), figureTables()));
             break;
         case OutputFormat::Csv: {
-            const QList<figures::FigureTable>& all = figureTables();
+            const QList<figures::FigureTable> all = figures::csvTables(figureTables());
             const QStringList paths = figures::figureCsvPaths(all, path);
             const figures::FigureHeading csvHeading = heading();
             for (qsizetype i = 0; i < all.size(); ++i)

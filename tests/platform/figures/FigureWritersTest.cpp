@@ -140,9 +140,23 @@ TEST(FigureCsv, OneFileNamePerTableWhenThereAreSeveral)
          QStringLiteral("/out/dre"),
          {QStringLiteral("/out/dre_saldos.csv"), QStringLiteral("/out/dre_despesas.csv")}},
     };
+    FigureTable chart = sample();
+    chart.fileSuffix = QStringLiteral("grafico");
+    chart.chartData = true;
+    const Case written[] = {
+        {"a chart's table writes no file", {a, chart}, QStringLiteral("/out/dre.csv"), {QStringLiteral("/out/dre.csv")}},
+        {"nor among several",
+         {a, chart, b},
+         QStringLiteral("/out/dre.csv"),
+         {QStringLiteral("/out/dre_saldos.csv"), QStringLiteral("/out/dre_despesas.csv")}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(figureCsvPaths(c.tables, c.path), c.expected);
+    }
+    for (const Case& c : written) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(figureCsvPaths(csvTables(c.tables), c.path), c.expected);
     }
 }
 

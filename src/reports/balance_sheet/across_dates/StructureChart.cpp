@@ -79,6 +79,7 @@ figures::FigureTable structureTable(const BalanceSheetDates& dates)
     figures::FigureTable table;
     table.name = QStringLiteral("Estrutura");
     table.fileSuffix = QStringLiteral("estrutura");
+    table.chartData = true;
     table.title = QStringLiteral("ATIVO e PASSIVO por grupo");
     table.columns.append(figures::FigureColumn::titled(QStringLiteral("Data Base")));
     const QList<StackedGroup> groups = stackedGroups(dates);

@@ -59,6 +59,7 @@ figures::FigureTable monthsChartTable(const ComparativeStatement& statement)
     figures::FigureTable table;
     table.name = QCoreApplication::translate("ComparativeIncomeStatement", "Gráfico");
     table.fileSuffix = QStringLiteral("grafico");
+    table.chartData = true;
     table.title = chartTitle();
     table.columns.append(figures::FigureColumn::titled(QCoreApplication::translate("ComparativeIncomeStatement", "Mês")));
     figures::FigureChart chart{chartTitle(), figures::FigureChart::Bars::Clustered, {}};

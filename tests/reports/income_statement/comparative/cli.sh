@@ -29,7 +29,7 @@ PY
 
 # The CSV file holds the JSON's figures, each month's value and share and the
 # total's, digit for digit with a decimal comma.
-python3 - "$scratch/c.json" "$scratch/c_comparativo.csv" <<'PY'
+python3 - "$scratch/c.json" "$scratch/c.csv" <<'PY'
 import csv, json, sys
 from decimal import Decimal
 c = json.load(open(sys.argv[1]), parse_float=Decimal)
@@ -46,21 +46,31 @@ for line in c["linhas"]:
 PY
 [ -s "$scratch/c.xlsx" ] || fail "no workbook"
 # The chart's figures: net revenue, gross profit and net profit by month,
-# as the JSON has them, in a CSV file of their own and in the workbook's
-# native chart over its own sheet (bars, and the net profit as a line).
-python3 - "$scratch/c.json" "$scratch/c_grafico.csv" "$scratch/c.xlsx" <<'PY'
-import csv, json, re, sys, zipfile
+# as the JSON has them, on the workbook's sheet of their own under its native
+# chart (bars, and the net profit as a line); no CSV file of their own.
+[ ! -e "$scratch/c_grafico.csv" ] || fail "the chart's figures were written as a CSV file"
+python3 - "$scratch/c.json" "$scratch/c.xlsx" <<'PY'
+import json, re, sys, zipfile
 from decimal import Decimal
 c = json.load(open(sys.argv[1]), parse_float=Decimal)
 lines = {l["campo"]: l for l in c["linhas"]}
-rows = [r for r in csv.reader(open(sys.argv[2], encoding="utf-8-sig"), delimiter=";") if len(r) == 4]
-text = lambda v: "" if v is None else str(v).replace(".", ",")
+book = zipfile.ZipFile(sys.argv[2])
+strings = [re.sub(r"<[^>]+>", "", si) for si in re.findall(r"<si>(.*?)</si>", book.read("xl/sharedStrings.xml").decode(), re.S)]
+def cells(sheet):  # row number -> the row's cells, texts and numbers as written
+    rows = {}
+    for attributes, value in re.findall(r'<c ([^>/]*)>(?:<f>[^<]*</f>)?<v>([^<]*)</v>', book.read(sheet).decode()):
+        row = int(re.search(r'r="[A-Z]+(\d+)"', attributes).group(1))
+        text = ' t="s"' in attributes
+        rows.setdefault(row, []).append(strings[int(value)] if text else Decimal(value))
+    return [rows[r] for r in sorted(rows)]
+sheets = sorted(n for n in book.namelist() if re.match(r"xl/worksheets/sheet\d+\.xml$", n))
+rows = next(r for r in map(cells, sheets) if ["Mês", "Receita líquida", "Lucro bruto", "Lucro líquido"] in r)
 body = rows[rows.index(["Mês", "Receita líquida", "Lucro bruto", "Lucro líquido"]) + 1:]
 assert [r[0] for r in body] == ["jan/2026", "fev/2026", "mar/2026"], body
 for m, row in enumerate(body):
-    expected = [text(lines[f]["meses"][m]["valor"]) for f in ("RECEITA_LIQUIDA", "LUCRO_BRUTO", "LUCRO_LIQUIDO")]
-    assert row[1:] == expected, (row, expected)
-book = zipfile.ZipFile(sys.argv[3])
+    expected = [lines[f]["meses"][m]["valor"] for f in ("RECEITA_LIQUIDA", "LUCRO_BRUTO", "LUCRO_LIQUIDO")]
+    cents = lambda values: [v.quantize(Decimal("0.01")) for v in values]
+    assert cents(row[1:]) == cents(expected), (row, expected)
 charts = sorted(n for n in book.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n))
 assert charts, book.namelist()
 xml = "".join(book.read(n).decode() for n in charts)
