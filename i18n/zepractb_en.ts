@@ -547,6 +547,14 @@ promoted, 79 ended the session.
         <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros (padrão: os report_servers_N da instalação)</source>
         <translation>the servers the reports are spread over, each report on one of them; those of an unreachable server go to the others (default: the installation&apos;s report_servers_N)</translation>
     </message>
+    <message>
+        <source>um lote: um relatório por empresa e data, ou com --lado-a-lado um por empresa com as datas lado a lado</source>
+        <translation>a batch: one report per company and date, or with --lado-a-lado one per company with the dates side by side</translation>
+    </message>
+    <message>
+        <source>um lote: um relatório das empresas lado a lado por mês</source>
+        <translation>a batch: one report of the companies side by side per month</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>

@@ -547,6 +547,14 @@ promovido, 79 cerró la sesión.
         <source>os servidores por onde os relatórios se espalham, cada relatório num deles; os de um servidor inalcançável vão para os outros (padrão: os report_servers_N da instalação)</source>
         <translation>los servidores entre los que se reparten los informes, cada informe en uno de ellos; los de un servidor inalcanzable van a los otros (por omisión: los report_servers_N de la instalación)</translation>
     </message>
+    <message>
+        <source>um lote: um relatório por empresa e data, ou com --lado-a-lado um por empresa com as datas lado a lado</source>
+        <translation>un lote: un informe por empresa y fecha, o con --lado-a-lado uno por empresa con las fechas lado a lado</translation>
+    </message>
+    <message>
+        <source>um lote: um relatório das empresas lado a lado por mês</source>
+        <translation>un lote: un informe de las empresas lado a lado por mes</translation>
+    </message>
 </context>
 <context>
     <name>ctb-report</name>

@@ -103,7 +103,7 @@ QString usageText()
         text += QStringLiteral("  # ") + report->summary() + QLatin1Char('\n');
         text += QStringLiteral("  ") + formLine(*report, Mode::Single);
         if (report->batches()) {
-            text += QStringLiteral("  # ") + QCoreApplication::translate("ReportOptions", "um lote: um relatório por empresa e período") + QLatin1Char('\n');
+            text += QStringLiteral("  # ") + report->batchSummary() + QLatin1Char('\n');
             text += QStringLiteral("  ") + formLine(*report, Mode::Batch);
         }
         for (const Mode mode : {Mode::Single, Mode::Batch, Mode::Part})

@@ -134,6 +134,13 @@ QList<QDate> sideBySideDates(const ReportArguments& arguments)
 
 } // namespace
 
+QString BalanceSheetDescriptor::batchSummary() const
+{
+    return QCoreApplication::translate("ReportOptions",
+                                       "um lote: um relatório por empresa e data, ou com --lado-a-lado um por "
+                                       "empresa com as datas lado a lado");
+}
+
 QString BalanceSheetDescriptor::summary() const
 {
     return QCoreApplication::translate("ReportOptions", "o balanço patrimonial financeiro numa data base, ou de 2 a 6 datas lado a lado");

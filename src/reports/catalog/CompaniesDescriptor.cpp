@@ -169,6 +169,11 @@ QString CompaniesDescriptor::code() const
     return ComparativeReport::reportCode(ColumnKind::Companies);
 }
 
+QString CompaniesDescriptor::batchSummary() const
+{
+    return QCoreApplication::translate("ReportOptions", "um lote: um relatório das empresas lado a lado por mês");
+}
+
 QString CompaniesDescriptor::summary() const
 {
     return QCoreApplication::translate("ReportOptions",

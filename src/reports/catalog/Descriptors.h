@@ -49,6 +49,7 @@ public:
     QString command() const override { return QStringLiteral("dre"); }
     QString view() const override { return QStringLiteral("empresas"); }
     bool readsSeveralCompanies() const override { return true; }
+    QString batchSummary() const override;
     QString code() const override;
     QString summary() const override;
     QList<OptionSpec> options() const override;
@@ -67,6 +68,7 @@ public:
     QString command() const override { return QStringLiteral("balanco"); }
     QString code() const override { return QStringLiteral("CTB004"); }
     QString summary() const override;
+    QString batchSummary() const override;
     QList<OptionSpec> options() const override;
     QList<OutputFormat> formats() const override;
     std::unique_ptr<ReportRequest> request(const ReportArguments& arguments) const override;

@@ -47,6 +47,11 @@ QList<ReportArguments> ReportDescriptor::periods(const ReportArguments&) const
     return {};
 }
 
+QString ReportDescriptor::batchSummary() const
+{
+    return QCoreApplication::translate("ReportOptions", "um lote: um relatório por empresa e período");
+}
+
 std::unique_ptr<ReportPart> ReportDescriptor::part(const ReportArguments&) const
 {
     return nullptr;

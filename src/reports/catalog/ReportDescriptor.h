@@ -144,6 +144,8 @@ public:
     virtual QList<OptionSpec> batchOptions() const { return {}; }
     virtual QList<ReportArguments> periods(const ReportArguments& arguments) const;
     bool batches() const { return !batchOptions().isEmpty(); }
+    // What a batch of it writes, for the usage text.
+    virtual QString batchSummary() const;
     // The report's code, which begins its files' names in a batch.
     virtual QString code() const = 0;
 
