@@ -75,6 +75,10 @@ expect_status 0 "$ctb_report" dre --empresas --empresa 1,2,101 --de 10/01/2026 -
 expect_status 0 "$ctb_report" dre --empresas --empresa 1,2,101 --de 10/01/2026 --ate 20/03/2026 \
   --json "$scratch/jobs.json" --jobs 3
 same_figures "$scratch/one.json" "$scratch/jobs.json" || fail "--jobs 3 differs from one session"
+# The companies may follow the switch itself.
+expect_status 0 "$ctb_report" dre --empresas 1,2,101 --de 10/01/2026 --ate 20/03/2026 --json "$scratch/short.json"
+same_figures "$scratch/one.json" "$scratch/short.json" || fail "--empresas 1,2,101 differs from --empresa 1,2,101"
+expect_status 2 "$ctb_report" dre --empresas 1,2 --empresa 101 --de 10/01/2026 --ate 20/03/2026 --json "$scratch/twice.json"
 
 # --todas: every company the user may see.
 expect_status 0 "$ctb_report" dre --empresas --todas --de 01/01/2026 --ate 31/01/2026 --json "$scratch/all.json"

@@ -87,18 +87,25 @@ int reportFailure(const std::exception_ptr& failure)
 }
 
 // The report the first words name: the command, and a view's switch
-// wherever it stands among the options (taken out of them).
-// Throws UsageError for a view's switch given twice.
+// wherever it stands among the options (taken out of them; a value right
+// after it goes to the option it stands for). Throws UsageError for a
+// view's switch given twice.
 const reports::ReportDescriptor* selectReport(const QString& command, QStringList& args)
 {
     for (const reports::ReportDescriptor* report : reports::reportCatalog()) {
         if (report->command() != command || report->view().isEmpty())
             continue;
-        const qsizetype given = args.removeAll(QLatin1String("--") + report->view());
-        if (given > 1)
+        const QString viewSwitch = QLatin1String("--") + report->view();
+        const qsizetype at = args.indexOf(viewSwitch);
+        if (at < 0)
+            continue;
+        args.removeAt(at);
+        if (args.contains(viewSwitch))
             throw cli::UsageError(QCoreApplication::translate("ctb-report", "--%1 informado duas vezes").arg(report->view()));
-        if (given == 1)
-            return report;
+        const QString valueOption = report->viewValueOption();
+        if (!valueOption.isEmpty() && at < args.size() && !args[at].startsWith(QLatin1String("--")))
+            args.insert(at, QLatin1String("--") + valueOption);
+        return report;
     }
     return reports::findReport(command, {});
 }

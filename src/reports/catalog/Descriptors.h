@@ -48,6 +48,7 @@ class CompaniesDescriptor final : public ReportDescriptor {
 public:
     QString command() const override { return QStringLiteral("dre"); }
     QString view() const override { return QStringLiteral("empresas"); }
+    QString viewValueOption() const override { return QStringLiteral("empresa"); }
     bool readsSeveralCompanies() const override { return true; }
     QString batchSummary() const override;
     QString code() const override;

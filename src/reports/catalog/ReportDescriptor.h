@@ -111,6 +111,10 @@ public:
     // The switch after the command that selects this view ("comparativo");
     // empty for the report itself.
     virtual QString view() const { return {}; }
+    // The option a value right after the view's switch stands for
+    // ("--empresas 1,2,101" is "--empresas --empresa 1,2,101"); empty:
+    // the switch takes no value.
+    virtual QString viewValueOption() const { return {}; }
     // What it is, for the usage text.
     virtual QString summary() const = 0;
     // Whether the usage text shows it to users: the forms only the program's

@@ -4,6 +4,7 @@
 // file as it was, and a print job's passes (the count for the print dialog,
 // the pages) show one print moment.
 #include "ReportFixtures.h"
+#include "ToolOutput.h"
 
 #include "platform/report/PageSink.h"
 #include "platform/report/ReportError.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -140,16 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"kept_together_waits_for_the_end_of_the_group", {40, 30, 5}, true, {69, 74}}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
 
-// Runs a poppler tool; its standard output, or nullopt when it failed.
-std::optional<QString> poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class StreamedPdf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -166,7 +156,7 @@ protected:
     // pdfinfo's page count and page size lines.
     static QStringList pageInfo(const QString& file)
     {
-        const auto info = poppler(QStringLiteral("pdfinfo"), {file});
+        const auto info = zepra::test::toolOutput(QStringLiteral("pdfinfo"), {file});
         if (!info)
             return {};
         QStringList lines;
@@ -180,7 +170,7 @@ protected:
     static std::optional<QString> pageText(const QString& file, int page)
     {
         const QString n = QString::number(page);
-        return poppler(QStringLiteral("pdftotext"),
+        return zepra::test::toolOutput(QStringLiteral("pdftotext"),
                        {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")});
     }
 

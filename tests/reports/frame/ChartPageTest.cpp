@@ -5,6 +5,7 @@
 // heights must be proportional to the figures.
 #include "FrameLayouts.h"
 #include "ReportFixtures.h"
+#include "ToolOutput.h"
 
 #include "reports/frame/ChartPage.h"
 
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -148,15 +148,6 @@ TEST(ChartPage, ChartsFollowEverythingElseOnAPageOfTheirOwnInsideTheFrame)
 
 // ------------------------------------------------------------ the PDF
 
-std::optional<QString> run(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A filled path as the tracer reports it: its colour and the bounds of its
 // points, in the page's points from the top left corner.
 struct FilledPath {
@@ -226,7 +217,7 @@ TEST(ChartPagePdf, TheBarsDrawnInThePdfAreProportionalToTheFigures)
     ASSERT_TRUE(printReport(figures.report, {}, fixedClockGenerator()));
 
     // The chart's texts on the second page, with the frame's.
-    const auto text = run(QStringLiteral("pdftotext"),
+    const auto text = zepra::test::toolOutput(QStringLiteral("pdftotext"),
                           {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
                            QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text);
@@ -235,7 +226,7 @@ TEST(ChartPagePdf, TheBarsDrawnInThePdfAreProportionalToTheFigures)
                                  "Página:"})
         EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected << " missing in\n" << text->toStdString();
 
-    const auto trace = run(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("trace"),
+    const auto trace = zepra::test::toolOutput(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("trace"),
                                                       QStringLiteral("-o"), QStringLiteral("-"), pdf, QStringLiteral("2")});
     ASSERT_TRUE(trace);
     const std::vector<FilledPath> paths = filledPaths(*trace);

@@ -3,6 +3,7 @@
 // poppler tools (text, page size, fonts) and rendered to a PNG.
 #include "FrameLayouts.h"
 #include "ReportFixtures.h"
+#include "ToolOutput.h"
 
 #include "platform/report/ReportOutput.h"
 #include "platform/report/Units.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,16 +24,6 @@ using zepra::forms::PageFrame;
 using zepra::forms::PageFrameTexts;
 
 namespace {
-
-// Runs a poppler tool; its standard output, or nullopt when it failed.
-std::optional<QString> run(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A ruled table of 70 lines in the statement's frame: a heading between two
 // rules repeated on every page, lines with alternating fill and a dotted
@@ -131,13 +121,13 @@ TEST_F(ReportPdf, PdfFileDeviceWritesSelectableTextOnALandscapeA4Page)
 
     ASSERT_TRUE(printReport(statement.report, {}, fixedClockGenerator()));
 
-    const auto info = run(QStringLiteral("pdfinfo"), {path(QStringLiteral("statement.pdf"))});
+    const auto info = zepra::test::toolOutput(QStringLiteral("pdfinfo"), {path(QStringLiteral("statement.pdf"))});
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info->toStdString();
     // The letter layout on the paper the files are filed on.
     EXPECT_TRUE(info->contains(QStringLiteral("842 x 595 pts (A4)"))) << info->toStdString();
 
-    const auto text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(QStringLiteral("statement.pdf")),
+    const auto text = zepra::test::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(QStringLiteral("statement.pdf")),
                                                         QStringLiteral("-")});
     ASSERT_TRUE(text);
     for (const QString& expected :
@@ -152,7 +142,7 @@ TEST_F(ReportPdf, PdfFileDeviceWritesSelectableTextOnALandscapeA4Page)
     EXPECT_EQ(text->count(QStringLiteral("DEMONSTRATIVO DE DESPESAS")), 2);
     EXPECT_EQ(text->count(QStringLiteral("Página:")), 2);
 
-    const auto fonts = run(QStringLiteral("pdffonts"), {path(QStringLiteral("statement.pdf"))});
+    const auto fonts = zepra::test::toolOutput(QStringLiteral("pdffonts"), {path(QStringLiteral("statement.pdf"))});
     ASSERT_TRUE(fonts);
     EXPECT_TRUE(fonts->contains(QStringLiteral("LiberationSans"))) << fonts->toStdString();
     for (const QString& line : fonts->split(QLatin1Char('\n')).mid(2)) {
@@ -170,7 +160,7 @@ TEST_F(ReportPdf, RenderedPageShowsTheRuledFrame)
     statement.report.setDeviceType(DeviceType::PdfFile);
     statement.report.device().outputFileName = path(QStringLiteral("statement.pdf"));
     ASSERT_TRUE(printReport(statement.report, {}, fixedClockGenerator()));
-    ASSERT_TRUE(run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+    ASSERT_TRUE(zepra::test::toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                  QStringLiteral("1"), QStringLiteral("-singlefile"),
                                                  path(QStringLiteral("statement.pdf")), path(QStringLiteral("page1"))}));
@@ -222,7 +212,7 @@ TEST_F(ReportPdf, PrinterDeviceWithoutDialogPrintsIntoTheOutputFile)
 
     ASSERT_TRUE(printReport(statement.report, {}, fixedClockGenerator()));
 
-    const auto text = run(QStringLiteral("pdftotext"), {path(QStringLiteral("printed.pdf")), QStringLiteral("-")});
+    const auto text = zepra::test::toolOutput(QStringLiteral("pdftotext"), {path(QStringLiteral("printed.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(QStringLiteral("CTB003")));
     EXPECT_TRUE(text->contains(QStringLiteral("row 70")));
