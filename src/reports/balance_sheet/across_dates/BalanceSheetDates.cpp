@@ -172,9 +172,8 @@ BalanceSheetDates matchLines(const QString& codigoEmpresa, const QList<QDate>& d
             const QString identity = lineIdentity(row, occurrences[printed]++);
             auto it = byIdentity.find(identity);
             if (it == byIdentity.end()) {
-                DatedLine line{ row.grandGroupCode, row.grandGroupCaption, row.groupCode,
-                    row.groupCaption, row.subgroupCode, row.subgroup, row.details,
-                    Amounts(dateCount), Amounts(dateCount), QList<QVariantMap>(dateCount) };
+                DatedLine line{ static_cast<const PrintedLine&>(row), Amounts(dateCount), Amounts(dateCount),
+                    QList<QVariantMap>(dateCount) };
                 it = byIdentity.insert(identity, line);
             }
             it->saldo[d] = row.saldo;
@@ -194,13 +193,13 @@ BalanceSheetDates matchLines(const QString& codigoEmpresa, const QList<QDate>& d
     return view;
 }
 
-QList<DatedGroup> BalanceSheetDates::groups() const
+QList<DatedGroup> BalanceSheetDates::groupedBy(QString PrintedLine::*code, QString PrintedLine::*caption) const
 {
     QList<DatedGroup> out;
     for (int i = 0; i < lines.size(); ++i) {
         const DatedLine& line = lines.at(i);
-        if (out.isEmpty() || out.last().code != line.groupCode)
-            out.append({ line.groupCode, line.groupCaption, {}, Amounts(dates.size()) });
+        if (out.isEmpty() || out.last().code != line.*code)
+            out.append({ line.*code, line.*caption, {}, Amounts(dates.size()) });
         DatedGroup& group = out.last();
         group.lines.append(i);
         for (int d = 0; d < dates.size(); ++d)
@@ -209,19 +208,14 @@ QList<DatedGroup> BalanceSheetDates::groups() const
     return out;
 }
 
+QList<DatedGroup> BalanceSheetDates::groups() const
+{
+    return groupedBy(&PrintedLine::groupCode, &PrintedLine::groupCaption);
+}
+
 QList<DatedGroup> BalanceSheetDates::grandGroups() const
 {
-    QList<DatedGroup> out;
-    for (int i = 0; i < lines.size(); ++i) {
-        const DatedLine& line = lines.at(i);
-        if (out.isEmpty() || out.last().code != line.grandGroupCode)
-            out.append({ line.grandGroupCode, line.grandGroupCaption, {}, Amounts(dates.size()) });
-        DatedGroup& group = out.last();
-        group.lines.append(i);
-        for (int d = 0; d < dates.size(); ++d)
-            addLine(group.total[d], line, line.saldo, d);
-    }
-    return out;
+    return groupedBy(&PrintedLine::grandGroupCode, &PrintedLine::grandGroupCaption);
 }
 
 Amounts BalanceSheetDates::result() const

@@ -44,17 +44,21 @@ struct BaseDates {
     static QList<QDate> parse(const QString& text);
 };
 
-// One row of the balance sheet statement as the side-by-side view keeps it.
-struct StatementRow {
+// Where a line of the balance sheet stands and what it prints of itself
+// besides its amount: its grand group and group, subgroup code, subgroup
+// and first detail.
+struct PrintedLine {
     QString grandGroupCode;
     QString grandGroupCaption;
     QString groupCode;
     QString groupCaption;
-    // What the line prints of itself besides its amount: subgroup code,
-    // subgroup and first detail.
     QString subgroupCode;
     QString subgroup;
     QString details;
+};
+
+// One row of the balance sheet statement as the side-by-side view keeps it.
+struct StatementRow : PrintedLine {
     std::optional<report::Decimal> saldo;
     std::optional<report::Decimal> effect; // SALDO_COMPUTADO
     // The row's BalanceSheetStatement::lineKeyColumns() as the printed
@@ -67,14 +71,7 @@ QList<StatementRow> statementRows(db::Query& statement);
 
 // A line of the view: what it prints, and per date its amount (empty where
 // the line is not in that date's balance sheet).
-struct DatedLine {
-    QString grandGroupCode;
-    QString grandGroupCaption;
-    QString groupCode;
-    QString groupCaption;
-    QString subgroupCode;
-    QString subgroup;
-    QString details;
+struct DatedLine : PrintedLine {
     Amounts saldo;
     Amounts effect;
     QList<QVariantMap> keys; // per date; empty where the line is missing
@@ -125,6 +122,10 @@ struct BalanceSheetDates {
     // (zero at a date without lines).
     Amounts result() const;
     bool isEmpty() const { return lines.isEmpty(); }
+
+private:
+    // Runs of neighbouring lines with the same code, and their totals.
+    QList<DatedGroup> groupedBy(QString PrintedLine::*code, QString PrintedLine::*caption) const;
 };
 
 // Matches the rows of each date's statement, given in the dates' order.
