@@ -20,6 +20,15 @@ settings=$scratch/zepra.ini
 export ZEPRA_SETTINGS=$settings
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Waits for a condition, a tenth of a second at a time, for up to a minute.
+patiently() {
+  local _
+  for _ in $(seq 1 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Two JSON outputs name the same figures, byte for byte, whatever moment of
 # the database and whatever server each names: two runs read at two moments,
 # perhaps on two servers.

@@ -40,15 +40,6 @@ busy_pids() { # the backends running a statement of the report now
     select pid from pg_stat_activity
      where datname = :'d' and pid <> pg_backend_pid() and state = 'active'"
 }
-# Waits for a condition, a tenth of a second at a time, for up to a minute.
-patiently() {
-  local _
-  for _ in $(seq 1 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # signal | statements running at once when it comes | what | command
 cases=(

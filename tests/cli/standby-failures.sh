@@ -46,15 +46,6 @@ start_standby() { # N
 }
 on() { (eval "$("$root/scripts/pg" standby env "$1")"; shift; "$@"); }
 server_of() { on "$1" sh -c 'echo "host=$PGHOST port=$PGPORT dbname=$1"' _ "$private_db"; }
-# Waits a tenth of a second at a time, for up to a minute.
-patiently() {
-  local _
-  for _ in $(seq 1 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 replayed() { # N: standby N has replayed everything the primary has written
   local lsn
   lsn=$(private_sql -At -c 'SELECT pg_current_wal_lsn()')
