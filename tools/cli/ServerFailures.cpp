@@ -20,6 +20,11 @@ bool refusedForNow(const QString& message)
 ServerFailure serverFailure(const db::DbError& error)
 {
     const QString& state = error.sqlState();
+    // Too many sessions: by its SQLSTATE, or at login (where libpq has
+    // none) by the server's words, "too many clients already", "too many
+    // connections for database ...".
+    if (state == QLatin1String("53300") || error.message().contains(QLatin1String("too many c")))
+        return ServerFailure::NotAcceptingLogins;
     // serialization_failure is also what a standby's conflict gives: a
     // report only reads, so on a primary it never sees one.
     if (state == QLatin1String("40001") || state == QLatin1String("40P01"))

@@ -22,7 +22,8 @@ enum class ServerFailure {
     // same one once it is back.
     ConnectionEnded,
     // The login was refused because the server is starting up or shutting
-    // down: the same server, a little later.
+    // down, or has all the sessions it takes: the same server, a little
+    // later.
     NotAcceptingLogins,
 };
 

@@ -54,11 +54,6 @@ int reportFailure(const std::exception_ptr& failure)
         return usage(e.what());
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
-        // libpq has no SQLSTATE for a login the server turns away; its
-        // message says why ("too many clients already", "too many
-        // connections for database ...").
-        if (e.sqlState() == QLatin1String("53300") || e.message().contains(QLatin1String("too many c")))
-            return cli::ServerBusy;
         switch (cli::serverFailure(e)) {
         case cli::ServerFailure::RecoveryConflict:
             return cli::RecoveryConflict;
