@@ -61,12 +61,8 @@ QByteArray IncomeStatementResult::json()
 
 void IncomeStatementResult::writePdf(QIODevice& pdf, const OutputContext& context)
 {
-    // The statement block prints the expense total from the expense
-    // statement's current row: whatever read the statements before (the
-    // tables, the JSON) must not leave them elsewhere.
-    for (db::Query* statement : {&m_chain.Qr_Relatorio(), &m_chain.Qr_DespesaContabil(),
-                                 &m_chain.Qr_LucroBrutoAtualizado(), &m_chain.Qr_LucroLiquido()})
-        statement->first();
+    // The tables and the JSON may have read the statements first.
+    m_chain.rewind();
     IncomeStatementReport relatorio(m_chain, context.logo);
     report::Report& ppReport = relatorio.ppReport();
     ppReport.setBeforePrint([&](report::Report&) {
@@ -79,8 +75,7 @@ void IncomeStatementResult::writePdf(QIODevice& pdf, const OutputContext& contex
 
 QList<const db::Query*> IncomeStatementResult::statements() const
 {
-    return {&m_chain.Qr_Relatorio(), &m_chain.Qr_DespesaContabil(), &m_chain.Qr_LucroBrutoAtualizado(),
-            &m_chain.Qr_LucroLiquido()};
+    return m_chain.statements();
 }
 
 } // namespace zepra::reports::income_statement

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -120,6 +121,21 @@ public:
     const db::Query& Qr_DespesaContabil() const { return m_despesaContabil; }
     const db::Query& Qr_LucroBrutoAtualizado() const { return m_lucroBrutoAtualizado; }
     const db::Query& Qr_LucroLiquido() const { return m_lucroLiquido; }
+
+    // The four statements in the order they run.
+    QList<const db::Query*> statements() const
+    {
+        return {&m_relatorio, &m_despesaContabil, &m_lucroBrutoAtualizado, &m_lucroLiquido};
+    }
+    // Puts every statement back on its first row: the statement block
+    // prints the expense total from the expense statement's current row,
+    // so whatever read the statements before printing must not leave them
+    // elsewhere.
+    void rewind()
+    {
+        for (db::Query* statement : {&m_relatorio, &m_despesaContabil, &m_lucroBrutoAtualizado, &m_lucroLiquido})
+            statement->first();
+    }
 
 private:
     void setPeriodAndCompany(db::Query& query, const IncomeStatementRequest& request);
