@@ -62,13 +62,28 @@ churn() {
   private_sql -c 'INSERT INTO zepra_t_churn SELECT generate_series(1, 100)' \
               -c 'DELETE FROM zepra_t_churn' -c 'VACUUM zepra_t_churn' >/dev/null
 }
+# The standby's wait for its queries before it cancels them.
+standby_delay() { # N 'value'
+  "$root/scripts/pg" standby set "$1" "max_standby_streaming_delay = $2"
+  patiently on "$1" sh -c "[ \"\$(psql -X -Atq -d postgres -c 'SHOW max_standby_streaming_delay')\" = '$2' ]" ||
+    fail "standby $1 did not take max_standby_streaming_delay = $2"
+}
+# One conflict and no more: once the standby has replayed the cleanup, and
+# so cancelled the report, it waits for its queries again, so that nothing
+# else the cluster's primary cleans up (its shared catalogs, say) can cancel
+# the retry too.
+conflict_once() {
+  churn
+  replayed 1
+  standby_delay 1 -1
+}
 
 # The freshly loaded tables vacuumed and analysed now, so that autovacuum
 # does not clean them up while a report is held: with no wait on the
 # standby, that would be a conflict of its own.
 private_sql -c 'VACUUM (FREEZE, ANALYZE)' >/dev/null
 start_standby 1
-"$root/scripts/pg" standby set 1 'max_standby_streaming_delay = 0'
+standby_delay 1 0
 replayed 1
 standby1=$(server_of 1)
 report=(balanco --empresa 1 --data-base 31/03/2026)
@@ -82,9 +97,10 @@ set +e
   >"$scratch/once.out" 2>"$scratch/once.err" &
 pid=$!
 patiently sleeping_on 1 || fail "the report was never held on the standby"
-churn
+conflict_once
 wait "$pid"
 status=$?
+standby_delay 1 0
 set -e
 [ "$status" -eq 0 ] || { cat "$scratch/once.err" >&2; fail "exit $status after one conflict"; }
 [ "$(grep -c "conflito com a recuperação" "$scratch/once.err")" -eq 1 ] ||
@@ -102,9 +118,10 @@ set +e
   --json "$out/c.json" >"$scratch/parts.out" 2>"$scratch/parts.err" &
 pid=$!
 patiently sleeping_on 1 || fail "the comparison was never held on the standby"
-churn
+conflict_once
 wait "$pid"
 status=$?
+standby_delay 1 0
 set -e
 [ "$status" -eq 0 ] || { cat "$scratch/parts.err" >&2; fail "exit $status after one conflict in a comparison"; }
 grep -q "rodando de novo" "$scratch/parts.err" || { cat "$scratch/parts.err" >&2; fail "no word of the comparison's retry"; }
@@ -138,7 +155,7 @@ set +e
   --jobs 2 --servidores "$standby1" >"$scratch/batch-conflict.out" 2>"$scratch/batch-conflict.err" &
 pid=$!
 patiently sleeping_on 1 || fail "the batch was never held on the standby"
-churn
+conflict_once
 wait "$pid"
 status=$?
 set -e
@@ -155,8 +172,7 @@ same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null 
 
 # The only server of a batch restarted while its reports run: the reports
 # whose sessions ended run once more when it is back; every one is written.
-# The standby waits for its queries again, so that only the restart ends them.
-"$root/scripts/pg" standby set 1 'max_standby_streaming_delay = -1'
+# The standby still waits for its queries, so that only the restart ends them.
 out=$scratch/restart
 set +e
 "$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
