@@ -13,16 +13,15 @@ expected=$(for r in 1_2025-06 1_2025-07 2_2025-07 101_2025-07; do for f in json 
   echo "CTB003_$r.$f"; done; done | sort)
 [ "$(ls -A "$out" | sort)" = "$expected" ] || fail "files of the batch: $(ls -A "$out")"
 for c in 2 101; do
-  grep -q "^\[[1-5]/6\] company $c, 2025-06: no data for the period, nothing written" "$scratch/err" ||
-    { cat "$scratch/err" >&2; fail "company $c, 2025-06 is not reported as without data"; }
+  told "$scratch/err" "^\[[1-5]/6\] company $c, 2025-06: no data for the period, nothing written" \
+    "company $c, 2025-06 is not reported as without data"
   grep -q "^  no data: company $c, 2025-06$" "$scratch/err" || fail "the summary does not name company $c, 2025-06"
 done
-grep -q "^batch of 6 reports done in .*: 4 written, 2 without data, 0 failed$" "$scratch/err" ||
-  { cat "$scratch/err" >&2; fail "summary"; }
+told "$scratch/err" "^batch of 6 reports done in .*: 4 written, 2 without data, 0 failed$" "summary"
 ! grep -q "company 3," "$scratch/err" || fail "company 3, which the user may not see, was run"
 
 # A failure outweighs the missing data.
 expect_status 1 "$ctb_report" dre --empresa 2,999,1 --meses 06/2025-06/2025 --saida "$scratch/mixed" --json
 [ "$(ls -A "$scratch/mixed")" = "CTB003_1_2025-06.json" ] || fail "files: $(ls -A "$scratch/mixed")"
-grep -q ": 1 written, 1 without data, 1 failed$" "$scratch/err" || { cat "$scratch/err" >&2; fail "summary"; }
+told "$scratch/err" ": 1 written, 1 without data, 1 failed$" "summary"
 echo "batch without data: ok"

@@ -25,8 +25,7 @@ progress=$(grep -E '^\[[1-9]/9\] company (1|2|101), 2026-0[1-3]: written in [0-9
 [ "$(sed -E 's/^\[[0-9]\/9\] (company [0-9]+, [0-9-]+):.*/\1/' <<<"$progress" | sort -u | wc -l)" -eq 9 ] ||
   fail "a report was reported twice: $progress"
 grep -q '^\[[1-8]/9\] .*, about [0-9.]\+ s left$' "$scratch/err" || fail "no estimate of the time left"
-grep -q "^batch of 9 reports done in [0-9.]\+ s: 9 written, 0 without data, 0 failed$" "$scratch/err" ||
-  { cat "$scratch/err" >&2; fail "no summary"; }
+told "$scratch/err" "^batch of 9 reports done in [0-9.]\+ s: 9 written, 0 without data, 0 failed$" "no summary"
 
 # 2. One at a time: the same JSON, byte for byte.
 out1=$scratch/jobs1
@@ -74,8 +73,8 @@ done
 # 6. A report that fails is reported; the others are written; exit 1.
 expect_status 1 "$ctb_report" dre --empresa 999,1 --meses 03/2026-03/2026 --saida "$scratch/fail" --json
 [ "$(ls -A "$scratch/fail")" = "CTB003_1_2026-03.json" ] || fail "files after a failure: $(ls -A "$scratch/fail")"
-grep -q '^\[[12]/2\] company 999, 2026-03: FAILED: company 999 is not among the companies user' "$scratch/err" ||
-  { cat "$scratch/err" >&2; fail "the failure is not reported"; }
+told "$scratch/err" '^\[[12]/2\] company 999, 2026-03: FAILED: company 999 is not among the companies user' \
+  "the failure is not reported"
 grep -q ': 1 written, 0 without data, 1 failed$' "$scratch/err" || fail "summary after a failure"
 grep -q '^  failed: company 999, 2026-03: company 999 is not among' "$scratch/err" || fail "the summary does not name the failure"
 
@@ -102,7 +101,7 @@ for mistake in "${mistakes[@]}"; do
   message=${mistake%%|*}
   read -ra args <<<"${mistake#*|}"
   expect_status 2 "$ctb_report" "${args[@]}"
-  grep -q -- "$message" "$scratch/err" || { cat "$scratch/err" >&2; fail "${args[*]}: no message '$message'"; }
+  told "$scratch/err" "$message" "${args[*]}: no message '$message'"
   [ ! -e "$bad" ] || fail "${args[*]}: made $bad"
 done
 echo "batch: ok"

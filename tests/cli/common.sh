@@ -6,8 +6,18 @@ ctb_report=${1:?path of ctb-report}
 settings=${ZEPRA_SOURCE_DIR:?}/var/zepra/zepra.ini
 source "${ZEPRA_SOURCE_DIR:?}/tests/support/skip.sh"
 [ -f "$settings" ] || skip "no installation settings at $settings (run scripts/test)"
+# What a test makes outside its scratch folder is undone when it ends, the
+# last made first, each step whatever became of the others: at_exit 'step'.
+exit_steps=()
+at_exit() { exit_steps=("$1" "${exit_steps[@]}"); }
+run_exit_steps() {
+  local step
+  set +e
+  for step in "${exit_steps[@]}"; do eval "$step" >/dev/null 2>&1; done
+}
+trap run_exit_steps EXIT
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+at_exit 'rm -rf "$scratch"'
 # ctb-report speaks the installation's language, else the environment's;
 # these tests read its English, whatever the machine's locale. (Settings
 # a test writes for itself name none, and the environment then says
@@ -20,6 +30,11 @@ settings=$scratch/zepra.ini
 export ZEPRA_SETTINGS=$settings
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A program's messages (FILE) say PATTERN (grep's), else they are shown and
+# the test fails with MESSAGE.
+told() { # FILE PATTERN MESSAGE
+  grep -q -- "$2" "$1" || { cat "$1" >&2; fail "$3"; }
+}
 # Waits for a condition, a tenth of a second at a time, for up to a minute.
 patiently() {
   local _
@@ -49,7 +64,7 @@ private_database() { # name
   "$ZEPRA_SOURCE_DIR/scripts/erp-db" "$private_db" --scale 1 \
     --role-password-file "$ZEPRA_SOURCE_DIR/var/zepra/role-password" >"$scratch/erp-db.log" 2>&1 ||
     { cat "$scratch/erp-db.log" >&2; fail "could not load database $private_db"; }
-  trap 'psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+  at_exit 'psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)"'
   sed "s/^server=.*/server=dbname=$private_db/" "$settings" >"$scratch/private.ini"
   export ZEPRA_SETTINGS=$scratch/private.ini
 }

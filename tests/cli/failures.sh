@@ -21,7 +21,7 @@ expect_unchanged() { # folder, what
   [ -z "$left" ] || fail "$2: temporary files left behind: $left"
 }
 expect_message() { # pattern, what
-  grep -q -- "$1" "$scratch/err" || { cat "$scratch/err" >&2; fail "$2: no message matching '$1'"; }
+  told "$scratch/err" "$1" "$2: no message matching '$1'"
 }
 
 # How big the outputs are, to size the limits below between them.

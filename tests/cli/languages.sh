@@ -11,7 +11,7 @@ speaks() { # language, what, then the words it must show, then "--" and the word
   local lang=$1 what=$2; shift 2
   local file=$scratch/$lang-$what.txt
   while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
-    grep -q -- "$1" "$file" || { cat "$file" >&2; fail "$lang $what: no '$1'"; }
+    told "$file" "$1" "$lang $what: no '$1'"
     shift
   done
   [ "$#" -gt 0 ] && shift

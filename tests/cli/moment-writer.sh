@@ -34,18 +34,10 @@ fi
 eval "$(scripts/pg env)"
 source "$root/tests/cli/common.sh" "${2:-$root/build/bin/ctb-report}"
 [ -x "$ctb_report" ] || fail "no $ctb_report: run scripts/test first"
+# The cluster this run started stops after everything else is undone.
+[ "$server_started" -eq 0 ] || at_exit 'scripts/pg stop'
 
 private_database "moment_writer_$$"
-writer_pid=
-cleanup() {
-  set +e
-  [ -n "$writer_pid" ] && kill "$writer_pid" 2>/dev/null && wait "$writer_pid" 2>/dev/null
-  psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1
-  rm -rf "$scratch"
-  [ "$server_started" -eq 1 ] && scripts/pg stop
-  return 0
-}
-trap cleanup EXIT
 
 # The writer's rows: a sale title cloned from one of company 1 (a customer, a
 # collection kind, a ledger account), linked to no note,
@@ -170,6 +162,7 @@ done
 ( while :; do cat "$scratch/sale.sql" "$scratch/move.sql"; done ) |
   psql -X -q -v ON_ERROR_STOP=1 -d "$private_db" >/dev/null 2>"$scratch/writer.err" &
 writer_pid=$!
+at_exit 'kill "$writer_pid"; wait "$writer_pid"'
 
 status=0
 for way in "${ways[@]}"; do

@@ -129,8 +129,9 @@ PY
 gone=$(private_sql -At <<<"BEGIN ISOLATION LEVEL REPEATABLE READ; SELECT pg_export_snapshot(); COMMIT;" | grep -- -)
 expect_status 1 "$ctb_report" dre --empresa 1 --de 01/02/2026 --ate 28/02/2026 --json "$scratch/gone.json" \
   --snapshot "$gone" --momento "$moment"
-grep -q "^ctb-report: the database as it was at $printed (snapshot $gone, shared by the run that started this report) can no longer be read" "$scratch/err" ||
-  { cat "$scratch/err" >&2; fail "no clear message for a snapshot that is gone"; }
+told "$scratch/err" \
+  "^ctb-report: the database as it was at $printed (snapshot $gone, shared by the run that started this report) can no longer be read" \
+  "no clear message for a snapshot that is gone"
 [ ! -e "$scratch/gone.json" ] || fail "a report was written at another moment"
 expect_status 2 "$ctb_report" dre --empresa 1 --de 01/02/2026 --ate 28/02/2026 --json "$scratch/bad.json" \
   --snapshot "1'; select 1; --" --momento "$moment"

@@ -14,6 +14,7 @@
 # The messages are read in Portuguese, the language of settings that name
 # none.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/standbys.sh"
 root=$ZEPRA_SOURCE_DIR
 command -v pdftotext >/dev/null || fail "pdftotext is missing (poppler-utils)"
 
@@ -36,25 +37,28 @@ GRANT EXECUTE ON FUNCTION zepra_mat.custo_medio(numeric, date, numeric) TO zepra
 CREATE TABLE zepra_t_churn (x int);
 SQL
 
-standbys_started=()
-stop_standbys() { for n in "${standbys_started[@]}"; do "$root/scripts/pg" standby stop "$n" || true; done; }
-trap 'stop_standbys; psql -X -q -d postgres -v d="$private_db" <<<"DROP DATABASE IF EXISTS :\"d\" WITH (FORCE)" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
-start_standby() { # N
-  "$root/scripts/pg" standby start "$1" >"$scratch/standby$1.out" 2>&1 ||
-    { cat "$scratch/standby$1.out" >&2; fail "standby $1 did not start"; }
-  standbys_started+=("$1")
-}
-on() { (eval "$("$root/scripts/pg" standby env "$1")"; shift; "$@"); }
-server_of() { on "$1" sh -c 'echo "host=$PGHOST port=$PGPORT dbname=$1"' _ "$private_db"; }
-replayed() { # N: standby N has replayed everything the primary has written
-  local lsn
-  lsn=$(private_sql -At -c 'SELECT pg_current_wal_lsn()')
-  patiently on "$1" sh -c "[ \"\$(psql -X -Atq -d postgres -c \"SELECT pg_last_wal_replay_lsn() >= '$lsn'\")\" = t ]" ||
-    fail "standby $1 did not replay up to $lsn"
-}
 sleeping_on() { # N: a report is held on standby N
   [ "$(on "$1" psql -X -Atq -d postgres -v d="$private_db" <<<"
      select count(*) > 0 from pg_stat_activity where datname = :'d' and wait_event = 'PgSleep'")" = t ]
+}
+# Runs ctb-report in the background, its messages in $scratch/NAME.out and
+# NAME.err; once one of its sessions is held on standby N, does ACTION.
+# Leaves the report's exit status in $status.
+while_held() { # NAME N ACTION... -- ctb-report's arguments
+  local name=$1 n=$2 action=() pid
+  shift 2
+  while [ "$1" != -- ]; do action+=("$1"); shift; done
+  shift
+  "$ctb_report" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" &
+  pid=$!
+  patiently sleeping_on "$n" || fail "$name: the report was never held on standby $n"
+  "${action[@]}"
+  status=0
+  wait "$pid" || status=$?
+}
+# The report NAME's exit status was EXPECTED, else its messages are shown.
+ended() { # NAME EXPECTED WHEN
+  [ "$status" -eq "$2" ] || { cat "$scratch/$1.err" >&2; fail "exit $status $3"; }
 }
 # Rows a standby's report may still see, removed on the primary: the
 # standby must cancel the report to replay their removal.
@@ -92,20 +96,12 @@ expect_status 0 "$ctb_report" "${report[@]}" --json "$scratch/primary.json"
 # One conflict: the report runs again and is written, once.
 out=$scratch/once
 mkdir "$out"
-set +e
-"$ctb_report" "${report[@]}" --servidor "$standby1" --json "$out/b.json" --pdf "$out/b.pdf" \
-  >"$scratch/once.out" 2>"$scratch/once.err" &
-pid=$!
-patiently sleeping_on 1 || fail "the report was never held on the standby"
-conflict_once
-wait "$pid"
-status=$?
+while_held once 1 conflict_once -- "${report[@]}" --servidor "$standby1" --json "$out/b.json" --pdf "$out/b.pdf"
 standby_delay 1 0
-set -e
-[ "$status" -eq 0 ] || { cat "$scratch/once.err" >&2; fail "exit $status after one conflict"; }
+ended once 0 "after one conflict"
 [ "$(grep -c "conflito com a recuperação" "$scratch/once.err")" -eq 1 ] ||
   { cat "$scratch/once.err" >&2; fail "the retry after a conflict is not told once"; }
-grep -q "rodando de novo" "$scratch/once.err" || { cat "$scratch/once.err" >&2; fail "no word of the retry"; }
+told "$scratch/once.err" "rodando de novo" "no word of the retry"
 same_figures "$scratch/primary.json" "$out/b.json" >/dev/null || fail "the retried report differs from the primary's"
 [ -s "$out/b.pdf" ] || fail "the retried report's PDF is missing"
 
@@ -113,18 +109,11 @@ same_figures "$scratch/primary.json" "$out/b.json" >/dev/null || fail "the retri
 # runs again, at a snapshot of its own, and is written.
 out=$scratch/parts
 mkdir "$out"
-set +e
-"$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --jobs 3 --servidor "$standby1" \
-  --json "$out/c.json" >"$scratch/parts.out" 2>"$scratch/parts.err" &
-pid=$!
-patiently sleeping_on 1 || fail "the comparison was never held on the standby"
-conflict_once
-wait "$pid"
-status=$?
+while_held parts 1 conflict_once -- dre --comparativo --empresa 1 --meses 01/2026-03/2026 --jobs 3 \
+  --servidor "$standby1" --json "$out/c.json"
 standby_delay 1 0
-set -e
-[ "$status" -eq 0 ] || { cat "$scratch/parts.err" >&2; fail "exit $status after one conflict in a comparison"; }
-grep -q "rodando de novo" "$scratch/parts.err" || { cat "$scratch/parts.err" >&2; fail "no word of the comparison's retry"; }
+ended parts 0 "after one conflict in a comparison"
+told "$scratch/parts.err" "rodando de novo" "no word of the comparison's retry"
 expect_status 0 "$ctb_report" dre --comparativo --empresa 1 --meses 01/2026-03/2026 --json "$scratch/parts-primary.json"
 same_figures "$scratch/parts-primary.json" "$out/c.json" >/dev/null || fail "the retried comparison differs from the primary's"
 
@@ -133,37 +122,28 @@ out=$scratch/always
 mkdir "$out"
 (while :; do churn; sleep 0.2; done) &
 churner=$!
-set +e
+status=0
 "$ctb_report" "${report[@]}" --servidor "$standby1" --json "$out/b.json" --pdf "$out/b.pdf" \
-  >"$scratch/always.out" 2>"$scratch/always.err"
-status=$?
-set -e
+  >"$scratch/always.out" 2>"$scratch/always.err" || status=$?
 kill "$churner"
 wait "$churner" 2>/dev/null || true
-[ "$status" -eq 1 ] || { cat "$scratch/always.err" >&2; fail "exit $status when every run conflicts"; }
-grep -q "cancelou o relatório de novo por um conflito com a recuperação" "$scratch/always.err" ||
-  { cat "$scratch/always.err" >&2; fail "no message for a report cancelled twice"; }
+ended always 1 "when every run conflicts"
+told "$scratch/always.err" "cancelou o relatório de novo por um conflito com a recuperação" \
+  "no message for a report cancelled twice"
 [ -z "$(ls -A "$out")" ] || { ls -la "$out" >&2; fail "a report cancelled twice left files"; }
 
 # One conflict while a batch on the standby alone runs: the report cancelled
 # runs again; the batch's shared snapshot, held by the parent's session on
 # the standby, goes with the conflict too, so the reports that could not
 # read it run once more at moments of their own. Every one is written.
+four_dates=31/01/2026,28/02/2026,31/03/2026,30/04/2026
 out=$scratch/batch-conflict
-set +e
-"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
-  --jobs 2 --servidores "$standby1" >"$scratch/batch-conflict.out" 2>"$scratch/batch-conflict.err" &
-pid=$!
-patiently sleeping_on 1 || fail "the batch was never held on the standby"
-conflict_once
-wait "$pid"
-status=$?
-set -e
-[ "$status" -eq 0 ] || { cat "$scratch/batch-conflict.err" >&2; fail "exit $status after a conflict in a batch"; }
-grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/batch-conflict.err" ||
-  { cat "$scratch/batch-conflict.err" >&2; fail "not every report written after a conflict in a batch"; }
-grep -q "roda mais uma vez" "$scratch/batch-conflict.err" ||
-  { cat "$scratch/batch-conflict.err" >&2; fail "no word of the reports run again in the batch"; }
+while_held batch-conflict 1 conflict_once -- balanco --empresa 1 --datas "$four_dates" --saida "$out" --json \
+  --jobs 2 --servidores "$standby1"
+ended batch-conflict 0 "after a conflict in a batch"
+told "$scratch/batch-conflict.err" "4 gravados, 0 sem dados, 0 com falha" \
+  "not every report written after a conflict in a batch"
+told "$scratch/batch-conflict.err" "roda mais uma vez" "no word of the reports run again in the batch"
 # A worker's failure is told by its last word, not by a retry it announced.
 ! grep -q "falhou depois.*rodando de novo)" "$scratch/batch-conflict.err" ||
   { cat "$scratch/batch-conflict.err" >&2; fail "a failure is told by the worker's retry notice"; }
@@ -174,20 +154,11 @@ same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null 
 # whose sessions ended run once more when it is back; every one is written.
 # The standby still waits for its queries, so that only the restart ends them.
 out=$scratch/restart
-set +e
-"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --saida "$out" --json \
-  --jobs 2 --servidores "$standby1" >"$scratch/restart.out" 2>"$scratch/restart.err" &
-pid=$!
-patiently sleeping_on 1 || fail "the batch was never held on the standby"
-"$root/scripts/pg" standby restart 1
-wait "$pid"
-status=$?
-set -e
-[ "$status" -eq 0 ] || { cat "$scratch/restart.err" >&2; fail "exit $status after a restart"; }
-grep -q "encerrou a sessão durante .* roda mais uma vez quando ele voltar" "$scratch/restart.err" ||
-  { cat "$scratch/restart.err" >&2; fail "no word of the restart"; }
-grep -q "4 gravados, 0 sem dados, 0 com falha" "$scratch/restart.err" ||
-  { cat "$scratch/restart.err" >&2; fail "not every report written after a restart"; }
+while_held restart 1 "$root/scripts/pg" standby restart 1 -- balanco --empresa 1 --datas "$four_dates" \
+  --saida "$out" --json --jobs 2 --servidores "$standby1"
+ended restart 0 "after a restart"
+told "$scratch/restart.err" "encerrou a sessão durante .* roda mais uma vez quando ele voltar" "no word of the restart"
+told "$scratch/restart.err" "4 gravados, 0 sem dados, 0 com falha" "not every report written after a restart"
 for f in "$out"/*.json; do python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$f" || fail "$f is not whole"; done
 same_figures "$scratch/primary.json" "$out/CTB004_1_2026-03-31.json" >/dev/null ||
   fail "a report run again after the restart differs from the primary's"
@@ -198,20 +169,11 @@ start_standby 2
 replayed 2
 standby2=$(server_of 2)
 out=$scratch/promote
-set +e
-"$ctb_report" balanco --empresa 1 --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026 \
-  --saida "$out" --json --jobs 2 --servidores "$standby1,$standby2" >"$scratch/promote.out" 2>"$scratch/promote.err" &
-pid=$!
-patiently sleeping_on 2 || fail "the batch was never held on the second standby"
-"$root/scripts/pg" standby promote 2
-wait "$pid"
-status=$?
-set -e
-[ "$status" -eq 0 ] || { cat "$scratch/promote.err" >&2; fail "exit $status after a promotion"; }
-grep -q "deixou de ser um servidor em espera durante o lote" "$scratch/promote.err" ||
-  { cat "$scratch/promote.err" >&2; fail "the promoted server is not named"; }
-grep -q "6 gravados, 0 sem dados, 0 com falha" "$scratch/promote.err" ||
-  { cat "$scratch/promote.err" >&2; fail "not every report written after a promotion"; }
+while_held promote 2 "$root/scripts/pg" standby promote 2 -- balanco --empresa 1 \
+  --datas "$four_dates",31/05/2026,30/06/2026 --saida "$out" --json --jobs 2 --servidores "$standby1,$standby2"
+ended promote 0 "after a promotion"
+told "$scratch/promote.err" "deixou de ser um servidor em espera durante o lote" "the promoted server is not named"
+told "$scratch/promote.err" "6 gravados, 0 sem dados, 0 com falha" "not every report written after a promotion"
 python3 - "$out" <<'PY'
 import json, pathlib, sys
 files = list(pathlib.Path(sys.argv[1]).glob("*.json"))

@@ -6,13 +6,11 @@
 # With every statement, duration and debug message logged, the standby's log
 # shows the role proven and holds no trace of the password.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/standbys.sh"
 root=$ZEPRA_SOURCE_DIR
 
-"$root/scripts/pg" standby start 1 >"$scratch/standby.out" 2>&1 ||
-  { cat "$scratch/standby.out" >&2; fail "the standby did not start"; }
+start_standby 1
 standby_log=$("$root/scripts/pg" standby log 1)
-standby_env=$("$root/scripts/pg" standby env 1)
-on_standby() { (eval "$standby_env"; "$@"); }
 
 private_database "zepra_t_standby_$$"
 private_sql <<'SQL'
@@ -23,18 +21,11 @@ DO $$ BEGIN
 END $$;
 SQL
 
-# Waits until the standby has replayed everything the primary has written.
-lsn=$(private_sql -At -c 'SELECT pg_current_wal_lsn()')
-for _ in $(seq 600); do
-  [ "$(on_standby psql -X -Atq -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'")" = t ] && break
-  sleep 0.1
-done
-[ "$(on_standby psql -X -Atq -c "SELECT pg_last_wal_replay_lsn() >= '$lsn'")" = t ] ||
-  fail "the standby did not replay up to $lsn"
+replayed 1
 
 primary_settings=$ZEPRA_SETTINGS
 standby_settings=$scratch/standby.ini
-on_standby sh -c 'sed "s|^server=|server=host=$PGHOST port=$PGPORT |" "$1"' _ "$primary_settings" >"$standby_settings"
+on 1 sh -c 'sed "s|^server=|server=host=$PGHOST port=$PGPORT |" "$1"' _ "$primary_settings" >"$standby_settings"
 
 start=$(( $(stat -c %s "$standby_log" 2>/dev/null || echo 0) + 1 ))
 for report in "dre --empresa 1 --de 01/03/2026 --ate 31/03/2026" "balanco --empresa 2 --data-base 31/03/2026"; do
@@ -52,7 +43,7 @@ done
 # ERP's server is (here one that does not exist, so a report read anywhere
 # else would fail).
 report_settings=$scratch/report-server.ini
-on_standby sh -c 'sed "s|^server=\\(.*\\)|server=dbname=zepra_t_no_such_erp\\nreport_server=host=$PGHOST port=$PGPORT \\1|" "$1"' _ "$primary_settings" >"$report_settings"
+on 1 sh -c 'sed "s|^server=\\(.*\\)|server=dbname=zepra_t_no_such_erp\\nreport_server=host=$PGHOST port=$PGPORT \\1|" "$1"' _ "$primary_settings" >"$report_settings"
 ZEPRA_SETTINGS=$report_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
   --json "$scratch/balanco.report-server.json"
 same_figures "$scratch/balanco.primary.json" "$scratch/balanco.report-server.json" >/dev/null ||
@@ -106,22 +97,22 @@ PY
 # A standby further behind than the installation allows is refused, or read
 # after a warning when the user asks for it. Replay is paused while the
 # primary writes, so that the standby has received what it has not replayed.
-on_standby psql -X -q -c 'SELECT pg_wal_replay_pause()' >/dev/null
+on 1 psql -X -q -c 'SELECT pg_wal_replay_pause()' >/dev/null
 private_sql -c "SELECT pg_switch_wal(); CREATE TABLE zepra_t_lag AS SELECT 1 AS x" >/dev/null
 for _ in $(seq 100); do
-  [ "$(on_standby psql -X -Atq -c 'SELECT pg_last_wal_receive_lsn() > pg_last_wal_replay_lsn()')" = t ] && break
+  [ "$(on 1 psql -X -Atq -c 'SELECT pg_last_wal_receive_lsn() > pg_last_wal_replay_lsn()')" = t ] && break
   sleep 0.1
 done
 sleep 1.1
 sed -i 's/^\[database\]$/[database]\nreport_max_lag=0/' "$standby_settings"
 ZEPRA_SETTINGS=$standby_settings expect_status 1 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
   --json "$scratch/stale.json"
-grep -q "min behind the ERP's server" "$scratch/err" || { cat "$scratch/err" >&2; fail "no message for a stale standby"; }
+told "$scratch/err" "min behind the ERP's server" "no message for a stale standby"
 [ ! -e "$scratch/stale.json" ] || fail "a stale standby was read"
 ZEPRA_SETTINGS=$standby_settings expect_status 0 "$ctb_report" balanco --empresa 2 --data-base 31/03/2026 \
   --json "$scratch/stale.json" --aceitar-atraso
 grep -q "min behind the ERP's server" "$scratch/err" || fail "no warning when a stale standby is read"
-on_standby psql -X -q -c 'SELECT pg_wal_replay_resume()' >/dev/null
+on 1 psql -X -q -c 'SELECT pg_wal_replay_resume()' >/dev/null
 
 sleep 0.5
 tail -c +"$start" "$standby_log" >"$scratch/standby-server.log"
@@ -134,19 +125,16 @@ password=$(cat "$root/var/zepra/role-password")
 # A batch spread over the primary, two standbys and a server that cannot be
 # reached: every report is written, each on one of the three that answer,
 # and each names its server.
-"$root/scripts/pg" standby start 2 >"$scratch/standby2.out" 2>&1 ||
-  { cat "$scratch/standby2.out" >&2; fail "the second standby did not start"; }
-standby2_env=$("$root/scripts/pg" standby env 2)
-conninfo() { sh -c 'echo "host=$PGHOST port=$PGPORT dbname=$1"' _ "$private_db"; }
-primary_server=$(conninfo)
-standby1_server=$(on_standby conninfo)
-standby2_server=$( (eval "$standby2_env"; conninfo) )
+start_standby 2
+primary_server=$(server_here)
+standby1_server=$(server_of 1)
+standby2_server=$(server_of 2)
 servers="$primary_server,$standby1_server,$standby2_server,host=/nonexistent port=1 dbname=x"
 ZEPRA_SETTINGS=$primary_settings expect_status 0 "$ctb_report" balanco --empresa 2 --saida "$scratch/spread" --json \
   --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026,31/05/2026,30/06/2026,31/07/2026,31/08/2026 --jobs 2 \
   --servidores "$servers"
-grep -q "8 written, 0 without data, 0 failed" "$scratch/err" || { cat "$scratch/err" >&2; fail "the spread batch's summary"; }
-grep -q "does not answer" "$scratch/err" || { cat "$scratch/err" >&2; fail "the unreachable server is not named"; }
+told "$scratch/err" "8 written, 0 without data, 0 failed" "the spread batch's summary"
+told "$scratch/err" "does not answer" "the unreachable server is not named"
 python3 - "$scratch/spread" <<'PY'
 import json, pathlib, sys
 names = {json.load(open(f))["servidor"]["nome"] for f in pathlib.Path(sys.argv[1]).glob("*.json")}
@@ -162,7 +150,7 @@ sed "s|^\[database\]$|[database]\nreport_servers_10=$standby2_server\nreport_ser
   "$primary_settings" >"$listed_settings"
 ZEPRA_SETTINGS=$listed_settings expect_status 0 "$ctb_report" balanco --empresa 2 --saida "$scratch/listed" --json \
   --datas 31/01/2026,28/02/2026,31/03/2026,30/04/2026 --jobs 2
-python3 - "$scratch/listed" "$(on_standby sh -c 'echo "$PGPORT"')" "$(eval "$standby2_env"; echo "$PGPORT")" <<'PY'
+python3 - "$scratch/listed" "$(on 1 sh -c 'echo "$PGPORT"')" "$(on 2 sh -c 'echo "$PGPORT"')" <<'PY'
 import json, pathlib, sys
 ports = sorted({json.load(open(f))["servidor"]["nome"].split(":")[1].split("/")[0]
                 for f in pathlib.Path(sys.argv[1]).glob("*.json")})
@@ -179,9 +167,7 @@ done
 sed "s|^\[database\]$|[database]\nreport_servers_1=host=x password=secret|" "$primary_settings" >"$scratch/pw.ini"
 ZEPRA_SETTINGS=$scratch/pw.ini expect_status 1 "$ctb_report" balanco --empresa 2 --saida "$scratch/pw" --json \
   --datas 31/01/2026
-grep -q "report_servers_1" "$scratch/err" || { cat "$scratch/err" >&2; fail "no message for a password in the settings"; }
+told "$scratch/err" "report_servers_1" "no message for a password in the settings"
 ! grep -q "secret" "$scratch/err" || fail "the message shows the password"
 [ ! -e "$scratch/pw" ] || fail "a batch with a password in the settings made its folder"
-"$root/scripts/pg" standby stop 2
-"$root/scripts/pg" standby stop 1
 echo "PASS both reports on a hot standby"
