@@ -1,5 +1,7 @@
 #include "Descriptors.h"
 
+#include "OptionNames.h"
+
 #include "reports/balance_sheet/across_dates/BalanceSheetDates.h"
 #include "reports/balance_sheet/across_dates/DatesResult.h"
 #include "reports/balance_sheet/export/BalanceSheetResult.h"
@@ -13,7 +15,8 @@ using namespace balance_sheet;
 
 namespace {
 
-const QString kEmpresa = QStringLiteral("empresa");
+using namespace option;
+
 const QString kDataBase = QStringLiteral("data-base");
 const QString kDatas = QStringLiteral("datas");
 const QString kFinsDeMes = QStringLiteral("fins-de-mes");

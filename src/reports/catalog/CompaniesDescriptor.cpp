@@ -1,5 +1,8 @@
 #include "Descriptors.h"
 
+#include "ColumnParts.h"
+#include "OptionNames.h"
+
 #include "data/CompanyList.h"
 #include "data/SessionQueries.h"
 #include "platform/db/Query.h"
@@ -17,11 +20,9 @@ using namespace income_statement::comparative;
 
 namespace {
 
-const QString kEmpresa = QStringLiteral("empresa");
+using namespace option;
+
 const QString kTodas = QStringLiteral("todas");
-const QString kDe = QStringLiteral("de");
-const QString kAte = QStringLiteral("ate");
-const QString kSemAv = QStringLiteral("sem-av");
 
 void checkPeriod(QDate first, QDate last)
 {
@@ -139,20 +140,18 @@ private:
     // own, at the launcher's snapshot, as the months view does.
     ComparativeStatement inWorkers(const CompaniesRequest& request, WorkerLauncher& workers, int jobs) const
     {
-        QList<QStringList> parts;
+        QList<ReportArguments> parts;
         for (const double code : request.companies) {
             ReportArguments part;
             part.set(kEmpresa, companyText(code));
             part.set(kDe, dateText(m_first));
             part.set(kAte, dateText(m_last));
-            parts.append(m_selector + QStringList{QStringLiteral("--parte")} + part.toCommandLine());
+            parts.append(part);
         }
-        const QList<QByteArray> outputs = workers.run(
-            parts, jobs, [&](int c) { return companyHeading(request.companies.at(c)); });
-        QList<StatementColumn> columns;
-        for (const QByteArray& output : outputs)
-            columns.append(monthColumnFromText(output));
-        return companiesOf(request, std::move(columns), workers.moment());
+        return companiesOf(request,
+                           columnsInWorkers(workers, jobs, m_selector, parts,
+                                            [&](int c) { return companyHeading(request.companies.at(c)); }),
+                           workers.moment());
     }
 
     std::optional<QList<double>> m_given;
@@ -187,8 +186,7 @@ QList<OptionSpec> CompaniesDescriptor::options() const
         {"todas", nullptr, false, QT_TRANSLATE_NOOP("ReportOptions", "todas as empresas que o usuário pode ver"), 1},
         {"de", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "o primeiro dia do período")},
         {"ate", "DD/MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "o último dia do período")},
-        {"sem-av", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
+        noVerticalAnalysisOption(),
     };
 }
 
@@ -228,15 +226,14 @@ QList<OptionSpec> CompaniesDescriptor::batchOptions() const
          QT_TRANSLATE_NOOP("ReportOptions",
                            "com --empresas: um relatório das empresas lado a lado por mês inteiro do intervalo, "
                            "todos num instantâneo, chamados <código>_empresas_<mês>.<formato>")},
-        {"sem-av", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
+        noVerticalAnalysisOption(),
     };
 }
 
 QList<ReportArguments> CompaniesDescriptor::periods(const ReportArguments& arguments) const
 {
     const MonthRange months =
-        monthRangeOption(arguments, QStringLiteral("meses"), 1, std::numeric_limits<int>::max());
+        monthRangeOption(arguments, kMeses, 1, std::numeric_limits<int>::max());
     QList<ReportArguments> periods;
     for (int m = 0; m < months.count; ++m) {
         ReportArguments period;

@@ -1,5 +1,8 @@
 #include "Descriptors.h"
 
+#include "ColumnParts.h"
+#include "OptionNames.h"
+
 #include "reports/income_statement/comparative/ComparativeReport.h"
 #include "reports/income_statement/comparative/ComparativeResult.h"
 #include "reports/income_statement/comparative/MonthColumnText.h"
@@ -11,9 +14,8 @@ using namespace income_statement::comparative;
 
 namespace {
 
-const QString kEmpresa = QStringLiteral("empresa");
-const QString kMeses = QStringLiteral("meses");
-const QString kSemAv = QStringLiteral("sem-av");
+using namespace option;
+
 const QString kAh = QStringLiteral("ah");
 
 QString monthsText(QDate first, QDate last)
@@ -85,19 +87,17 @@ private:
     // are put together as run() puts them together.
     ComparativeStatement inWorkers(WorkerLauncher& workers, int jobs) const
     {
-        QList<QStringList> parts;
+        QList<ReportArguments> parts;
         for (int m = 0; m < m_request.months.count; ++m) {
             ReportArguments part;
             part.set(kEmpresa, companyText(company()));
             part.set(kMeses, monthsText(m_request.months.month(m), m_request.months.month(m)));
-            parts.append(m_selector + QStringList{QStringLiteral("--parte")} + part.toCommandLine());
+            parts.append(part);
         }
-        const QList<QByteArray> outputs =
-            workers.run(parts, jobs, [this](int m) { return monthHeading(m_request.months.month(m)); });
-        QList<MonthColumn> columns;
-        for (const QByteArray& output : outputs)
-            columns.append(monthColumnFromText(output));
-        return comparativeOf(company(), m_request.months, std::move(columns), workers.moment());
+        return comparativeOf(company(), m_request.months,
+                             columnsInWorkers(workers, jobs, m_selector, parts,
+                                              [this](int m) { return monthHeading(m_request.months.month(m)); }),
+                             workers.moment());
     }
 
     ComparativeRequest m_request;
@@ -123,8 +123,7 @@ QList<OptionSpec> ComparativeDescriptor::options() const
     return {
         {"empresa", "N", true, QT_TRANSLATE_NOOP("ReportOptions", "o código da empresa")},
         {"meses", "MM/AAAA-MM/AAAA", true, QT_TRANSLATE_NOOP("ReportOptions", "de 2 a 12 meses inteiros")},
-        {"sem-av", nullptr, false,
-         QT_TRANSLATE_NOOP("ReportOptions", "sem a análise vertical (a parte de cada linha na receita líquida)")},
+        noVerticalAnalysisOption(),
         {"ah", nullptr, false,
          QT_TRANSLATE_NOOP("ReportOptions",
                            "com a análise horizontal: a variação de cada linha sobre o mês anterior, em %, sobre o "

@@ -3,6 +3,7 @@
 // The descriptors of the catalog, one per report and view. Reached through
 // reportCatalog(); declared here for the catalog and its tests.
 
+#include "OptionNames.h"
 #include "ReportDescriptor.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ class CompaniesDescriptor final : public ReportDescriptor {
 public:
     QString command() const override { return QStringLiteral("dre"); }
     QString view() const override { return QStringLiteral("empresas"); }
-    QString viewValueOption() const override { return QStringLiteral("empresa"); }
+    QString viewValueOption() const override { return option::kEmpresa; }
     bool readsSeveralCompanies() const override { return true; }
     QString batchSummary() const override;
     QString code() const override;

@@ -1,5 +1,7 @@
 #include "Descriptors.h"
 
+#include "OptionNames.h"
+
 #include "reports/income_statement/comparative/ComparativeStatement.h"
 #include "reports/income_statement/export/IncomeStatementResult.h"
 
@@ -11,11 +13,9 @@ using namespace income_statement;
 
 namespace {
 
-const QString kEmpresa = QStringLiteral("empresa");
-const QString kDe = QStringLiteral("de");
-const QString kAte = QStringLiteral("ate");
+using namespace option;
+
 const QString kObjetoCusto = QStringLiteral("objeto-custo");
-const QString kMeses = QStringLiteral("meses");
 
 class IncomeStatementReportRequest final : public ReportRequest {
 public:
