@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "Patience.h"
 #include "ReportExportDriver.h"
+#include "DocumentListDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
 #include "LibraryFixture.h"
@@ -307,20 +308,12 @@ TEST_F(BalanceSheetWindowTest, ALineOfThePreviewOpensIntoItsDocuments)
             }
             ASSERT_TRUE(figure) << "no amount of FORNECEDORES to open";
             printed = figure->text();
-            test::ModalWatcher listWatcher(
-                [&](QWidget* inner) {
-                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner)) {
-                        caption = list->model().list().caption;
-                        total = list->totalLabel()->text();
-                        rows = list->model().rowCount();
-                    } else {
-                        ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
-                    }
-                    inner->close();
-                },
-                test::exceptRunProgress());
-            QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {},
-                               viewer->viewportPosition(figure->bounds().center()).toPoint());
+            test::DocumentListWatcher lists([&](forms::DocumentListDialog& list) {
+                caption = list.model().list().caption;
+                total = list.totalLabel()->text();
+                rows = list.model().rowCount();
+            });
+            test::doubleClick(*viewer, *figure);
             preview->close();
         },
         test::exceptRunProgress());
@@ -368,18 +361,11 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
             }
             ASSERT_TRUE(figure) << "no amount of FORNECEDORES at 31/03/2026 to open";
             printed = figure->text();
-            test::ModalWatcher listWatcher(
-                [&](QWidget* inner) {
-                    if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner)) {
-                        total = list->totalLabel()->text();
-                        caption = list->model().list().caption;
-                    } else
-                        ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
-                    inner->close();
-                },
-                test::exceptRunProgress());
-            QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {},
-                               viewer->viewportPosition(figure->bounds().center()).toPoint());
+            test::DocumentListWatcher lists([&](forms::DocumentListDialog& list) {
+                total = list.totalLabel()->text();
+                caption = list.model().list().caption;
+            });
+            test::doubleClick(*viewer, *figure);
             preview->close();
         },
         test::exceptRunProgress());

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "Patience.h"
 #include "ReportExportDriver.h"
+#include "DocumentListDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
 #include "ErpFixture.h"
@@ -940,18 +941,10 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
         ASSERT_TRUE(figure && figure->drill);
         printed = figure->text();
         hint = preview->hintLabel()->isVisible() ? preview->hintLabel()->text() : QString();
-        // The lists open from within the preview's own loop: a watcher of
-        // their own sees them.
-        test::ModalWatcher listWatcher(
-            [&](QWidget* inner) {
-                if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
-                    lists.push_back(readList(*list, lists.empty() ? workbook : QString()));
-                else
-                    ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
-                inner->close();
-            },
-            test::exceptRunProgress());
-        const QPoint at = viewer->viewportPosition(figure->bounds().center()).toPoint();
+        test::DocumentListWatcher listWatcher([&](forms::DocumentListDialog& list) {
+            lists.push_back(readList(list, lists.empty() ? workbook : QString()));
+        });
+        const QPoint at = test::onScreen(*viewer, *figure);
         QTest::mouseMove(viewer->viewport(), at);
         pointingHand = viewer->viewport()->cursor().shape() == Qt::PointingHandCursor;
         QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
@@ -1053,17 +1046,9 @@ TEST_F(IncomeStatementWindowTest, CompaniesPreviewSideBySideAndAFigureOpensIntoI
                     if (qAbs(value->bounds().top() - caption->bounds().top()) < 0.01)
                         sales = value;
         ASSERT_TRUE(sales && sales->drill);
-        test::ModalWatcher listWatcher(
-            [&](QWidget* inner) {
-                if (auto* list = qobject_cast<forms::DocumentListDialog*>(inner))
-                    lists.push_back(readList(*list, QString()));
-                else
-                    ADD_FAILURE() << "unexpected window " << inner->metaObject()->className();
-                inner->close();
-            },
-            test::exceptRunProgress());
-        const QPoint at = viewer->viewportPosition(sales->bounds().center()).toPoint();
-        QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        test::DocumentListWatcher listWatcher(
+            [&](forms::DocumentListDialog& list) { lists.push_back(readList(list, QString())); });
+        test::doubleClick(*viewer, *sales);
         preview->close();
     }, test::exceptRunProgress());
     window.B_Empresas->click();
