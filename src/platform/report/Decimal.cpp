@@ -186,6 +186,11 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int decimals) 
     return Decimal(quotient, decimals);
 }
 
+std::optional<Decimal> Decimal::percentChangeTo(const Decimal& later, int decimals) const
+{
+    return ((later - *this) * fromInteger(100)).dividedBy(abs(), decimals);
+}
+
 Decimal Decimal::rounded(int decimals) const
 {
     if (m_scale <= decimals)

@@ -52,6 +52,10 @@ public:
     // This divided by the divisor, rounded half away from zero to the given
     // number of decimals (at least 0); nullopt when the divisor is zero.
     std::optional<Decimal> dividedBy(const Decimal& divisor, int decimals) const;
+    // How far `later` moved from this, in per cent of this one's magnitude,
+    // so that a rise is positive whatever this one's sign; rounded as
+    // dividedBy rounds, nullopt when this is zero.
+    std::optional<Decimal> percentChangeTo(const Decimal& later, int decimals) const;
 
     // Digits of the integer part ("" for a magnitude below one) and of the
     // fraction ("" when whole); the sign is not included.

@@ -117,6 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"to_hundreds_below_half", "-1249.99", -2, "-1200"},
                       RoundingCase{"tiny_value_to_cents", "0.00000000000000000001", 2, "0"}));
 
+struct PercentChangeCase {
+    const char* name;
+    const char* before;
+    const char* later;
+    const char* expected; // nullptr: none
+};
+
+void PrintTo(const PercentChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DecimalPercentChange : public ::testing::TestWithParam<PercentChangeCase> {};
+
+TEST_P(DecimalPercentChange, IsTheMoveOverTheEarlierMagnitude)
+{
+    const PercentChangeCase& c = GetParam();
+    const std::optional<Decimal> change = dec(c.before).percentChangeTo(dec(c.later), 2);
+    EXPECT_EQ(change ? change->toString().toStdString() : "none", c.expected ? c.expected : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalPercentChange,
+    ::testing::Values(PercentChangeCase{"rise", "100", "150", "50"},
+                      PercentChangeCase{"fall", "200", "50", "-75"},
+                      // over the magnitude: a negative that grows toward zero rose
+                      PercentChangeCase{"negative_rising", "-100", "-50", "50"},
+                      PercentChangeCase{"negative_falling", "-100", "-150", "-50"},
+                      PercentChangeCase{"crossing_zero", "-118390.89", "115614.54", "197.65"},
+                      PercentChangeCase{"to_zero", "3.5", "0", "-100"},
+                      PercentChangeCase{"rounded_half_away", "3", "4", "33.33"},
+                      PercentChangeCase{"rounded_half_away_up", "8", "8.0009", "0.01"},
+                      PercentChangeCase{"unchanged", "-7.25", "-7.25", "0"},
+                      PercentChangeCase{"from_zero", "0", "10", nullptr}));
+
 struct ParseCase {
     const char* name;
     const char* text;

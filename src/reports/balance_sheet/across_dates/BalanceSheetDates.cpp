@@ -146,8 +146,7 @@ Variation variationOf(const Amounts& amounts)
     Variation variation;
     variation.value = after.value_or(Decimal()) - before.value_or(Decimal());
     if (before)
-        variation.percent = (*variation.value * Decimal::fromInteger(100))
-                                .dividedBy(before->abs(), kPercentDecimals);
+        variation.percent = before->percentChangeTo(after.value_or(Decimal()), kPercentDecimals);
     return variation;
 }
 

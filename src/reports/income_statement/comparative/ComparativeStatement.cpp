@@ -85,9 +85,9 @@ std::optional<Decimal> horizontalAnalysis(const Figures& current, const Figures&
 {
     const std::optional<Decimal>& now = current[size_t(line)];
     const std::optional<Decimal>& before = previous[size_t(line)];
-    if (line == BlockLine::PercSobreFaturamento || !now || !before || before->isZero())
+    if (line == BlockLine::PercSobreFaturamento || !now || !before)
         return std::nullopt;
-    return ((*now - *before) * Decimal::fromInteger(100)).dividedBy(before->abs(), kVerticalAnalysisDecimals);
+    return before->percentChangeTo(*now, kVerticalAnalysisDecimals);
 }
 
 std::optional<Decimal> verticalAnalysis(const Figures& figures, BlockLine line)
