@@ -88,8 +88,9 @@ TEST(DocumentListExport, TheChooserOffersTheTitleInTheDocumentsFolderThenTheLast
         const QTemporaryDir home;
         const QTemporaryDir running;
         ASSERT_TRUE(home.isValid() && running.isValid());
-        if (c.documentsFolder)
+        if (c.documentsFolder) {
             ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        }
         ASSERT_TRUE(QDir(running.path()).mkdir(QStringLiteral("saida")));
         const ScopedEnvironment homeFolder("HOME", QFile::encodeName(home.path()));
         // Run from a folder of the test's own, which the chooser must not offer.

@@ -147,8 +147,9 @@ TEST(MonthParts, ComeBackFromTheirWorkersDigitForDigit)
     for (int line = 0; line < kBlockLineCount; ++line) {
         SCOPED_TRACE(line);
         ASSERT_EQ(back.figures[size_t(line)].has_value(), column.figures[size_t(line)].has_value());
-        if (column.figures[size_t(line)])
+        if (column.figures[size_t(line)]) {
             EXPECT_EQ(back.figures[size_t(line)]->toString(), column.figures[size_t(line)]->toString());
+        }
     }
     for (const char* garbage : {"", "{}", "[1]", R"({"mes":"2026-02-01","dados":true,"figuras":{"RECEITAS_VENDAS":1.5}})",
                                 R"({"mes":"x","dados":true,"figuras":{}})"}) {
