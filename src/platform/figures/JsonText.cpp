@@ -21,6 +21,11 @@ QByteArray JsonText::moment(const QDateTime& moment)
     return moment.isValid() ? string(moment.toString(Qt::ISODateWithMs)) : QByteArray("null");
 }
 
+QByteArray JsonText::number(const std::optional<report::Decimal>& value)
+{
+    return value ? value->toString().toLatin1() : QByteArray("null");
+}
+
 QByteArray JsonText::row(const db::Query& query)
 {
     QByteArray out = "{";

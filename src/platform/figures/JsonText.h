@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/report/Decimal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace zepra::db {
 class Query;
@@ -19,6 +23,8 @@ public:
     // A moment as ISO 8601 with milliseconds and its offset
     // ("2026-03-31T17:04:05.120-03:00"); null when it is not known.
     static QByteArray moment(const QDateTime& moment);
+    // An exact figure in its canonical text ("-1234.5"); null for none.
+    static QByteArray number(const std::optional<report::Decimal>& value);
 
     // One row of the query (its current row) as an object keyed by the
     // upper-case column names; numbers verbatim, dates "yyyy-MM-dd", nulls null.

@@ -29,16 +29,11 @@ void putVariation(QList<FigureCell>& row, int dateCount, const Amounts& amounts,
             = FigureCell::number(*variation.percent, NumberStyle::Weight, bold);
 }
 
-QByteArray decimalJson(const std::optional<Decimal>& value)
-{
-    return value ? value->toString().toLatin1() : QByteArray("null");
-}
-
 QByteArray amountsJson(const Amounts& amounts)
 {
     QByteArrayList items;
     for (const auto& amount : amounts)
-        items.append(decimalJson(amount));
+        items.append(JsonText::number(amount));
     return '[' + items.join(',') + ']';
 }
 
@@ -56,8 +51,8 @@ QByteArray codeJson(const QString& code)
 QByteArray figuresJson(const Amounts& amounts)
 {
     const Variation variation = variationOf(amounts);
-    return "\"SALDOS\":" + amountsJson(amounts) + ",\"VARIACAO\":" + decimalJson(variation.value)
-        + ",\"VARIACAO_PERCENTUAL\":" + decimalJson(variation.percent);
+    return "\"SALDOS\":" + amountsJson(amounts) + ",\"VARIACAO\":" + JsonText::number(variation.value)
+        + ",\"VARIACAO_PERCENTUAL\":" + JsonText::number(variation.percent);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using figures::FigureCell;
 using figures::FigureColumn;
+using figures::JsonText;
 using figures::NumberStyle;
 using report::Decimal;
 
@@ -22,20 +23,15 @@ FigureCell numberCell(const std::optional<Decimal>& value, bool bold)
                  : FigureCell::number(QString(), NumberStyle::Amount, bold);
 }
 
-QByteArray jsonNumber(const std::optional<Decimal>& value)
-{
-    return value ? value->toString().toLatin1() : QByteArray("null");
-}
-
 // `previous`: the figures of the column before, for the change; none for
 // the first column and the total.
 QByteArray jsonFigure(const Figures& figures, BlockLine line, Analyses analyses, const Figures* previous)
 {
-    QByteArray out = "{\"valor\":" + jsonNumber(figures[size_t(line)]);
+    QByteArray out = "{\"valor\":" + JsonText::number(figures[size_t(line)]);
     if (analyses.vertical)
-        out += ",\"av\":" + jsonNumber(verticalAnalysis(figures, line));
+        out += ",\"av\":" + JsonText::number(verticalAnalysis(figures, line));
     if (analyses.horizontal)
-        out += ",\"ah\":" + jsonNumber(previous ? horizontalAnalysis(figures, *previous, line) : std::nullopt);
+        out += ",\"ah\":" + JsonText::number(previous ? horizontalAnalysis(figures, *previous, line) : std::nullopt);
     return out + '}';
 }
 
