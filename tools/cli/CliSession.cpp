@@ -117,7 +117,7 @@ void CliSession::checkFreshness(bool acceptLag) const
     if (!acceptLag)
         throw StaleServer(
             (message + QCoreApplication::translate("ctb-report", "; --aceitar-atraso lê assim mesmo")).toStdString());
-    std::fprintf(stderr, "ctb-report: %s\n", qPrintable(message));
+    tellUser(message);
 }
 
 int CliSession::freeConnections() const

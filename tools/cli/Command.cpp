@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
 
 namespace zepra::cli {
@@ -54,6 +56,11 @@ int jobsOption(const reports::ReportArguments& args)
         throw UsageError(QCoreApplication::translate("ctb-report", "--jobs recebe quantos relatórios rodam ao mesmo tempo, um número inteiro a "
                             "partir de 1"));
     }
+}
+
+void tellUser(const QString& message)
+{
+    std::fprintf(stderr, "ctb-report: %s\n", qPrintable(message));
 }
 
 } // namespace zepra::cli

@@ -40,6 +40,10 @@ reports::ReportArguments parseOptions(const QStringList& args,
 // from 1; 1 when not given. Throws UsageError.
 int jobsOption(const reports::ReportArguments& args);
 
+// A message to the user on standard error, as every message of ctb-report
+// starts: "ctb-report: ...".
+void tellUser(const QString& message);
+
 using reports::companyText;
 
 } // namespace zepra::cli

@@ -40,11 +40,10 @@ constexpr int kRunsOnRecoveryConflict = 2;
 
 void announceRetry(const QString& why)
 {
-    std::fprintf(stderr, "ctb-report: %s\n",
-                 qPrintable(QCoreApplication::translate("ctb-report",
-                                                        "o servidor em espera cancelou o relatório por um conflito "
-                                                        "com a recuperação (%1); rodando de novo")
-                                .arg(why)));
+    tellUser(QCoreApplication::translate("ctb-report",
+                                         "o servidor em espera cancelou o relatório por um conflito com a "
+                                         "recuperação (%1); rodando de novo")
+                 .arg(why));
 }
 
 QString conflictAgainMessage(const QString& why)
@@ -85,7 +84,7 @@ int runSingleOnce(const reports::ReportDescriptor& report, const reports::Report
                                          : QStringList{QLatin1String("--") + QLatin1String(kServerOption), server});
     const std::unique_ptr<reports::ReportResult> result =
         request.run({jobs, workers ? &*workers : nullptr, {},
-                     [](const QString& notice) { std::fprintf(stderr, "ctb-report: %s\n", qPrintable(notice)); }});
+                     tellUser});
     if (!result) {
         std::fprintf(stderr, "%s\n", qPrintable(report.noDataMessage()));
         return NoData;

@@ -53,7 +53,7 @@ int reportFailure(const std::exception_ptr& failure)
     } catch (const reports::InvalidArguments& e) {
         return usage(e.what());
     } catch (const db::DbError& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+        cli::tellUser(e.message());
         switch (cli::serverFailure(e)) {
         case cli::ServerFailure::RecoveryConflict:
             return cli::RecoveryConflict;
@@ -67,16 +67,16 @@ int reportFailure(const std::exception_ptr& failure)
         if (dynamic_cast<const db::ConnectionError*>(&e) && !dynamic_cast<const db::ConnectionLost*>(&e))
             return cli::ServerUnreachable;
     } catch (const cli::PromotedServerError& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", e.what());
+        cli::tellUser(QString::fromUtf8(e.what()));
         return cli::ServerPromoted;
     } catch (const db::SettingsError& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+        cli::tellUser(e.message());
     } catch (const files::OutputError& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+        cli::tellUser(e.message());
     } catch (const report::ReportError& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", qPrintable(e.message()));
+        cli::tellUser(e.message());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "ctb-report: %s\n", e.what());
+        cli::tellUser(QString::fromUtf8(e.what()));
     }
     return cli::Failed;
 }
@@ -175,8 +175,7 @@ int main(int argc, char** argv)
         // run, it ended because the user asked it to.
         if (!cli::Interruption::requested())
             return reportFailure(std::current_exception());
-        std::fprintf(stderr, "ctb-report: %s\n",
-                     qPrintable(QCoreApplication::translate("ctb-report", "interrompido; nenhum arquivo inacabado foi mantido")));
+        cli::tellUser(QCoreApplication::translate("ctb-report", "interrompido; nenhum arquivo inacabado foi mantido"));
         return cli::Interrupted;
     }
 }
