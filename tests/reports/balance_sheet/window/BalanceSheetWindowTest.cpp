@@ -7,7 +7,7 @@
 #include "ModalDriver.h"
 #include "Patience.h"
 #include "ReportExportDriver.h"
-#include "DocumentListDriver.h"
+#include "PreviewDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
 #include "LibraryFixture.h"
@@ -297,9 +297,9 @@ TEST_F(BalanceSheetWindowTest, ALineOfThePreviewOpensIntoItsDocuments)
     int rows = -1;
     test::ModalWatcher watcher(
         [&](QWidget* modal) {
-            auto* preview = qobject_cast<forms::TF_Preview*>(modal);
-            ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return preview->viewer()->pageCount() > 0; }, test::kPatienceMs));
+            forms::TF_Preview* preview = test::pagedPreview(modal);
+            if (!preview)
+                return;
             report::ReportViewer* viewer = preview->viewer();
             const report::DrawItem* figure = nullptr;
             for (const report::DrawItem& item : viewer->pages().pages.front().items) {
@@ -346,9 +346,9 @@ TEST_F(BalanceSheetWindowTest, DatasPreviewsTheDatesSideBySideAndAColumnOpensAtI
                 dialog->accept();
                 return;
             }
-            auto* preview = qobject_cast<forms::TF_Preview*>(modal);
-            ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return preview->viewer()->pageCount() > 0; }, test::kPatienceMs));
+            forms::TF_Preview* preview = test::pagedPreview(modal);
+            if (!preview)
+                return;
             report::ReportViewer* viewer = preview->viewer();
             const report::DrawItem* figure = nullptr;
             for (const report::DrawItem& item : viewer->pages().pages.front().items) {

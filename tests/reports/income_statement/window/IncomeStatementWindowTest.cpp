@@ -5,7 +5,7 @@
 #include "ModalDriver.h"
 #include "Patience.h"
 #include "ReportExportDriver.h"
-#include "DocumentListDriver.h"
+#include "PreviewDriver.h"
 #include "ReportRunDriver.h"
 #include "SlowFunction.h"
 #include "ErpFixture.h"
@@ -928,13 +928,9 @@ TEST_F(IncomeStatementWindowTest, AFigureOfThePreviewOpensIntoItsDocuments)
     bool pointingHand = false;
     std::vector<ListSeen> lists;
     test::ModalWatcher watcher([&](QWidget* modal) {
-        auto* preview = qobject_cast<forms::TF_Preview*>(modal);
-        if (!preview) {
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->close();
+        forms::TF_Preview* preview = test::pagedPreview(modal);
+        if (!preview)
             return;
-        }
-        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
         report::ReportViewer* viewer = preview->viewer();
         const report::DrawItem* figure =
             viewer->pages().pages.front().find(QStringLiteral("ppDBText_BAIXA_CANCELAMENTO"));
@@ -1028,13 +1024,9 @@ TEST_F(IncomeStatementWindowTest, CompaniesPreviewSideBySideAndAFigureOpensIntoI
     std::optional<report::PageModel> pages;
     std::vector<ListSeen> lists;
     test::ModalWatcher watcher([&](QWidget* modal) {
-        auto* preview = qobject_cast<forms::TF_Preview*>(modal);
-        if (!preview) {
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->close();
+        forms::TF_Preview* preview = test::pagedPreview(modal);
+        if (!preview)
             return;
-        }
-        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->executed(); }, test::kPatienceMs));
         report::ReportViewer* viewer = preview->viewer();
         pages = viewer->pages();
         // Company 2's sales: the second column on the sales' row.

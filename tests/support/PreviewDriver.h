@@ -1,12 +1,14 @@
 #pragma once
 
-// A printed figure opened into its documents from the preview, as a user
-// opens it: the lists that show are handed to the test and closed.
+// The preview a report window opens, met as a user meets it: once its
+// report has paged, a printed figure opened into its documents, the lists
+// that show handed to the test and closed.
 
 #include "ModalDriver.h"
 #include "ReportRunDriver.h"
 
 #include "forms/drill/DocumentListDialog.h"
+#include "forms/preview/U_Preview.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportViewer.h"
 
@@ -17,6 +19,23 @@
 #include <functional>
 
 namespace zepra::test {
+
+// The modal window as a preview whose report has run and paged; nullptr
+// when it is another window or the report does not come, the test failed
+// and the window closed.
+inline forms::TF_Preview* pagedPreview(QWidget* modal)
+{
+    auto* preview = qobject_cast<forms::TF_Preview*>(modal);
+    if (!preview)
+        ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+    else if (!QTest::qWaitFor([preview] { return preview->executed() && preview->viewer()->pageCount() > 0; },
+                              kPatienceMs))
+        ADD_FAILURE() << "the preview shows no pages";
+    else
+        return preview;
+    modal->close();
+    return nullptr;
+}
 
 // While it lives, each document list that shows is handed to `seen` and
 // closed; any other window (but a run's progress) fails the test. The lists
