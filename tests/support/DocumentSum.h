@@ -5,10 +5,12 @@
 
 #include "forms/drill/DocumentList.h"
 #include "platform/db/Query.h"
+#include "platform/report/PageModel.h"
 
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace zepra::test {
 
@@ -29,6 +31,18 @@ inline std::pair<bool, QString> addsUpTo(const forms::DocumentList& list, const 
     q.setText(QStringLiteral("valores"), QLatin1Char('{') + amounts.join(QLatin1Char(',')) + QLatin1Char('}'));
     q.open();
     return {q.field(0).asString() == QLatin1String("equal"), q.field(1).asString()};
+}
+
+// The items of the pages that open into documents (those that carry a
+// drill key), page after page.
+inline std::vector<const report::DrawItem*> drillItems(const report::PageModel& model)
+{
+    std::vector<const report::DrawItem*> items;
+    for (const report::Page& page : model.pages)
+        for (const report::DrawItem& item : page.items)
+            if (item.drill)
+                items.push_back(&item);
+    return items;
 }
 
 } // namespace zepra::test

@@ -31,27 +31,23 @@ TEST(DatesDrillOnTheDemo, EveryDateColumnAmountAddsUpToItsDocuments)
     DatesReport printed(view, [] { return QImage(); });
     const report::PageModel model = report::ReportGenerator().generate(printed.ppReport());
     int opened = 0;
-    for (const report::Page& page : model.pages) {
-        for (const report::DrawItem& item : page.items) {
-            if (!item.drill)
-                continue;
-            // Only a line's amount carries a key: totals and a line
-            // missing at a date print none.
-            SCOPED_TRACE("amount printed as " + item.text().toStdString());
-            const auto drill = drillOf(view, *item.drill);
-            ASSERT_TRUE(drill);
-            ASSERT_TRUE(opensIntoDocuments(drill->key));
-            const auto printedAmount = report::toDecimal(item.drill->printed);
-            ASSERT_TRUE(printedAmount);
-            const forms::DocumentList list
-                = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
-                    report::Decimal::parse(QStringLiteral("1")), drill->dataBase, drill->key));
-            const auto [equal, sum] = zepra::test::addsUpTo(list, printedAmount->toString());
-            EXPECT_TRUE(equal) << list.caption.toStdString() << " at "
-                               << drill->dataBase.toString().toStdString()
-                               << ": the documents add up to " << sum.toStdString();
-            ++opened;
-        }
+    for (const report::DrawItem* item : zepra::test::drillItems(model)) {
+        // Only a line's amount carries a key: totals and a line
+        // missing at a date print none.
+        SCOPED_TRACE("amount printed as " + item->text().toStdString());
+        const auto drill = drillOf(view, *item->drill);
+        ASSERT_TRUE(drill);
+        ASSERT_TRUE(opensIntoDocuments(drill->key));
+        const auto printedAmount = report::toDecimal(item->drill->printed);
+        ASSERT_TRUE(printedAmount);
+        const forms::DocumentList list
+            = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
+                report::Decimal::parse(QStringLiteral("1")), drill->dataBase, drill->key));
+        const auto [equal, sum] = zepra::test::addsUpTo(list, printedAmount->toString());
+        EXPECT_TRUE(equal) << list.caption.toStdString() << " at "
+                           << drill->dataBase.toString().toStdString()
+                           << ": the documents add up to " << sum.toStdString();
+        ++opened;
     }
     EXPECT_EQ(opened, amounts) << "every amount of a date column opens";
     EXPECT_GT(opened, 10);

@@ -175,20 +175,16 @@ TEST_P(LineDocumentsOnTheDemo, EveryPrintedLineAddsUpToItsAmount)
     const report::PageModel model = report::ReportGenerator().generate(printed.ppReport());
 
     int opened = 0;
-    for (const report::Page& page : model.pages) {
-        for (const report::DrawItem& item : page.items) {
-            if (!item.drill)
-                continue;
-            const report::DrillKey& key = *item.drill;
-            SCOPED_TRACE("line printed as " + item.text().toStdString());
-            ASSERT_TRUE(opensIntoDocuments(key));
-            const auto saldo = report::toDecimal(key.line.value(QStringLiteral("SALDO")));
-            const forms::DocumentList list = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
-                report::Decimal::parse(QString::fromLatin1(b.empresa)), b.dataBase, key));
-            const auto [equal, sum] = zepra::test::addsUpTo(list, saldo ? saldo->toString() : QString());
-            EXPECT_TRUE(equal) << list.caption.toStdString() << ": the documents add up to " << sum.toStdString();
-            ++opened;
-        }
+    for (const report::DrawItem* item : zepra::test::drillItems(model)) {
+        const report::DrillKey& key = *item->drill;
+        SCOPED_TRACE("line printed as " + item->text().toStdString());
+        ASSERT_TRUE(opensIntoDocuments(key));
+        const auto saldo = report::toDecimal(key.line.value(QStringLiteral("SALDO")));
+        const forms::DocumentList list = balanceSheetDocuments(forms::DocumentRequest::atBaseDate(
+            report::Decimal::parse(QString::fromLatin1(b.empresa)), b.dataBase, key));
+        const auto [equal, sum] = zepra::test::addsUpTo(list, saldo ? saldo->toString() : QString());
+        EXPECT_TRUE(equal) << list.caption.toStdString() << ": the documents add up to " << sum.toStdString();
+        ++opened;
     }
     EXPECT_EQ(opened, lines) << "every printed amount opens";
     EXPECT_GT(opened, 10);

@@ -39,49 +39,45 @@ QSet<int> openEveryFigure(const ComparativeStatement& statement, Analyses analys
     const report::PageModel model = report::ReportGenerator().generate(printed.ppReport());
     QSet<int> opened;
     int figures = 0;
-    for (const report::Page& page : model.pages) {
-        for (const report::DrawItem& item : page.items) {
-            if (!item.drill)
-                continue;
-            const report::DrillKey& key = *item.drill;
-            SCOPED_TRACE(key.figure.toStdString() + " " + key.line.value(ComparativeReport::lineField()).toString().toStdString());
-            const std::optional<ColumnFigure> figure = columnFigure(statement, key);
-            if (!figure) {
-                ADD_FAILURE() << "a drill key of no column";
-                continue;
-            }
-            if (!opensIntoDocuments(figure->key))
-                continue; // the percentage
-            const bool total = key.figure == ComparativeReport::totalValueField();
-            const int column = total ? int(statement.columns.size()) : key.figure.mid(1).toInt() - 1;
-            // The reports the figure stands for: its column's, or for the
-            // total the range's (months) or every company's.
-            QList<std::tuple<double, QDate, QDate>> expected;
-            if (!total)
-                expected = {{statement.columns[column].codigoEmpresa, statement.columns[column].month,
-                             statement.columns[column].lastDay}};
-            else if (statement.kind == ColumnKind::Months)
-                expected = {{statement.codigoEmpresa, statement.dataInicial, statement.dataFinal}};
-            else
-                for (const StatementColumn& c : statement.columns)
-                    expected.append({c.codigoEmpresa, c.month, c.lastDay});
-            QList<std::tuple<double, QDate, QDate>> asked;
-            QList<forms::DocumentRequest> requests;
-            for (const IncomeStatementRequest& r : figure->requests) {
-                asked.append({r.codigoEmpresa.value_or(-1), r.dataInicial, r.dataFinal});
-                requests.append(documentRequest(r, figure->key));
-            }
-            EXPECT_EQ(asked, expected);
-            const Figures& shown = total ? statement.total : statement.columns[column].figures;
-            const std::optional<report::Decimal>& value = shown[size_t(blockLineOfField(figure->key.figure))];
-            const forms::DocumentList list = incomeStatementDocuments(requests, false);
-            const auto [equal, sum] = zepra::test::addsUpTo(list, value ? value->toString() : QString());
-            EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString() << ", the column printed "
-                               << (value ? value->toString().toStdString() : "nothing");
-            EXPECT_FALSE(list.changeSincePrinted());
-            opened.insert(column);
-            ++figures;
+    for (const report::DrawItem* item : zepra::test::drillItems(model)) {
+        const report::DrillKey& key = *item->drill;
+        SCOPED_TRACE(key.figure.toStdString() + " " + key.line.value(ComparativeReport::lineField()).toString().toStdString());
+        const std::optional<ColumnFigure> figure = columnFigure(statement, key);
+        if (!figure) {
+            ADD_FAILURE() << "a drill key of no column";
+            continue;
         }
+        if (!opensIntoDocuments(figure->key))
+            continue; // the percentage
+        const bool total = key.figure == ComparativeReport::totalValueField();
+        const int column = total ? int(statement.columns.size()) : key.figure.mid(1).toInt() - 1;
+        // The reports the figure stands for: its column's, or for the
+        // total the range's (months) or every company's.
+        QList<std::tuple<double, QDate, QDate>> expected;
+        if (!total)
+            expected = {{statement.columns[column].codigoEmpresa, statement.columns[column].month,
+                         statement.columns[column].lastDay}};
+        else if (statement.kind == ColumnKind::Months)
+            expected = {{statement.codigoEmpresa, statement.dataInicial, statement.dataFinal}};
+        else
+            for (const StatementColumn& c : statement.columns)
+                expected.append({c.codigoEmpresa, c.month, c.lastDay});
+        QList<std::tuple<double, QDate, QDate>> asked;
+        QList<forms::DocumentRequest> requests;
+        for (const IncomeStatementRequest& r : figure->requests) {
+            asked.append({r.codigoEmpresa.value_or(-1), r.dataInicial, r.dataFinal});
+            requests.append(documentRequest(r, figure->key));
+        }
+        EXPECT_EQ(asked, expected);
+        const Figures& shown = total ? statement.total : statement.columns[column].figures;
+        const std::optional<report::Decimal>& value = shown[size_t(blockLineOfField(figure->key.figure))];
+        const forms::DocumentList list = incomeStatementDocuments(requests, false);
+        const auto [equal, sum] = zepra::test::addsUpTo(list, value ? value->toString() : QString());
+        EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString() << ", the column printed "
+                           << (value ? value->toString().toStdString() : "nothing");
+        EXPECT_FALSE(list.changeSincePrinted());
+        opened.insert(column);
+        ++figures;
     }
     // Every figure printed but the percentage, in every column and the
     // total (an empty figure prints nothing to open).

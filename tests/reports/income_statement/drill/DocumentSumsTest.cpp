@@ -112,27 +112,23 @@ Walked walkEveryFigure(const IncomeStatementRequest& request)
     IncomeStatementReport printed(chain, [] { return QImage(); });
     printed.applyOptions(request.quebrarObjetoCusto);
     const report::PageModel model = report::ReportGenerator().generate(printed.ppReport());
-    for (const report::Page& page : model.pages) {
-        for (const report::DrawItem& item : page.items) {
-            if (!item.drill)
-                continue;
-            const report::DrillKey& key = *item.drill;
-            SCOPED_TRACE(key.figure.toStdString() + " printed as " + item.text().toStdString());
-            EXPECT_TRUE(opensIntoDocuments(key));
-            const QString figure = statementFigure(chain, key);
-            const forms::DocumentList list = documentsOf(request, key);
-            const auto [equal, sum] = zepra::test::addsUpTo(list, figure);
-            EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString()
-                               << ", the statement's figure is " << figure.toStdString();
-            // The key carries the printed figure, which the documents read
-            // now still add up to: the list has no change to report.
-            EXPECT_FALSE(list.changeSincePrinted()) << "the key carries " << key.printed.toString().toStdString();
-            walked.figures.insert(key.figure);
-            ++walked.opened;
-            if (figure.isEmpty() || report::Decimal::parse(figure)->isZero()) {
-                ++walked.zeros;
-                EXPECT_TRUE(list.total().isZero());
-            }
+    for (const report::DrawItem* item : zepra::test::drillItems(model)) {
+        const report::DrillKey& key = *item->drill;
+        SCOPED_TRACE(key.figure.toStdString() + " printed as " + item->text().toStdString());
+        EXPECT_TRUE(opensIntoDocuments(key));
+        const QString figure = statementFigure(chain, key);
+        const forms::DocumentList list = documentsOf(request, key);
+        const auto [equal, sum] = zepra::test::addsUpTo(list, figure);
+        EXPECT_TRUE(equal) << "the documents add up to " << sum.toStdString()
+                           << ", the statement's figure is " << figure.toStdString();
+        // The key carries the printed figure, which the documents read
+        // now still add up to: the list has no change to report.
+        EXPECT_FALSE(list.changeSincePrinted()) << "the key carries " << key.printed.toString().toStdString();
+        walked.figures.insert(key.figure);
+        ++walked.opened;
+        if (figure.isEmpty() || report::Decimal::parse(figure)->isZero()) {
+            ++walked.zeros;
+            EXPECT_TRUE(list.total().isZero());
         }
     }
     return walked;
